@@ -1,0 +1,34 @@
+// jcyl-cli: the game without a window, driven by text commands on standard input.
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "driver/GameApp.h"
+#include "driver/GameOptions.h"
+#include "driver/TextDriver.h"
+
+int main(int argc, char** argv) {
+    // Text is measured as in the window, without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
+    QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
+
+    jcyl::driver::GameOptions options;
+    QString error;
+    QStringList args = QGuiApplication::arguments().mid(1);
+    if (!jcyl::driver::ParseGameOptions(args, false, &options, &error)) {
+        std::fprintf(stderr, "jcyl-cli: %s\n", error.toUtf8().constData());
+        return 2;
+    }
+    jcyl::driver::GameApp app;
+    if (!app.Init(options, &error)) {
+        std::fprintf(stderr, "jcyl-cli: %s\n", error.toUtf8().constData());
+        return 1;
+    }
+    jcyl::driver::TextDriver driver(app);
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    driver.Run(in, out);
+    return 0;
+}

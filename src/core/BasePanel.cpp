@@ -1,0 +1,59 @@
+#include "core/BasePanel.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/YiYuanShiJianManager.h"
+#include "ui/Text.h"
+
+namespace jcyl {
+
+int BasePanel::basePanelCount = 0;
+std::vector<BasePanel*> BasePanel::openPanels_;
+
+namespace {
+const QString kFrozenLine = QStringLiteral("\r\n时间冻结中…");
+}
+
+BasePanel::BasePanel(QObject* parent) : QObject(parent) {}
+
+BasePanel::~BasePanel() { std::erase(openPanels_, this); }
+
+void BasePanel::ShowPanelNoHideMainPanel() {
+    if (isOpen_) return;
+    ++basePanelCount;
+    GameManager* gm = GameManager::gameManagerInsta;
+    gm->yiYuanShiJianManager->isZanTingShiJian = true;
+    MainPanelHooks& main = gm->MainPanel();
+    ui::Text* date = main.ShiJianText();
+    date->setColor(QColor::fromRgbF(1, 0, 0, 1));
+    main.RefrshYiYuanShiJian();
+    date->setText(date->text() + kFrozenLine);
+    isOpen_ = true;
+    openPanels_.push_back(this);
+    emit openChanged();
+}
+
+void BasePanel::ShowPanel() {
+    ShowPanelNoHideMainPanel();
+    GameManager::gameManagerInsta->MainPanel().HidePanel();
+}
+
+void BasePanel::OnBackButtonClick() {
+    GameManager* gm = GameManager::gameManagerInsta;
+    gm->PlayButtonAudio();
+    if (!isOpen_) return;
+    if (basePanelCount-- == 1) {
+        gm->yiYuanShiJianManager->isZanTingShiJian = false;
+        gm->yiYuanShiJianManager->isYanChi = true;
+        MainPanelHooks& main = gm->MainPanel();
+        main.ShiJianText()->setColor(QColor::fromRgbF(1, 1, 1, 1));
+        main.RefrshYiYuanShiJian();
+        main.ShowPanel();
+    }
+    isOpen_ = false;
+    std::erase(openPanels_, this);
+    emit openChanged();
+}
+
+}  // namespace jcyl

@@ -1,0 +1,39 @@
+#pragma once
+// The base of every modal screen: it counts the open modal screens and freezes game time while any is open.
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace jcyl {
+
+class BasePanel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isOpen READ IsOpen NOTIFY openChanged)
+
+public:
+    explicit BasePanel(QObject* parent = nullptr);
+    ~BasePanel() override;
+
+    // Open modal screens; 0 at program start and never reset.
+    static int basePanelCount;
+
+    void ShowPanelNoHideMainPanel();
+    virtual void ShowPanel();
+    Q_INVOKABLE virtual void OnBackButtonClick();
+
+    bool IsOpen() const { return isOpen_; }
+    // The game's name of the screen ("SelectPanel"); the driver reports it.
+    virtual QString PanelName() const { return QString::fromLatin1(metaObject()->className()).section(u':', -1); }
+    // The modal screens open now, the most recently opened last.
+    static const std::vector<BasePanel*>& OpenPanels() { return openPanels_; }
+
+signals:
+    void openChanged();
+
+private:
+    bool isOpen_ = false;
+    static std::vector<BasePanel*> openPanels_;
+};
+
+}  // namespace jcyl

@@ -1,0 +1,118 @@
+#include "core/CommonDefine.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <random>
+
+#include "platform/Platform.h"
+#include "platform/PrefsStore.h"
+#include "platform/Resources.h"
+
+namespace jcyl {
+
+const QString CommonDefine::kDefaultQq = QStringLiteral("824963215");
+QString CommonDefine::qq = CommonDefine::kDefaultQq;
+
+namespace {
+std::mt19937_64& Generator() {
+    static std::mt19937_64 generator(std::random_device{}());
+    return generator;
+}
+}  // namespace
+
+void CommonDefine::SeedRandom(std::uint64_t seed) { Generator().seed(seed); }
+
+void CommonDefine::SeedRandomFromClock() {
+    Generator().seed(std::random_device{}() ^ static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+int CommonDefine::RandomInt(int min, int max) {
+    if (max < min) return min;
+    return std::uniform_int_distribution<int>(min, max)(Generator());
+}
+
+bool CommonDefine::RandomHit(double rate) {
+    int r = RandomInt(1, 1000000);
+    return rate * 1000000.0 >= r;
+}
+
+int CommonDefine::RandomHit(const std::vector<double>& rates) {
+    int a = RandomInt(1, 1000000);
+    std::int64_t b = 0;
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        double x = rates[i] * 1000000.0 + static_cast<double>(b);
+        if (a <= x) return static_cast<int>(i);
+        b = static_cast<std::int64_t>(x);
+    }
+    return 0;
+}
+
+QString CommonDefine::NumberToString(std::int64_t number) {
+    // The magnitude as unsigned, so the smallest 64-bit number formats too.
+    std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    QString digits = QString::number(magnitude);
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.append(QLatin1Char(','));
+        out.append(digits[i]);
+    }
+    return number < 0 ? QStringLiteral("-") + out : out;
+}
+
+QString CommonDefine::IntToString(int number, int len) {
+    QString s = QString::number(number);
+    while (s.size() < len) s.prepend(QLatin1Char('0'));
+    return s;
+}
+
+QString CommonDefine::TimeToString(double time) {
+    int hours = static_cast<int>(time / 3600);
+    int minutes = static_cast<int>((time - hours * 3600.0) / 60);
+    int seconds = static_cast<int>(time - hours * 3600.0 - minutes * 60.0);
+    return IntToString(hours, 2) + QLatin1Char(':') + IntToString(minutes, 2) + QLatin1Char(':') +
+           IntToString(seconds, 2);
+}
+
+QString CommonDefine::FloatToString(float value) {
+    // Seven significant digits hide the binary tail of a float: 0.3f * 100 prints as 30.
+    return QString::number(static_cast<double>(value), 'g', 7);
+}
+
+QList<QStringList> CommonDefine::SplitResourcesText(const QString& text, const QString& split) {
+    QList<QStringList> rows;
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
+    rows.reserve(lines.size());
+    for (const QString& line : lines) rows.append(line.split(split, Qt::KeepEmptyParts));
+    return rows;
+}
+
+std::optional<QList<QStringList>> CommonDefine::ReadResourcesText(const QString& path, const QString& split) {
+    std::optional<QString> text = platform::Resources::ReadText(path);
+    if (!text) return std::nullopt;
+    return SplitResourcesText(*text, split);
+}
+
+bool CommonDefine::GetIsJiaSu() { return platform::Platform::prefs->HasKey(JiaSuKey); }
+
+void CommonDefine::SaveIsJiaSu(bool isJiaSu) {
+    auto* prefs = platform::Platform::prefs;
+    if (isJiaSu)
+        prefs->SetString(JiaSuKey, QString());
+    else
+        prefs->DeleteKey(JiaSuKey);
+    prefs->Save();
+}
+
+double RoundHalfEven(double value, int digits) {
+    double scale = std::pow(10.0, digits);
+    return std::nearbyint(value * scale) / scale;
+}
+
+float RoundHalfEvenF(float value, int digits) {
+    return static_cast<float>(RoundHalfEven(static_cast<double>(value), digits));
+}
+
+std::int64_t RoundToInt64(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+
+}  // namespace jcyl

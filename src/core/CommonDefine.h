@@ -1,0 +1,64 @@
+#pragma once
+// Shared constants and small functions: the random draws on which all of the game's chance rests, money
+// and time formatting, enumeration display names, the packaged text tables and the speed-up switch.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/EnumUtil.h"
+
+namespace jcyl {
+
+class CommonDefine {
+public:
+    static inline const QString splitChar = QStringLiteral(",");
+    static constexpr int MaxShowStringLength = 2000;
+    static inline const QString GameName = QStringLiteral("jcyl");
+    static inline const QString JiaSuKey = QStringLiteral("JiaSuKey");
+    // The players' chat group number; a built-in default until the server's list is fetched.
+    static QString qq;
+    static const QString kDefaultQq;
+
+    // One generator serves the whole run; seeding makes a run reproducible (--seed, tests).
+    static void SeedRandom(std::uint64_t seed);
+    static void SeedRandomFromClock();
+    // Uniform integer from min to max, both included.
+    static int RandomInt(int min, int max);
+    // True with probability rate, in steps of one millionth.
+    static bool RandomHit(double rate);
+    // An index of rates chosen by its running sum of millionths; the missing probability falls to index 0.
+    static int RandomHit(const std::vector<double>& rates);
+
+    // 1234567 -> "1,234,567"; negative amounts get a leading "-".
+    static QString NumberToString(std::int64_t number);
+    static QString IntToString(int number, int len);
+    // Seconds as hh:mm:ss, each part at least two digits.
+    static QString TimeToString(double time);
+    // A single-precision number as the game prints it: at most seven significant digits, no trailing zeros.
+    static QString FloatToString(float value);
+
+    // Rows of a packaged comma-separated text; nothing when the resource is missing.
+    static std::optional<QList<QStringList>> ReadResourcesText(const QString& path, const QString& split);
+    // Splits a text the way ReadResourcesText does (rows at "\r\n", fields at split; empty pieces kept).
+    static QList<QStringList> SplitResourcesText(const QString& text, const QString& split);
+
+    template <typename E>
+    static QString GetEnumDescription(E e) {
+        return EnumDisplayName(e);
+    }
+
+    static bool GetIsJiaSu();
+    static void SaveIsJiaSu(bool isJiaSu);
+};
+
+// Rounding to a number of decimals with halves to even, as the game rounds everywhere.
+double RoundHalfEven(double value, int digits = 0);
+float RoundHalfEvenF(float value, int digits = 0);
+// Rounding to a whole number with halves to even.
+std::int64_t RoundToInt64(double value);
+
+}  // namespace jcyl

@@ -1,0 +1,7 @@
+#include "core/PromptPanel.h"
+
+namespace jcyl {
+
+void PromptPanel::ShowPromptText(const QString& text, bool) { lastText = text; }
+
+}  // namespace jcyl

@@ -1,0 +1,71 @@
+#pragma once
+// The day driver: a repeating timed task that advances the open hospital by one day per tick, runs the
+// day's patient flow and dispatches the day's scheduled event, completion checks or random-event draw.
+// The loop and the dispatch live here; the handlers are defined by the subsystems that own them.
+
+#include <QString>
+#include <functional>
+
+#include "platform/Scheduler.h"
+
+namespace jcyl {
+
+class YiYuanShiJianManager {
+public:
+    YiYuanShiJianManager() = default;
+    ~YiYuanShiJianManager();
+    YiYuanShiJianManager(const YiYuanShiJianManager&) = delete;
+    YiYuanShiJianManager& operator=(const YiYuanShiJianManager&) = delete;
+
+    static constexpr double kDaySeconds = 0.9;
+    static constexpr double kDaySecondsJiaSu = 0.3;
+
+    bool isZanTingShiJian = false;  // time frozen while a modal screen is open
+    bool isYanChi = false;          // skip the next tick (set when the last modal screen closes)
+    bool isJiaSu = false;           // speed-up
+
+    void StartShiJianIe();
+    void StopShiJianIe();
+    bool IsRunning() const;
+
+    void DoNewDay();
+    void DoDaiChuLiShiJian();
+    void CheckBingRenChuRuYuan();
+    void DoPromptTextCheck();
+
+    // Which row of the day's dispatch ran ('a' to 'l'); tests and the driver watch it.
+    std::function<void(char row, const QString& dayString)> onDayDispatch;
+
+    // ---- handlers reached through the dispatch ----
+    void RefreshZhaoPinXinXi();
+    void ShowZhiFuGongZi();
+    void ShowHouQinYuSuan();
+    void DoZhiChengKaoShiBaoMing();
+    void DoZhiChengKaoShi();
+    void DoZhiChengKaoShiJieGuo();
+    void DoSheBeiBaoFeiCheck();
+    void DoTongJiBaoBiao();
+    void DoCheckYiYuanShengJi();
+    void DoNianZhongJiang();
+    void DoZhuanLiHuoLi();
+    void ShowKaiFaZheZiJin();
+    // Completion checks: true when the check showed something, which ends the day's dispatch.
+    bool DoKeYanOverCheck();
+    bool DoMianShiCheck();
+    bool DoPeiYangOverCheck();
+    bool DoJiaoXueOverCheck();
+    bool DoZhongJiYanJiuOverCheck();
+    void RandomShiJian();
+    // ---- pending decisions asked again ----
+    void ShowYiNaoPeiChang();
+    void ShowPoChanSelectPrompt();
+    void DoYiShengShouHongBao();
+    void DoGetLiBaoZiJin(bool isFuHuo);
+    void ShowTuiChuCunDangPrompt(const QString& text);
+
+private:
+    platform::Task ShiJianIe();
+    platform::Scheduler::Handle handle_ = 0;
+};
+
+}  // namespace jcyl

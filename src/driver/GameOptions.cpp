@@ -1,0 +1,50 @@
+#include "driver/GameOptions.h"
+
+namespace jcyl::driver {
+
+bool ParseGameOptions(const QStringList& args, bool windowOptions, GameOptions* options, QString* error) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString* out) {
+            if (i + 1 >= args.size()) {
+                *error = a + QStringLiteral(" needs a value");
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        QString v;
+        if (a == QLatin1String("--data")) {
+            if (!value(&options->dataDir)) return false;
+        } else if (a == QLatin1String("--seed")) {
+            if (!value(&v)) return false;
+            bool ok = false;
+            std::uint64_t seed = v.toULongLong(&ok);
+            if (!ok) {
+                *error = QStringLiteral("--seed needs a non-negative integer, not ") + v;
+                return false;
+            }
+            options->seed = seed;
+        } else if (a == QLatin1String("--today")) {
+            if (!value(&v)) return false;
+            QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
+            if (!d.isValid()) {
+                *error = QStringLiteral("--today needs a date YYYY-MM-DD, not ") + v;
+                return false;
+            }
+            options->today = d;
+        } else if (windowOptions && a == QLatin1String("--script")) {
+            if (!value(&options->scriptFile)) return false;
+        } else if (windowOptions && a == QLatin1String("--offscreen")) {
+            options->offscreen = true;
+        } else if (windowOptions && a == QLatin1String("--gallery")) {
+            options->gallery = true;
+        } else {
+            *error = QStringLiteral("unknown option ") + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace jcyl::driver

@@ -1,0 +1,142 @@
+#include "driver/TextDriver.h"
+
+#include <QJsonDocument>
+#include <cmath>
+
+#include "core/BasePanel.h"
+#include "core/GameManager.h"
+#include "core/YiYuanShiJianManager.h"
+#include "data/GameDatas.h"
+#include "driver/Commands.h"
+#include "driver/GameApp.h"
+#include "model/YiYuan.h"
+#include "platform/SqlitePrefsStore.h"
+#include "store/SaveKeys.h"
+
+namespace jcyl::driver {
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+QString DateText() {
+    return GameDatas::yiYuan ? GameDatas::yiYuan->GetYiYuanCunHuoShiJian().ShiJianToString() : QString();
+}
+
+bool Frozen() { return BasePanel::basePanelCount > 0; }
+}  // namespace
+
+TextDriver::TextDriver(GameApp& app) : app_(app) {
+    Register(QStringLiteral("start"), [this](const QStringList& a) { return Start(a); });
+    Register(QStringLiteral("seconds"), [this](const QStringList& a) { return Seconds(a); });
+    Register(QStringLiteral("days"), [this](const QStringList& a) { return Days(a); });
+    Register(QStringLiteral("key"), [this](const QStringList& a) { return Key(a); });
+    Register(QStringLiteral("state"), [this](const QStringList& a) { return State(a); });
+    Register(QStringLiteral("quit"), [this](const QStringList&) {
+        quitRequested_ = true;
+        return QJsonObject{{QStringLiteral("ok"), true}};
+    });
+    RegisterDataCommands(*this);
+    RegisterObjectCommands(*this);
+}
+
+void TextDriver::Register(const QString& name, Handler handler) { handlers_[name] = std::move(handler); }
+
+QJsonObject TextDriver::Error(const QString& message) {
+    return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), message}};
+}
+
+QJsonObject TextDriver::Execute(const QString& line) {
+    QStringList words = line.trimmed().split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) return Error(QStringLiteral("empty command"));
+    QString name = words.takeFirst();
+    auto it = handlers_.find(name);
+    if (it == handlers_.end()) return Error(QStringLiteral("unknown command: ") + name);
+    return it->second(words);
+}
+
+void TextDriver::Run(QTextStream& in, QTextStream& out) {
+    QString line;
+    while (!quitRequested_ && in.readLineInto(&line)) {
+        if (line.trimmed().isEmpty()) continue;
+        QJsonObject answer = Execute(line);
+        out << QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)) << '\n';
+        out.flush();
+    }
+}
+
+void TextDriver::AdvanceSeconds(double seconds) {
+    long frames = std::lround(seconds / kFrame);
+    for (long i = 0; i < frames; ++i) app_.scheduler.Advance(kFrame);
+}
+
+QJsonObject TextDriver::Start(const QStringList&) {
+    // Until the save slot screen exists, a hospital is founded in memory on slot 0's keys and opened.
+    if (!GameDatas::yiYuan) {
+        GameDatas::currentCunDangIndex = 0;
+        GameDatas::saveKeys = std::make_shared<SaveKeys>();
+        GameDatas::yiYuan = std::make_shared<YiYuan>(QStringLiteral("测试医院"));
+        GameDatas::SaveYiYuanData();
+        GameManager::gameManagerInsta->DoChangeYiYuanZiJin(GameDatas::ChuShiYiYuanZiJin,
+                                                          enTongGuanTongJiZiJinType::kaiFaZheZiJin);
+    }
+    GameManager::gameManagerInsta->StartOpenHospital();
+    return QJsonObject{{QStringLiteral("ok"), true}};
+}
+
+QJsonObject TextDriver::Seconds(const QStringList& args) {
+    bool ok = false;
+    double s = args.value(0).toDouble(&ok);
+    if (args.size() != 1 || !ok || s < 0 || s > 1e6) return Error(QStringLiteral("usage: seconds S (0 <= S)"));
+    AdvanceSeconds(s);
+    return QJsonObject{{QStringLiteral("ok"), true},
+                       {QStringLiteral("date"), DateText()},
+                       {QStringLiteral("frozen"), Frozen()}};
+}
+
+QJsonObject TextDriver::Days(const QStringList& args) {
+    bool ok = false;
+    int n = args.value(0).toInt(&ok);
+    if (args.size() != 1 || !ok || n < 0 || n > 100000) return Error(QStringLiteral("usage: days N (0 <= N)"));
+    if (!GameDatas::yiYuan) return Error(QStringLiteral("no hospital is open"));
+    const int startDay = GameDatas::yiYuan->yiYuanCunHuoDay;
+    // Generous bound: every day takes at most two slow ticks (a skipped one and a real one).
+    const long maxFrames = std::lround((n + 2) * 2 * YiYuanShiJianManager::kDaySeconds / kFrame);
+    QJsonValue stoppedBy = QJsonValue::Null;
+    for (long f = 0; GameDatas::yiYuan->yiYuanCunHuoDay - startDay < n; ++f) {
+        if (!BasePanel::OpenPanels().empty()) {
+            stoppedBy = BasePanel::OpenPanels().back()->PanelName();
+            break;
+        }
+        if (!app_.yiYuanShiJianManager->IsRunning()) {
+            stoppedBy = QStringLiteral("stopped");
+            break;
+        }
+        if (f >= maxFrames) {
+            stoppedBy = QStringLiteral("timeout");
+            break;
+        }
+        app_.scheduler.Advance(kFrame);
+    }
+    return QJsonObject{{QStringLiteral("ok"), true},
+                       {QStringLiteral("days"), GameDatas::yiYuan->yiYuanCunHuoDay - startDay},
+                       {QStringLiteral("date"), DateText()},
+                       {QStringLiteral("stoppedBy"), stoppedBy}};
+}
+
+QJsonObject TextDriver::Key(const QStringList& args) {
+    if (args.size() != 1) return Error(QStringLiteral("usage: key KEY"));
+    platform::PrefsStore* prefs = app_.store.get();
+    bool has = prefs->HasKey(args[0]);
+    QJsonObject o{{QStringLiteral("has"), has}};
+    if (has) o.insert(QStringLiteral("value"), prefs->GetString(args[0]));
+    return o;
+}
+
+QJsonObject TextDriver::State(const QStringList&) {
+    if (!GameDatas::yiYuan) return Error(QStringLiteral("no hospital is open"));
+    QJsonObject o = HospitalStateJson();
+    o.insert(QStringLiteral("ok"), true);
+    return o;
+}
+
+}  // namespace jcyl::driver

@@ -1,0 +1,17 @@
+#pragma once
+// The platform services of the running program, set up once by the program's main (or a test fixture)
+// and reached from everywhere, like the game's other static holders.
+
+namespace jcyl::platform {
+
+class PrefsStore;
+class Scheduler;
+class Device;
+
+struct Platform {
+    static PrefsStore* prefs;
+    static Scheduler* scheduler;
+    static Device* device;
+};
+
+}  // namespace jcyl::platform

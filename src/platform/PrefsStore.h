@@ -1,0 +1,29 @@
+#pragma once
+// The key-value preferences store in which the game keeps its settings and its four save slots.
+// Writes are buffered until Save(), which makes them durable as one atomic step.
+
+#include <QString>
+
+namespace jcyl::platform {
+
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+
+    virtual bool HasKey(const QString& key) const = 0;
+    // The stored text; the empty string when absent.
+    virtual QString GetString(const QString& key) const = 0;
+    virtual void SetString(const QString& key, const QString& value) = 0;
+    // The stored 32-bit integer; 0 when absent or not an integer.
+    virtual int GetInt(const QString& key) const = 0;
+    virtual void SetInt(const QString& key, int value) = 0;
+    virtual void DeleteKey(const QString& key) = 0;
+    // Commits every change since the last successful Save as one transaction. On failure the changes stay
+    // pending in memory (the game keeps running on them) and the next Save tries again; returns success.
+    virtual bool Save() = 0;
+    // Makes everything committed so far safe against power loss (checkpoint and sync). Used at suspend,
+    // quit and month start.
+    virtual void FullSync() = 0;
+};
+
+}  // namespace jcyl::platform

@@ -1,0 +1,118 @@
+#include "core/YiYuanShiJianManager.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+#include "core/BasePanel.h"
+#include "core/GameManager.h"
+#include "data/GameDatas.h"
+#include "model/YiYuan.h"
+#include "support/GameFixture.h"
+
+namespace jcyl {
+namespace {
+
+class YiYuanShiJianManagerTest : public testing::GameFixture {
+protected:
+    YiYuanShiJianManager& days() { return *app->yiYuanShiJianManager; }
+    QString Date() { return GameDatas::yiYuan->GetYiYuanCunHuoShiJian().ShiJianToString(); }
+};
+
+TEST_F(YiYuanShiJianManagerTest, FoundingDayAndTheFirstMonth) {
+    FoundAndOpen();
+    EXPECT_EQ(Date(), QStringLiteral("第1年1月1日"));
+    std::vector<std::pair<char, QString>> rows;
+    days().onDayDispatch = [&](char row, const QString& day) { rows.emplace_back(row, day); };
+    AdvanceDays(31);
+    EXPECT_EQ(Date(), QStringLiteral("第1年2月1日"));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 31);
+    ASSERT_EQ(rows.size(), 31u);
+    EXPECT_EQ(rows.front(), std::make_pair('l', QStringLiteral("1/2")));
+    EXPECT_EQ(rows[8], std::make_pair('b', QStringLiteral("1/10")));
+    EXPECT_EQ(rows.back(), std::make_pair('a', QStringLiteral("2/1")));
+    EXPECT_EQ(GameDatas::yiYuan->daiChuLiShiJian, enDaiChuLiShiJian::ZhiFuGongZi);
+}
+
+TEST_F(YiYuanShiJianManagerTest, EveryDayOfTwoYearsGetsItsRowOfTheDispatch) {
+    FoundAndOpen(QDate(2027, 6, 1));  // the second year of life, 2028, is a leap year
+    std::map<QString, char> rowOf;
+    days().onDayDispatch = [&](char row, const QString& day) { rowOf[day] = row; };
+    AdvanceDays(730);
+    const std::map<QString, char> expected{
+        {"1/1", 'a'},  {"3/1", 'a'},   {"12/1", 'a'},  {"6/1", 'a'},   {"1/10", 'b'},  {"2/10", 'c'},
+        {"5/20", 'd'}, {"6/20", 'e'},  {"6/10", 'f'},  {"1/15", 'g'},  {"6/15", 'g'},  {"12/20", 'h'},
+        {"12/31", 'i'}, {"7/10", 'j'}, {"6/18", 'k'},  {"11/11", 'k'}, {"2/29", 'l'},  {"3/10", 'l'},
+        {"7/20", 'l'}, {"11/10", 'l'}, {"12/30", 'l'}, {"2/28", 'l'}};
+    for (const auto& [day, row] : expected) {
+        ASSERT_TRUE(rowOf.count(day)) << day.toStdString();
+        EXPECT_EQ(rowOf[day], row) << day.toStdString();
+    }
+}
+
+TEST_F(YiYuanShiJianManagerTest, TenDaysTakeThreeSecondsWithSpeedUpAndNineWithout) {
+    days().isJiaSu = true;  // as the main screen sets it before the loop starts
+    FoundAndOpen();
+    AdvanceSeconds(3.0);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 10);
+    days().isJiaSu = false;
+    AdvanceSeconds(0.3);  // the wait already begun at speed-up ends
+    const int before = GameDatas::yiYuan->yiYuanCunHuoDay;
+    AdvanceSeconds(9.0);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay - before, 10);
+}
+
+TEST_F(YiYuanShiJianManagerTest, AModalScreenFreezesTimeAndTheTickAfterItIsSkipped) {
+    days().isJiaSu = true;  // as the main screen sets it before the loop starts
+    FoundAndOpen();
+    BasePanel panel;
+    panel.ShowPanelNoHideMainPanel();
+    EXPECT_TRUE(days().isZanTingShiJian);
+    AdvanceSeconds(3.0);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 0);
+    panel.OnBackButtonClick();
+    EXPECT_FALSE(days().isZanTingShiJian);
+    EXPECT_TRUE(days().isYanChi);
+    AdvanceSeconds(0.3);  // the skipped tick
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 0);
+    EXPECT_FALSE(days().isYanChi);
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 1);
+    panel.OnBackButtonClick();  // a closed screen: nothing changes
+    EXPECT_EQ(BasePanel::basePanelCount, 0);
+    EXPECT_FALSE(days().isYanChi);
+}
+
+TEST_F(YiYuanShiJianManagerTest, TheSkipFlagIsConsumedEvenWhileFrozen) {
+    days().isJiaSu = true;  // as the main screen sets it before the loop starts
+    FoundAndOpen();
+    days().isYanChi = true;
+    days().isZanTingShiJian = true;
+    AdvanceSeconds(0.3);
+    EXPECT_FALSE(days().isYanChi);
+    days().isZanTingShiJian = false;
+    AdvanceSeconds(0.3);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 1);
+}
+
+TEST_F(YiYuanShiJianManagerTest, BankruptcyEndsTheLoop) {
+    days().isJiaSu = true;  // as the main screen sets it before the loop starts
+    FoundAndOpen();
+    AdvanceSeconds(0.3);
+    GameDatas::yiYuan->isPoChan = true;
+    AdvanceSeconds(3.0);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 1);
+    EXPECT_FALSE(days().IsRunning());
+}
+
+TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
+    FoundAndOpen();
+    GameManager* gm = GameManager::gameManagerInsta;
+    const std::int64_t funds = GameDatas::yiYuan->yiYuanZiJin;
+    EXPECT_FALSE(gm->DoChangeYiYuanZiJin(-(funds + 1), enTongGuanTongJiZiJinType::gongZiFeiYong));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, funds);
+    EXPECT_TRUE(gm->DoChangeYiYuanZiJin(-funds, enTongGuanTongJiZiJinType::keYanFeiYong));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, 0);
+}
+
+}  // namespace
+}  // namespace jcyl

@@ -1,0 +1,86 @@
+// jcyl-cli as a player's script drives it: one command per line, one JSON answer per line.
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace jcyl {
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QList<QJsonObject> answers;
+    QString errors;
+};
+
+CliRun RunCli(const QStringList& args, const QString& input) {
+    QProcess p;
+    p.start(QStringLiteral(JCYL_CLI_PATH), args);
+    EXPECT_TRUE(p.waitForStarted());
+    p.write(input.toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    CliRun run;
+    run.exitCode = p.exitCode();
+    run.errors = QString::fromUtf8(p.readAllStandardError());
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) run.answers.append(QJsonDocument::fromJson(line).object());
+    return run;
+}
+
+TEST(CliTest, AMonthOfDaysFromTheFoundingDay) {
+    QTemporaryDir dir;
+    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
+                        "start\ndays 31\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.answers.size(), 5);  // nothing after quit
+    EXPECT_TRUE(run.answers[0]["ok"].toBool());
+    EXPECT_EQ(run.answers[1]["date"].toString(), QStringLiteral("第1年2月1日"));
+    EXPECT_EQ(run.answers[1]["days"].toInt(), 31);
+    EXPECT_EQ(run.answers[2]["yiYuanCunHuoDay"].toInt(), 31);
+    EXPECT_EQ(run.answers[2]["createYiYuanDateTimeYear"].toInt(), 2027);
+    EXPECT_TRUE(run.answers[3]["has"].toBool());
+    EXPECT_TRUE(run.answers[3]["value"].toString().contains(QStringLiteral("yiYuanCunHuoDay,31,")));
+}
+
+TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
+    QTemporaryDir dir;
+    CliRun run = RunCli({"--data", dir.path()}, "fly\ndays\ndays -3\nseconds x\nstate\nstart\nseconds 1\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.answers.size(), 7);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(run.answers[i]["ok"].toBool()) << i;
+        EXPECT_FALSE(run.answers[i]["error"].toString().isEmpty()) << i;
+    }
+    EXPECT_TRUE(run.answers[6]["ok"].toBool());
+    EXPECT_EQ(run.answers[6]["date"].toString(), QStringLiteral("第1年1月2日"));
+}
+
+TEST(CliTest, AFileThatIsNotAStoreStopsTheProgramAndIsLeftAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jcyl.db"));
+    const QByteArray bytes = "this is not a database, just a note\n";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    CliRun run = RunCli({"--data", dir.path()}, "start\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(path)) << run.errors.toStdString();
+    EXPECT_TRUE(run.answers.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+}
+
+TEST(CliTest, UnknownOptionsAreRefused) {
+    CliRun run = RunCli({"--fast"}, "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("--fast")));
+}
+
+}  // namespace
+}  // namespace jcyl

@@ -1,0 +1,47 @@
+#include "support/GameFixture.h"
+
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/YiYuanShiJianManager.h"
+#include "data/GameDatas.h"
+#include "model/YiYuan.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "store/SaveKeys.h"
+
+namespace jcyl::testing {
+
+void GameFixture::SetUp() {
+    ASSERT_TRUE(dir.isValid());
+    app = std::make_unique<driver::GameApp>();
+    driver::GameOptions options;
+    options.dataDir = dir.path();
+    options.seed = 12345;
+    QString error;
+    ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
+}
+
+void GameFixture::TearDown() { app.reset(); }
+
+void GameFixture::FoundAndOpen(const QDate& today) {
+    app->headlessDevice->SetToday(today);
+    GameDatas::currentCunDangIndex = 0;
+    GameDatas::saveKeys = std::make_shared<SaveKeys>();
+    GameDatas::yiYuan = std::make_shared<YiYuan>(QStringLiteral("测试医院"));
+    GameManager::gameManagerInsta->DoChangeYiYuanZiJin(GameDatas::ChuShiYiYuanZiJin,
+                                                      enTongGuanTongJiZiJinType::kaiFaZheZiJin);
+    GameManager::gameManagerInsta->StartOpenHospital();
+}
+
+void GameFixture::AdvanceSeconds(double seconds) {
+    long frames = std::lround(seconds * 60);
+    for (long i = 0; i < frames; ++i) app->scheduler.Advance(1.0 / 60);
+}
+
+void GameFixture::AdvanceDays(int n) {
+    int target = GameDatas::yiYuan->yiYuanCunHuoDay + n;
+    for (int f = 0; f < (n + 2) * 120 && GameDatas::yiYuan->yiYuanCunHuoDay < target; ++f)
+        app->scheduler.Advance(1.0 / 60);
+}
+
+}  // namespace jcyl::testing

@@ -1,0 +1,29 @@
+#pragma once
+// A running game for tests: the real composition (SQLite store in a temporary folder, virtual-time
+// scheduler, headless device), a fixed seed, and helpers to found a hospital and step time.
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "driver/GameApp.h"
+
+namespace jcyl::testing {
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Founds a hospital in memory on slot 0 and starts its day loop, as the driver's `start` does.
+    void FoundAndOpen(const QDate& today = QDate(2027, 3, 1));
+    // Advances virtual time in frames of 1/60 s.
+    void AdvanceSeconds(double seconds);
+    // Advances frame by frame until the day count has grown by n (or a generous bound is hit).
+    void AdvanceDays(int n);
+
+    QTemporaryDir dir;
+    std::unique_ptr<driver::GameApp> app;
+};
+
+}  // namespace jcyl::testing
