@@ -39,6 +39,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What reading a save slot found: no hospital, a readable one, or a damaged value (the key's name
+// without the slot number). A damaged slot is never opened and never written; it can be deleted.
+struct CunDangState {
+    enum class Kind { Empty, Ok, Damaged };
+    Kind kind = Kind::Empty;
+    QString damagedKey;
+    bool IsDamaged() const { return kind == Kind::Damaged; }
+};
+
 class GameDatas {
 public:
     // ---- scalar constants ----
@@ -185,7 +194,144 @@ public:
     static float GetJiaXinBiLi();
 
     // ---- saving and reading the open slot (store/) ----
+    // Groups the writes of one operation into one commit: the store is saved once, when the outermost
+    // batch ends, so an operation that writes several keys lands on disk whole or not at all.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
+    // The outcome of the last reading of a slot (InitGameDatas, CheckCunDang, ReadYiYuanData).
+    static CunDangState cunDangState;
+
+    // Global flags.
+    static bool IsOpenSound();
+    static void SaveSound(bool isOpenSound);
+    static bool IsOpenMusic();
+    static void SaveMusic(bool isOpenMusic);
+    static bool IsWanChengXinShouZhiDao();
+    static bool IsTongGuan();
+    // The device-wide mark that a hospital has reached the top grade.
+    static void SaveTongGuan();
+    static bool IsWanChengDiaoChaWenJuan();
+    static void SetWanChengDiaoChaWenJuan();
+    static bool GetIsFirstOpen();
+    static void SaveNotFirstOpen();
+
+    // True when the stored save format is the current one; only reads.
+    static bool CheckVersion();
+    // Deletes every slot that holds a hospital, and only then records the current format and saves, so an
+    // interruption never leaves old slots under the new version. The number of slots deleted.
+    static int UpgradeCunDangVersion();
+    // Makes the slot current and deletes its 29 keys; global keys stay.
+    static void DeleteCunDang(int cunDangIndex);
+    // Reads every key of a slot without touching the open hospital: empty, ok, or the first damaged key.
+    static CunDangState CheckCunDang(int cunDangIndex);
+
+    // Reads the current slot into the open-hospital state, writing nothing. A damaged slot leaves no
+    // hospital open (yiYuan null) and the result names the damaged key.
+    static CunDangState InitGameDatas();
+    // Founds a hospital in a slot: record, timeline, ledger and the starting funds.
+    static void SaveYiYuanName(int cunDangIndex, const QString& yynm, bool isJiXianMoShi);
+
+    // The hospital, its states and its timeline.
     static void SaveYiYuanData();
+    // A missing key leaves yiYuan null; a damaged one too, and cunDangState names it.
+    static void ReadYiYuanData();
+    static void SaveYiYuanZhuangTaiData();
+    static void ReadYiYuanZhuangTaiData();
+    // Appends one date of life to the slot's timeline of grades reached.
+    static void SaveYiYuanShiJianXian(const YiYuanShiJian& yiYuanShiJian);
+    // Ten texts, one per grade: the date it was reached or "未达成". A slot number makes that slot
+    // current first; kOpenCunDang keeps the current one.
+    static QStringList GetYiYuanShiJianXian(int cunDangIndex);
+    static constexpr int kOpenCunDang = -2147483647 - 1;
+
+    // Departments, their equipment and failed researches.
+    static void SavePlayerKeShiData();
+    static void ReadPlayerKeShiData();
+    static void SaveLianXuKeYanShiBaiCiShus();
+    static OrderedMap<enKeShi, int> ReadLianXuKeYanShiBaiCiShus();
+    // Sorts every department's equipment first (KeShi::SortKeShiSheBei), then writes it.
+    static void SaveKeShiSheBei();
+    static OrderedMap<enKeShi, OrderedMap<int, std::vector<std::shared_ptr<SheBeiData>>>> ReadKeShiSheBeis();
+
+    // Doctors with their patients, moods, researcher flags and the player's names for them.
+    static void SavePlayerYiShengData();
+    static void ReadPlayerYiShengData();
+    static void SaveBingRenDatas();
+    static void ReadBingRenDatas();
+    static void SaveYiShengQingXuDatas();
+    static void ReadYiShengQingXuDatas();
+    static void SaveYanJiuYuan();
+    static void ReadYanJiuYuan();
+    static void SaveYiShengZiDingYiNames();
+    // Restores every template's own name, then applies this slot's names.
+    static void ReadYiShengZiDingYiNames();
+
+    // Monthly statistics: the running month, or with isShangYue the same month stored as last month.
+    static void SaveTongJi(bool isShangYue);
+    static void ReadTongJi();
+    static void SaveTongGuanTongJiData();
+    static void ReadTongGuanTongJiData();
+
+    // Guide, event calendar, story flags and counters.
+    static enZhiDao GetCurrentZhiDao();
+    static void SaveCurrentZhiDao();
+    static void SaveNextShiJianDateTime();
+    static void ReadNextShiJianDateTime();
+    static void SaveShiJianZongCiShu();
+    static void ReadShiJianZongCiShu();
+    static bool GetIsJuShouXiaoNvHaier();
+    static void SaveIsJuShouXiaoNvHaier();
+    static QDate GetDiYiCiJiuZhuXiaoNvHaierBaBaDateTime();
+    static void SaveDiYiCiJiuZhuXiaoNvHaierBaBaDateTime();
+    // Raises granted in a row in this hospital; 0 when none.
+    static int ReadPiZhunJiaXinCiShu();
+    static void SavePiZhunJiaXinCiShu(int ciShu);
+    // Months in a row that met the next grade's monthly profit target; 0 when none.
+    static int GetYueLiRunDaBiaoCiShu();
+    static void ClearYueLieRunDaBiaoCiShu();
+    static void CheckYueLiRun(std::int64_t liRun);
+
+    // Recruitment and the candidates waiting for an interview.
+    static void SaveZhaoPinStartDateTime(enZhaoPinType zhaoPinType, enKeShi zhaoPinKeShi);
+    static QDate GetZhaoPinStartDateTime();
+    static enZhaoPinType GetZhaoPinType();
+    static enKeShi GetZhaoPinKeShi();
+    static void ZhaoPinOver();
+    // The waiting candidates' templates; ids already hired are left out.
+    static std::vector<std::shared_ptr<YiSheng>> GetCurrentMianShiYiShengList();
+    static void DoAddMianShiYiShengList(enZhaoPinType zhaoPinType, enKeShi eKeShi);
+    static void DoRemoveMianShiYiSheng(const std::shared_ptr<YiSheng>& xieJueYiSheng);
+    static void ClearCurrentMianShiYiShengList();
+    // Draws a batch of candidates (staff/).
+    static std::vector<std::shared_ptr<YiSheng>> GetMianShiYiShengList(enZhaoPinType zhaoPinType, enKeShi eKeShi);
+
+    // Black market, ultimate research, the children's care fund and claimed task rewards.
+    static void SaveHeiShiLieBiao(const std::vector<std::shared_ptr<SheBeiData>>& heShiLieBiao);
+    static std::vector<std::shared_ptr<SheBeiData>> ReadHeiShiLieBiao();
+    static void SaveZhongJiYanFaData();
+    static void ReadZhongJiYanFaData();
+    static void SaveErTongGuanAiJiJinData();
+    static void ReadErTongGuanAiJiJinData();
+    static void SaveYiLingQuRenWuJiangLiIds();
+    static void ReadYiLingQuRenWuJiangLiIds();
+
+    // ---- month start and gifts (events/, services/) ----
+    // The loan on offer, the compensation demanded and the developer-funds base at the current grade.
+    static std::int64_t GetDaiKuanJinE();
+    static std::int64_t GetYiNaoPeiChangJinE();
+    static int GetKaiFaZheZiJin();
+    // Every doctor's salary times his clinical title's rank (1 to 4).
+    static std::int64_t GetNianZhongJiang();
+    // Today is 1/1 and the year-end bonus was approved.
+    static bool IsZhiFuNianZhongJiang();
+    // The first row of LiBaoJinEDatas at or above the grade; the grade-3 row when none is.
+    static int GetLiBaoZiJin(enYiYuanDengJi yiYuanDengJi);
 
     // ---- black market (operations/) ----
     static void RefreshHeiShiLieBiao();
