@@ -17,7 +17,11 @@ const QString kFrozenLine = QStringLiteral("\r\n时间冻结中…");
 
 BasePanel::BasePanel(QObject* parent) : QObject(parent) {}
 
-BasePanel::~BasePanel() { std::erase(openPanels_, this); }
+BasePanel::~BasePanel() {
+    // A screen torn down while open (the program ending, a test's teardown) no longer counts as open.
+    if (isOpen_) --basePanelCount;
+    std::erase(openPanels_, this);
+}
 
 void BasePanel::ShowPanelNoHideMainPanel() {
     if (isOpen_) return;

@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 #include "platform/PrefsStore.h"
 #include "platform/Resources.h"
+#include "platform/TextMetrics.h"
+#include "ui/Text.h"
 
 namespace jcyl {
 
@@ -77,6 +79,11 @@ QString CommonDefine::TimeToString(double time) {
 QString CommonDefine::FloatToString(float value) {
     // Seven significant digits hide the binary tail of a float: 0.3f * 100 prints as 30.
     return QString::number(static_cast<double>(value), 'g', 7);
+}
+
+int CommonDefine::GetTextLine(const ui::Text& text) {
+    const double emptyHeight = platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize());
+    return static_cast<int>(text.preferredHeight() / (emptyHeight * text.lineSpacing()));
 }
 
 QList<QStringList> CommonDefine::SplitResourcesText(const QString& text, const QString& split) {

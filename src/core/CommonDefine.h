@@ -13,6 +13,10 @@
 
 namespace jcyl {
 
+namespace ui {
+class Text;
+}
+
 class CommonDefine {
 public:
     static inline const QString splitChar = QStringLiteral(",");
@@ -40,6 +44,8 @@ public:
     static QString TimeToString(double time);
     // A single-precision number as the game prints it: at most seven significant digits, no trailing zeros.
     static QString FloatToString(float value);
+    // The lines a text element's current text occupies: its preferred height over an empty line's.
+    static int GetTextLine(const ui::Text& text);
 
     // Rows of a packaged comma-separated text; nothing when the resource is missing.
     static std::optional<QList<QStringList>> ReadResourcesText(const QString& path, const QString& split);

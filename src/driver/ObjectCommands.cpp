@@ -1,8 +1,161 @@
+#include <QColor>
+#include <QJsonArray>
+#include <QMetaMethod>
+#include <array>
+
+#include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "driver/Commands.h"
+#include "driver/ObjectRegistry.h"
 #include "driver/TextDriver.h"
 
 namespace jcyl::driver {
 
-void RegisterObjectCommands(TextDriver&) {}
+namespace {
+
+QJsonObject Ok() {
+    return QJsonObject{{QStringLiteral("ok"), true}};
+}
+
+QJsonValue ToJson(const QVariant& v);
+
+// An element read without a property answers with what it shows: a text's text, a button's label.
+QJsonValue ObjectToJson(QObject* o) {
+    if (!o) return QJsonValue::Null;
+    for (const char* shown : {"text", "label"})
+        if (o->metaObject()->indexOfProperty(shown) >= 0) return ToJson(o->property(shown));
+    QJsonObject props;
+    const QMetaObject* mo = o->metaObject();
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+        QMetaProperty p = mo->property(i);
+        QVariant v = p.read(o);
+        if (!(p.metaType().flags() & QMetaType::PointerToQObject) && !v.canConvert<QList<QObject*>>())
+            props.insert(QString::fromLatin1(p.name()), ToJson(v));
+    }
+    return props;
+}
+
+QJsonValue ToJson(const QVariant& v) {
+    if (!v.isValid()) return QJsonValue::Null;
+    if (v.metaType() == QMetaType::fromType<QColor>()) {
+        QColor c = v.value<QColor>();
+        return c.name(c.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
+    }
+    if (v.metaType().flags() & QMetaType::PointerToQObject) return ObjectToJson(v.value<QObject*>());
+    if (v.metaType() == QMetaType::fromType<QList<QObject*>>()) {
+        QJsonArray a;
+        for (QObject* o : v.value<QList<QObject*>>())
+            a.append(ObjectToJson(o));
+        return a;
+    }
+    return QJsonValue::fromVariant(v);
+}
+
+QJsonObject Dialog(const QStringList&) {
+    SelectPanel* panel = GameManager::gameManagerInsta ? GameManager::gameManagerInsta->selectPanel : nullptr;
+    if (!panel || !panel->IsOpen()) return QJsonObject{{QStringLiteral("open"), false}};
+    return QJsonObject{{QStringLiteral("open"), true},
+                       {QStringLiteral("text"), panel->panelText->text()},
+                       {QStringLiteral("buttons"), QJsonArray::fromStringList(panel->ShownLabels())},
+                       {QStringLiteral("layout"), panel->YangShi() == 1 ? 1 : 2}};
+}
+
+QJsonObject Press(const QStringList& args) {
+    bool ok = false;
+    const int k = args.value(0).toInt(&ok);
+    if (args.size() != 1 || !ok) return TextDriver::Error(QStringLiteral("usage: press K"));
+    SelectPanel* panel = GameManager::gameManagerInsta ? GameManager::gameManagerInsta->selectPanel : nullptr;
+    if (!panel || !panel->IsOpen()) return TextDriver::Error(QStringLiteral("no dialog is open"));
+    const int count = static_cast<int>(panel->ShownLabels().size());
+    if (k < 0 || k >= count)
+        return TextDriver::Error(QStringLiteral("the dialog has ") + QString::number(count) +
+                                 QStringLiteral(" buttons"));
+    panel->OnButtonClick(k);
+    return Ok();
+}
+
+QJsonObject Call(const QStringList& args) {
+    if (args.isEmpty()) return TextDriver::Error(QStringLiteral("usage: call Obj.Method [args…]"));
+    const QString& target = args[0];
+    const qsizetype dot = target.lastIndexOf(u'.');
+    if (dot <= 0) return TextDriver::Error(QStringLiteral("usage: call Obj.Method [args…]"));
+    QString error;
+    QObject* object = ObjectRegistry::ResolveObject(target.left(dot), &error);
+    if (!object) return TextDriver::Error(error);
+    const QByteArray name = target.mid(dot + 1).toUtf8();
+    const QStringList values = args.mid(1);
+
+    const QMetaObject* mo = object->metaObject();
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        QMetaMethod m = mo->method(i);
+        if (m.name() != name || m.parameterCount() != values.size()) continue;
+        if (m.methodType() != QMetaMethod::Method && m.methodType() != QMetaMethod::Slot) continue;
+        std::array<QVariant, 10> storage;
+        std::array<QGenericArgument, 10> argv;
+        for (int p = 0; p < m.parameterCount(); ++p) {
+            QVariant v(values[p]);
+            if (!v.convert(m.parameterMetaType(p)))
+                return TextDriver::Error(QStringLiteral("argument ") + QString::number(p + 1) +
+                                         QStringLiteral(" is not a ") +
+                                         QString::fromLatin1(m.parameterMetaType(p).name()));
+            storage[p] = v;
+            argv[p] = QGenericArgument(m.parameterMetaType(p).name(), storage[p].constData());
+        }
+        QVariant result;
+        QGenericReturnArgument ret;
+        if (m.returnMetaType().isValid() && m.returnMetaType().id() != QMetaType::Void) {
+            result = QVariant(m.returnMetaType());
+            ret = QGenericReturnArgument(m.returnMetaType().name(), result.data());
+        }
+        if (!m.invoke(object, Qt::DirectConnection, ret, argv[0], argv[1], argv[2], argv[3], argv[4], argv[5],
+                      argv[6], argv[7], argv[8], argv[9]))
+            return TextDriver::Error(QStringLiteral("call failed: ") + target);
+        QJsonObject answer = Ok();
+        if (result.isValid()) answer.insert(QStringLiteral("value"), ToJson(result));
+        return answer;
+    }
+    return TextDriver::Error(QString::fromLatin1(mo->className()) + QStringLiteral(" has no method ") +
+                             QString::fromUtf8(name) + QStringLiteral(" taking ") +
+                             QString::number(values.size()) + QStringLiteral(" arguments"));
+}
+
+QJsonObject Get(const QStringList& args) {
+    if (args.size() != 1) return TextDriver::Error(QStringLiteral("usage: get Obj.element[.prop]"));
+    QVariant value;
+    QString error;
+    if (!ObjectRegistry::ResolveValue(args[0], &value, &error)) return TextDriver::Error(error);
+    QJsonObject answer = Ok();
+    answer.insert(QStringLiteral("value"), ToJson(value));
+    return answer;
+}
+
+QJsonObject Set(const QStringList& args) {
+    if (args.size() < 1) return TextDriver::Error(QStringLiteral("usage: set Obj.element.text VALUE"));
+    const QString& path = args[0];
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= 0) return TextDriver::Error(QStringLiteral("usage: set Obj.element.text VALUE"));
+    QString error;
+    QObject* object = ObjectRegistry::ResolveObject(path.left(dot), &error);
+    if (!object) return TextDriver::Error(error);
+    const QByteArray name = path.mid(dot + 1).toUtf8();
+    const int index = object->metaObject()->indexOfProperty(name.constData());
+    if (index < 0 || !object->metaObject()->property(index).isWritable())
+        return TextDriver::Error(path + QStringLiteral(" cannot be set"));
+    QMetaProperty prop = object->metaObject()->property(index);
+    QVariant v(args.mid(1).join(u' '));
+    if (!v.convert(prop.metaType()) || !prop.write(object, v))
+        return TextDriver::Error(path + QStringLiteral(" does not take that value"));
+    return Ok();
+}
+
+}  // namespace
+
+void RegisterObjectCommands(TextDriver& driver) {
+    driver.Register(QStringLiteral("dialog"), Dialog);
+    driver.Register(QStringLiteral("press"), Press);
+    driver.Register(QStringLiteral("call"), Call);
+    driver.Register(QStringLiteral("get"), Get);
+    driver.Register(QStringLiteral("set"), Set);
+}
 
 }  // namespace jcyl::driver

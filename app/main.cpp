@@ -1,0 +1,162 @@
+// jcyl: the game window. With --script FILE it runs the text driver's commands from the file instead
+// of the player, in virtual time, and can save pictures of the window (shot FILE).
+#include <QtQml/qqmlextensionplugin.h>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "Gallery.h"
+#include "core/BasePanel.h"
+#include "core/GameManager.h"
+#include "driver/GameApp.h"
+#include "driver/GameOptions.h"
+#include "driver/ObjectRegistry.h"
+#include "driver/TextDriver.h"
+#include "screens/CunDangPanel.h"
+#include "platform/TextMetrics.h"
+#include "platform/qt/FrameTimer.h"
+#include "platform/qt/QtAudio.h"
+#include "platform/qt/QtDevice.h"
+
+Q_IMPORT_QML_PLUGIN(JcylPlugin)
+
+namespace {
+
+using jcyl::driver::TextDriver;
+
+// The Android back key and Esc act as the back button of the topmost modal screen.
+class BackKeyFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Back || key == Qt::Key_Escape) && !jcyl::BasePanel::OpenPanels().empty()) {
+                jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void Fail(const QString& message) {
+    std::fprintf(stderr, "jcyl: %s\n", message.toUtf8().constData());
+}
+
+// Runs the script's commands one per line, each answer on its own line, then leaves.
+int RunScript(const QString& file, TextDriver& driver) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        Fail(QStringLiteral("cannot read the script ") + file);
+        return 1;
+    }
+    QTextStream lines(&in);
+    QTextStream out(stdout);
+    QString line;
+    while (!driver.QuitRequested() && lines.readLineInto(&line)) {
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#')) continue;
+        QCoreApplication::processEvents();
+        QJsonObject answer = driver.Execute(line);
+        out << QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)) << '\n';
+        out.flush();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    jcyl::driver::GameOptions options;
+    QString error;
+    if (!jcyl::driver::ParseGameOptions(args, true, &options, &error)) {
+        Fail(error);
+        return 2;
+    }
+    if (options.offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a display there is no GPU to draw with; pictures come from the software renderer.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
+    QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
+    QGuiApplication::setFont(QFont(jcyl::platform::TextMetrics::FontFamily()));
+
+    jcyl::platform::QtDevice device(options.today);
+    // Offscreen runs have no one to listen and often no sound device.
+    std::unique_ptr<jcyl::platform::QtAudio> audio;
+    if (!options.offscreen) audio = std::make_unique<jcyl::platform::QtAudio>();
+    jcyl::driver::GameApp game(&device, audio.get());
+    if (!game.Init(options, &error)) {
+        Fail(error);
+        return 1;
+    }
+
+    // Declared before the view, so that the view's bindings never outlive it.
+    std::unique_ptr<jcyl::qml::Gallery> gallery;
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setColor(QColor(0x0b, 0x12, 0x20));
+    view.setTitle(QStringLiteral("霁川医录"));
+    const bool scripted = !options.scriptFile.isEmpty();
+    view.resize(scripted || options.offscreen ? QSize(720, 1280) : QSize(540, 960));
+    game.gameManager->AdaptLayout(view.size());
+    auto adapt = [&] { game.gameManager->AdaptLayout(view.size()); };
+    QObject::connect(&view, &QWindow::widthChanged, adapt);
+    QObject::connect(&view, &QWindow::heightChanged, adapt);
+
+    if (options.gallery) {
+        gallery = std::make_unique<jcyl::qml::Gallery>();
+        jcyl::driver::ObjectRegistry::Register(QStringLiteral("Gallery"), gallery.get());
+        view.setInitialProperties({{QStringLiteral("gallery"), QVariant::fromValue(gallery.get())}});
+        view.setSource(QUrl(QStringLiteral("qrc:/Jcyl/GalleryWindow.qml")));
+    } else {
+        view.setSource(QUrl(QStringLiteral("qrc:/Jcyl/GameWindow.qml")));
+    }
+    if (view.status() != QQuickView::Ready) {
+        for (const QQmlError& e : view.errors())
+            Fail(e.toString());
+        return 1;
+    }
+    BackKeyFilter backKey;
+    view.installEventFilter(&backKey);
+    view.show();
+
+    int exitCode = 0;
+    if (scripted) {
+        TextDriver driver(game);
+        driver.Register(QStringLiteral("shot"), [&view](const QStringList& a) {
+            if (a.size() != 1) return TextDriver::Error(QStringLiteral("usage: shot FILE"));
+            QCoreApplication::processEvents();
+            QImage image = view.grabWindow();
+            if (image.isNull() || !image.save(a[0], "PNG"))
+                return TextDriver::Error(QStringLiteral("cannot save ") + a[0]);
+            return QJsonObject{{QStringLiteral("ok"), true}};
+        });
+        exitCode = RunScript(options.scriptFile, driver);
+        jcyl::driver::ObjectRegistry::Unregister(QStringLiteral("Gallery"));
+        return exitCode;
+    }
+
+    // Program start: the save slot screen with its version check.
+    if (!options.gallery) game.cunDangPanel->ShowPanel();
+    jcyl::platform::FrameTimer frames(game.scheduler);
+    frames.Start();
+    exitCode = QGuiApplication::exec();
+    jcyl::driver::ObjectRegistry::Unregister(QStringLiteral("Gallery"));
+    return exitCode;
+}

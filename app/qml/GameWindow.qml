@@ -1,0 +1,25 @@
+import QtQuick
+import Jcyl
+
+// The game window: the screens of the game on the reference canvas.
+Item {
+    id: window
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#0b1220"
+    }
+
+    ReferenceCanvas {
+        Image {
+            anchors.fill: parent
+            source: "qrc:/images/ui/background.svg"
+            sourceSize: Qt.size(1080, 1920)
+            fillMode: Image.PreserveAspectCrop
+        }
+        CunDangPanelView {}
+        MainPanelView {}
+        GongNengPanelView {}
+        ScreenLayers {}
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import Jcyl
+
+// The decision dialog. Every size and position comes from the dialog's view-model, which places the
+// centres relative to the frame's centre with y pointing up.
+Item {
+    id: root
+
+    readonly property SelectPanel panel: GameManager.selectPanel
+
+    anchors.fill: parent
+    visible: panel.isOpen
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#b3050a14"
+        // Nothing under a modal dialog can be pressed.
+        MouseArea { anchors.fill: parent }
+    }
+
+    BorderImage {
+        id: frame
+        readonly property UiGroup rect: root.panel.bk1RectTransfrom
+        width: rect.width
+        height: rect.height
+        x: (root.width - width) / 2 + rect.x
+        y: (root.height - height) / 2 - rect.y
+        border { left: 64; right: 64; top: 64; bottom: 64 }
+        source: "qrc:/images/ui/dialog_frame.svg"
+
+        BorderImage {
+            id: textBox
+            readonly property UiGroup rect: root.panel.bk2RectTransfrom
+            width: rect.width
+            height: rect.height
+            x: (frame.width - width) / 2 + rect.x
+            y: (frame.height - height) / 2 - rect.y
+            border { left: 32; right: 32; top: 32; bottom: 32 }
+            source: "qrc:/images/ui/text_box.svg"
+
+            Flickable {
+                id: viewport
+                readonly property UiScrollView view: root.panel.scrollRectTransform
+                width: view.width
+                height: view.height
+                anchors.centerIn: parent
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                contentWidth: width
+                contentHeight: view.contentHeight
+                contentY: view.scrollPosition
+                onContentYChanged: view.scrollPosition = contentY
+
+                Connections {
+                    target: viewport.view
+                    function onScrollPositionChanged() {
+                        if (viewport.contentY !== viewport.view.scrollPosition)
+                            viewport.contentY = viewport.view.scrollPosition
+                    }
+                }
+
+                GameText {
+                    element: root.panel.panelText
+                    x: (viewport.width - width) / 2
+                    width: element.width
+                    height: Math.max(viewport.view.contentHeight, viewport.height)
+                }
+            }
+
+            // Shows how far a long text is scrolled.
+            Rectangle {
+                visible: viewport.contentHeight > viewport.height
+                x: viewport.x + viewport.width - 14
+                y: viewport.y + viewport.visibleArea.yPosition * viewport.height
+                width: 6
+                radius: 3
+                height: viewport.visibleArea.heightRatio * viewport.height
+                color: "#ca8f43"
+                opacity: 0.8
+            }
+        }
+
+        Row {
+            id: row
+            readonly property UiGrid grid: root.panel.buttonGrid1
+            visible: grid.visible
+            spacing: grid.spacingX
+            x: (frame.width - width) / 2 + grid.x
+            y: frame.height / 2 - grid.y
+            Repeater {
+                model: root.panel.buttonTextList1
+                GameButton {
+                    required property UiButton modelData
+                    required property int index
+                    width: row.grid.cellWidth
+                    height: row.grid.cellHeight
+                    faceInset: 12
+                    label: modelData.label
+                    visible: modelData.visible
+                    enabled: modelData.enabled
+                    onClicked: root.panel.OnButtonClick(index)
+                }
+            }
+        }
+
+        Column {
+            id: column
+            readonly property UiGrid grid: root.panel.buttonGrid2
+            visible: grid.visible
+            spacing: grid.spacingY
+            x: (frame.width - width) / 2 + grid.x
+            y: frame.height / 2 - grid.y
+            Repeater {
+                model: root.panel.buttonTextList2
+                GameButton {
+                    required property UiButton modelData
+                    required property int index
+                    width: column.grid.cellWidth
+                    height: column.grid.cellHeight
+                    wide: true
+                    fontSize: 38
+                    faceInset: 6
+                    label: modelData.label
+                    visible: modelData.visible
+                    enabled: modelData.enabled
+                    onClicked: root.panel.OnButtonClick(index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Jcyl
+
+// The waiting panel with its elapsed-time counter.
+Item {
+    id: root
+
+    readonly property WaitPanel panel: GameManager.waitPanel
+
+    anchors.fill: parent
+    visible: panel.visible
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#99050a14"
+        MouseArea { anchors.fill: parent }
+    }
+
+    BorderImage {
+        id: box
+        width: 560
+        height: 420
+        anchors.centerIn: parent
+        border { left: 64; right: 64; top: 64; bottom: 64 }
+        source: "qrc:/images/ui/dialog_frame.svg"
+
+        Image {
+            id: spinner
+            source: "qrc:/images/ui/spinner.svg"
+            sourceSize: Qt.size(150, 150)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 56
+            RotationAnimator on rotation {
+                running: root.visible
+                from: 0
+                to: 360
+                duration: 1400
+                loops: Animation.Infinite
+            }
+        }
+
+        GameText {
+            element: root.panel.loadingText
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: spinner.bottom
+            anchors.topMargin: 24
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Image {
+            source: "qrc:/images/ui/close.svg"
+            sourceSize: Qt.size(88, 88)
+            x: parent.width - width + 10
+            y: -10
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -12
+                onClicked: root.panel.OnCloseButtonClick()
+            }
+        }
+    }
+}

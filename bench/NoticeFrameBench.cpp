@@ -1,0 +1,57 @@
+// One frame of the loop while the notice line slides, and the heap allocations it makes (none are
+// expected: the slide's coroutine and the scheduler's lists are made once, when the notice starts).
+#include <benchmark/benchmark.h>
+#include <QTemporaryDir>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "core/PromptPanel.h"
+#include "driver/GameApp.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+void BM_NoticeSlidingFrame(benchmark::State& state) {
+    QTemporaryDir dir;
+    jcyl::driver::GameApp app;
+    jcyl::driver::GameOptions options;
+    options.dataDir = dir.path();
+    QString error;
+    if (!app.Init(options, &error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    // Long enough to keep sliding through every iteration of the run.
+    app.promptPanel->ShowPromptText(QString(5000, QChar(u'医')), false);
+    for (int i = 0; i < 10; ++i)
+        app.scheduler.Advance(1.0 / 60);
+    const long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        app.scheduler.Advance(1.0 / 60);
+        ++frames;
+    }
+    const long made = allocations.load() - before;
+    if (!app.promptPanel->visible()) state.SkipWithError("the notice stopped sliding during the run");
+    state.counters["allocsPerFrame"] = frames ? static_cast<double>(made) / frames : 0;
+}
+// 50000 frames (833 s) stay within the 1800 s the notice takes to cross.
+BENCHMARK(BM_NoticeSlidingFrame)->Iterations(50000);
+
+}  // namespace

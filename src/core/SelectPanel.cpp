@@ -1,0 +1,141 @@
+#include "core/SelectPanel.h"
+
+#include <algorithm>
+
+#include "core/CommonDefine.h"
+#include "core/GameManager.h"
+
+namespace jcyl {
+
+namespace {
+constexpr double kRowSpacingFew = 270;  // one or two labels
+constexpr double kRowSpacingThree = 80;
+constexpr double kViewportMin = 400;
+constexpr double kViewportMax = 1320;
+
+QList<QObject*> AsObjects(const QList<ui::Button*>& buttons) {
+    QList<QObject*> list;
+    list.reserve(buttons.size());
+    for (ui::Button* b : buttons)
+        list.append(b);
+    return list;
+}
+}  // namespace
+
+SelectPanel::SelectPanel(QObject* parent)
+    : BasePanel(parent),
+      buttonGrid1(new ui::Grid(this)),
+      buttonGrid2(new ui::Grid(this)),
+      buttonTextList(&buttonTextList1),
+      bk1RectTransfrom(new ui::Group(this)),
+      bk2RectTransfrom(new ui::Group(this)),
+      scrollRectTransform(new ui::ScrollView(this)),
+      panelText(new ui::Text(this)) {
+    for (int i = 0; i < kSlots; ++i) {
+        buttonTextList1.append(new ui::Button(this));
+        buttonTextList2.append(new ui::Button(this));
+    }
+    buttonGrid1->setCellWidth(kRowCellWidth);
+    buttonGrid1->setCellHeight(kRowCellHeight);
+    buttonGrid1->setSpacingX(kRowSpacingFew);
+    buttonGrid2->setCellWidth(kColumnCellWidth);
+    buttonGrid2->setCellHeight(kColumnCellHeight);
+    buttonGrid2->setSpacingY(kColumnSpacing);
+    buttonGrid2->setVisible(false);
+    bk1RectTransfrom->setWidth(kFrameWidth);
+    bk2RectTransfrom->setWidth(kTextBoxWidth);
+    panelText->setFontSize(kTextFontSize);
+    panelText->setWidth(kTextBoxWidth - 2 * kTextInset);
+}
+
+SelectPanel::~SelectPanel() = default;
+
+void SelectPanel::ShowPanel(const QStringList& buttonStringList, const QString& panelTextStr,
+                            delDoSelect doSelect_, std::any selectObject_, int yangShi) {
+    BasePanel::ShowPanel();
+
+    const int n = static_cast<int>(buttonStringList.size());
+    yangShi_ = yangShi;
+    labelCount_ = n;
+    if (yangShi == 1) {
+        if (n < 3)
+            buttonGrid1->setSpacingX(kRowSpacingFew);
+        else if (n == 3)
+            buttonGrid1->setSpacingX(kRowSpacingThree);
+        buttonTextList = &buttonTextList1;
+    } else {
+        buttonTextList = &buttonTextList2;
+    }
+    buttonGrid1->setVisible(yangShi == 1);
+    buttonGrid2->setVisible(yangShi != 1);
+
+    for (int i = 0; i < buttonTextList->size(); ++i) {
+        ui::Button* slot = (*buttonTextList)[i];
+        slot->setVisible(i < n);
+        if (i < n) slot->setLabel(buttonStringList[i]);
+    }
+
+    panelText->setText(panelTextStr);
+    doSelect = std::move(doSelect_);
+    selectObject = std::move(selectObject_);
+    panelText->setAlignment(CommonDefine::GetTextLine(*panelText) < 2
+                                ? int(Qt::AlignCenter)
+                                : int(Qt::AlignLeft | Qt::AlignVCenter));
+
+    const double textHeight = panelText->preferredHeight();
+    scrollRectTransform->setContentHeight(textHeight);
+    scrollRectTransform->ScrollToTop();
+
+    const double h = std::clamp(textHeight + 50, kViewportMin, kViewportMax);
+    const double textBoxHeight = h + 30;
+    bk2RectTransfrom->setHeight(textBoxHeight);
+    scrollRectTransform->setHeight(h);
+    scrollRectTransform->setWidth(bk2RectTransfrom->width());
+
+    double frameHeight;
+    if (yangShi == 1) {
+        frameHeight = textBoxHeight + buttonGrid1->cellHeight() + 100;
+    } else {
+        frameHeight = buttonGrid2->cellHeight() * n + buttonGrid2->spacingY() * (n - 1) + textBoxHeight + 100;
+    }
+    bk1RectTransfrom->setHeight(frameHeight);
+
+    const double textBoxY = bk1RectTransfrom->y() + frameHeight * 0.5 - textBoxHeight * 0.5 - 60;
+    bk2RectTransfrom->setPosition(bk1RectTransfrom->x(), textBoxY);
+    ui::Grid* grid = yangShi == 1 ? buttonGrid1 : buttonGrid2;
+    grid->setX(0);
+    grid->setY(textBoxY - textBoxHeight * 0.5);
+    emit layoutChanged();
+}
+
+void SelectPanel::OnButtonClick(int p) {
+    // Hidden slots and a closed dialog offer nothing to press.
+    if (!IsOpen() || p < 0 || p >= std::min(labelCount_, static_cast<int>(buttonTextList->size()))) return;
+    GameManager::gameManagerInsta->PlayButtonAudio();
+    // The callback may show the dialog again, which replaces doSelect; it must not run from that slot.
+    delDoSelect callback = std::move(doSelect);
+    std::any obj = std::move(selectObject);
+    doSelect = nullptr;
+    selectObject.reset();
+    OnBackButtonClick();
+    if (callback) callback(obj, p);
+}
+
+QStringList SelectPanel::ShownLabels() const {
+    QStringList labels;
+    for (int i = 0; i < std::min(labelCount_, static_cast<int>(buttonTextList->size())); ++i)
+        labels.append((*buttonTextList)[i]->label());
+    return labels;
+}
+
+QList<QObject*> SelectPanel::ButtonTextList1() const {
+    return AsObjects(buttonTextList1);
+}
+QList<QObject*> SelectPanel::ButtonTextList2() const {
+    return AsObjects(buttonTextList2);
+}
+QList<QObject*> SelectPanel::ButtonTextList() const {
+    return AsObjects(*buttonTextList);
+}
+
+}  // namespace jcyl

@@ -1,0 +1,88 @@
+#pragma once
+// The decision dialog: a marked-up text, scrolling when long, above one to three buttons in a row or
+// numbered answers in a column; the callback gets the pressed button's index once the dialog has closed.
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <any>
+#include <functional>
+
+#include "core/BasePanel.h"
+#include "ui/Button.h"
+#include "ui/Grid.h"
+#include "ui/Group.h"
+#include "ui/ScrollView.h"
+#include "ui/Text.h"
+
+namespace jcyl {
+
+class SelectPanel : public BasePanel {
+    Q_OBJECT
+    Q_PROPERTY(jcyl::ui::Grid* buttonGrid1 MEMBER buttonGrid1 CONSTANT)
+    Q_PROPERTY(QList<QObject*> buttonTextList1 READ ButtonTextList1 CONSTANT)
+    Q_PROPERTY(jcyl::ui::Grid* buttonGrid2 MEMBER buttonGrid2 CONSTANT)
+    Q_PROPERTY(QList<QObject*> buttonTextList2 READ ButtonTextList2 CONSTANT)
+    Q_PROPERTY(QList<QObject*> buttonTextList READ ButtonTextList NOTIFY layoutChanged)
+    Q_PROPERTY(int yangShi READ YangShi NOTIFY layoutChanged)
+    Q_PROPERTY(jcyl::ui::Group* bk1RectTransfrom MEMBER bk1RectTransfrom CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* bk2RectTransfrom MEMBER bk2RectTransfrom CONSTANT)
+    Q_PROPERTY(jcyl::ui::ScrollView* scrollRectTransform MEMBER scrollRectTransform CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* panelText MEMBER panelText CONSTANT)
+
+  public:
+    // The answer callback: the value handed to ShowPanel and the zero-based index of the pressed button.
+    using delDoSelect = std::function<void(const std::any& obj, int clickButtonId)>;
+
+    // Sizes of the reference layout that the game leaves to us.
+    static constexpr double kFrameWidth = 920;
+    static constexpr double kTextBoxWidth = 840;
+    static constexpr double kTextInset = 40;  // between the text box's edge and the text
+    static constexpr double kTextFontSize = 42;
+    static constexpr double kRowCellWidth = 230;
+    static constexpr double kRowCellHeight = 124;
+    static constexpr double kColumnCellWidth = 780;
+    static constexpr double kColumnCellHeight = 116;
+    static constexpr double kColumnSpacing = 16;
+    static constexpr int kSlots = 3;
+
+    explicit SelectPanel(QObject* parent = nullptr);
+    ~SelectPanel() override;
+
+    using BasePanel::ShowPanel;
+    // yangShi 1: labels in a row; any other value: numbered answers in a column.
+    void ShowPanel(const QStringList& buttonStringList, const QString& panelTextStr,
+                   delDoSelect doSelect = nullptr, std::any selectObject = {}, int yangShi = 1);
+    // Bound to button slot p (0, 1, 2 in slot order).
+    Q_INVOKABLE void OnButtonClick(int p);
+
+    int YangShi() const { return yangShi_; }
+    // The labels shown now, in button order.
+    QStringList ShownLabels() const;
+
+    ui::Grid* buttonGrid1;
+    QList<ui::Button*> buttonTextList1;
+    ui::Grid* buttonGrid2;
+    QList<ui::Button*> buttonTextList2;
+    QList<ui::Button*>* buttonTextList;
+    ui::Group* bk1RectTransfrom;
+    ui::Group* bk2RectTransfrom;
+    // The viewport of the text; it also carries the scrolled content's height and position.
+    ui::ScrollView* scrollRectTransform;
+    ui::Text* panelText;
+    delDoSelect doSelect;
+    std::any selectObject;
+
+  signals:
+    void layoutChanged();
+
+  private:
+    QList<QObject*> ButtonTextList1() const;
+    QList<QObject*> ButtonTextList2() const;
+    QList<QObject*> ButtonTextList() const;
+
+    int yangShi_ = 1;
+    int labelCount_ = 0;
+};
+
+}  // namespace jcyl

@@ -1,0 +1,38 @@
+#pragma once
+// The waiting panel: "加载中…" with the time waited so far, counted up once a second until it is closed.
+
+#include <QObject>
+
+#include "platform/Scheduler.h"
+#include "ui/Text.h"
+
+namespace jcyl {
+
+class WaitPanel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    Q_PROPERTY(jcyl::ui::Text* loadingText MEMBER loadingText CONSTANT)
+
+  public:
+    explicit WaitPanel(QObject* parent = nullptr);
+    ~WaitPanel() override;
+
+    void ShowPanel();
+    Q_INVOKABLE void OnCloseButtonClick();
+
+    bool visible() const { return visible_; }
+
+    ui::Text* loadingText;
+
+  signals:
+    void visibleChanged();
+
+  private:
+    void SetVisible(bool visible);
+    platform::Task Count();
+
+    bool visible_ = false;
+    platform::Scheduler::Handle handle_ = 0;
+};
+
+}  // namespace jcyl

@@ -1,0 +1,63 @@
+#pragma once
+// A group of a screen's elements shown or hidden together; where the game sizes, moves or scales it,
+// also its rectangle: the centre relative to the parent's centre (y pointing up), size and scale.
+
+#include <QObject>
+
+namespace jcyl::ui {
+
+class Group : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
+    Q_PROPERTY(double x READ x WRITE setX NOTIFY geometryChanged)
+    Q_PROPERTY(double y READ y WRITE setY NOTIFY geometryChanged)
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY geometryChanged)
+    Q_PROPERTY(double height READ height WRITE setHeight NOTIFY geometryChanged)
+    Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY geometryChanged)
+
+  public:
+    explicit Group(QObject* parent = nullptr) : QObject(parent) {}
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible) {
+        if (visible_ == visible) return;
+        visible_ = visible;
+        emit visibleChanged();
+    }
+    double x() const { return x_; }
+    void setX(double x) { Set(x_, x); }
+    double y() const { return y_; }
+    void setY(double y) { Set(y_, y); }
+    void setPosition(double x, double y) {
+        if (x_ == x && y_ == y) return;
+        x_ = x;
+        y_ = y;
+        emit geometryChanged();
+    }
+    double width() const { return width_; }
+    void setWidth(double width) { Set(width_, width); }
+    double height() const { return height_; }
+    void setHeight(double height) { Set(height_, height); }
+    double scale() const { return scale_; }
+    void setScale(double scale) { Set(scale_, scale); }
+
+  signals:
+    void visibleChanged();
+    void geometryChanged();
+
+  private:
+    void Set(double& field, double value) {
+        if (field == value) return;
+        field = value;
+        emit geometryChanged();
+    }
+
+    bool visible_ = true;
+    double x_ = 0;
+    double y_ = 0;
+    double width_ = 0;
+    double height_ = 0;
+    double scale_ = 1;
+};
+
+}  // namespace jcyl::ui

@@ -1,0 +1,85 @@
+#include "ui/Text.h"
+
+#include "platform/TextMetrics.h"
+
+namespace jcyl::ui {
+
+void Text::setText(const QString& text) {
+    if (text_ == text) return;
+    text_ = text;
+    styled_.reset();
+    InvalidateLayout();
+    emit textChanged();
+}
+
+QString Text::styledText() const {
+    if (!styled_) styled_ = ToStyledText(text_);
+    return *styled_;
+}
+
+QString Text::ToStyledText(const QString& markup) {
+    return platform::TextMetrics::ToStyledText(markup);
+}
+
+void Text::setColor(const QColor& color) {
+    if (color_ == color) return;
+    color_ = color;
+    emit colorChanged();
+}
+
+void Text::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    emit visibleChanged();
+}
+
+void Text::setFontSize(double fontSize) {
+    if (fontSize_ == fontSize) return;
+    fontSize_ = fontSize;
+    InvalidateLayout();
+}
+
+void Text::setAlignment(int alignment) {
+    if (alignment_ == alignment) return;
+    alignment_ = alignment;
+    emit layoutChanged();
+}
+
+void Text::setWidth(double width) {
+    if (width_ == width) return;
+    width_ = width;
+    InvalidateLayout();
+}
+
+void Text::setX(double x) {
+    setPosition(x, y_);
+}
+void Text::setY(double y) {
+    setPosition(x_, y);
+}
+
+void Text::setPosition(double x, double y) {
+    if (x_ == x && y_ == y) return;
+    x_ = x;
+    y_ = y;
+    emit positionChanged();
+}
+
+double Text::preferredWidth() const {
+    if (!preferredWidth_) preferredWidth_ = platform::TextMetrics::PreferredWidth(text_, fontSize_);
+    return *preferredWidth_;
+}
+
+double Text::preferredHeight() const {
+    if (!preferredHeight_)
+        preferredHeight_ = platform::TextMetrics::PreferredHeight(text_, width_, fontSize_);
+    return *preferredHeight_;
+}
+
+void Text::InvalidateLayout() {
+    preferredWidth_.reset();
+    preferredHeight_.reset();
+    emit layoutChanged();
+}
+
+}  // namespace jcyl::ui

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <QJsonArray>
+
+#include "core/GameManager.h"
+#include "core/SelectPanel.h"
+#include "driver/ObjectRegistry.h"
+#include "driver/TextDriver.h"
+#include "support/GameFixture.h"
+#include "ui/InputField.h"
+
+namespace jcyl::driver {
+namespace {
+
+// A screen with an input field, as the name-editing screen has.
+class NameScreen : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(jcyl::ui::InputField* nameInput MEMBER nameInput CONSTANT)
+
+  public:
+    ui::InputField* nameInput = new ui::InputField(this);
+    Q_INVOKABLE int OnSaveClick(int times, const QString& suffix) {
+        saved = nameInput->text() + suffix;
+        return times * 2;
+    }
+    QString saved;
+};
+
+class ObjectCommandsTest : public testing::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        driver = std::make_unique<TextDriver>(*app);
+    }
+    QJsonObject Run(const QString& line) { return driver->Execute(line); }
+    std::unique_ptr<TextDriver> driver;
+};
+
+TEST_F(ObjectCommandsTest, DialogAndPressGoThroughTheDecisionDialog) {
+    EXPECT_EQ(Run(QStringLiteral("dialog")), (QJsonObject{{QStringLiteral("open"), false}}));
+    EXPECT_FALSE(Run(QStringLiteral("press 0"))[QStringLiteral("ok")].toBool());
+
+    int pressed = -1;
+    GameManager::gameManagerInsta->selectPanel->ShowPanel(
+        {QStringLiteral("1、甲"), QStringLiteral("2、乙")}, QStringLiteral("<color=#ff0000>选</color>"),
+        [&](const std::any&, int id) { pressed = id; }, {}, 2);
+    QJsonObject d = Run(QStringLiteral("dialog"));
+    EXPECT_TRUE(d[QStringLiteral("open")].toBool());
+    EXPECT_EQ(d[QStringLiteral("text")].toString(), QStringLiteral("<color=#ff0000>选</color>"));
+    EXPECT_EQ(d[QStringLiteral("buttons")].toArray(),
+              QJsonArray({QStringLiteral("1、甲"), QStringLiteral("2、乙")}));
+    EXPECT_EQ(d[QStringLiteral("layout")].toInt(), 2);
+
+    EXPECT_FALSE(Run(QStringLiteral("press 2"))[QStringLiteral("ok")].toBool());
+    EXPECT_TRUE(Run(QStringLiteral("press 1"))[QStringLiteral("ok")].toBool());
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(ObjectCommandsTest, GetSetAndCallReachElementsRowsAndHandlersByName) {
+    NameScreen screen;
+    ObjectRegistry::Register(QStringLiteral("NameScreen"), &screen);
+    GameManager::gameManagerInsta->selectPanel->ShowPanel({QStringLiteral("确  定")}, QStringLiteral("文字"));
+
+    EXPECT_EQ(Run(QStringLiteral("get SelectPanel.panelText.text"))[QStringLiteral("value")],
+              QStringLiteral("文字"));
+    EXPECT_EQ(Run(QStringLiteral("get SelectPanel.panelText"))[QStringLiteral("value")],
+              QStringLiteral("文字"));
+    EXPECT_EQ(Run(QStringLiteral("get SelectPanel.panelText.color"))[QStringLiteral("value")],
+              QStringLiteral("#ffffff"));
+    EXPECT_EQ(Run(QStringLiteral("get selectPanel.buttonTextList1[0].label"))[QStringLiteral("value")],
+              QStringLiteral("确  定"));
+    EXPECT_EQ(Run(QStringLiteral("get SelectPanel.buttonTextList1[1].visible"))[QStringLiteral("value")],
+              false);
+
+    ObjectRegistry::RegisterList(QStringLiteral("ButtonRow"), GameManager::gameManagerInsta->selectPanel,
+                                 "buttonTextList1");
+    EXPECT_EQ(Run(QStringLiteral("get ButtonRow[0].label"))[QStringLiteral("value")],
+              QStringLiteral("确  定"));
+    EXPECT_FALSE(Run(QStringLiteral("get ButtonRow[3].label"))[QStringLiteral("ok")].toBool());
+    ObjectRegistry::Unregister(QStringLiteral("ButtonRow"));
+
+    EXPECT_TRUE(
+        Run(QStringLiteral("set NameScreen.nameInput.text 仁心 医院"))[QStringLiteral("ok")].toBool());
+    EXPECT_EQ(screen.nameInput->text(), QStringLiteral("仁心 医院"));
+    QJsonObject call = Run(QStringLiteral("call NameScreen.OnSaveClick 3 分院"));
+    EXPECT_TRUE(call[QStringLiteral("ok")].toBool());
+    EXPECT_EQ(call[QStringLiteral("value")].toInt(), 6);
+    EXPECT_EQ(screen.saved, QStringLiteral("仁心 医院分院"));
+
+    EXPECT_TRUE(Run(QStringLiteral("call SelectPanel.OnBackButtonClick"))[QStringLiteral("ok")].toBool());
+    EXPECT_FALSE(GameManager::gameManagerInsta->selectPanel->IsOpen());
+
+    for (const char* bad : {"call NameScreen.OnSaveClick x 分院", "call NameScreen.NoSuch", "get Nobody.text",
+                            "get SelectPanel.noSuch", "set SelectPanel.panelText.styledText x", "call Nope"})
+        EXPECT_FALSE(Run(QString::fromUtf8(bad))[QStringLiteral("ok")].toBool()) << bad;
+    ObjectRegistry::Unregister(QStringLiteral("NameScreen"));
+}
+
+}  // namespace
+}  // namespace jcyl::driver
+
+#include "ObjectCommandsTest.moc"

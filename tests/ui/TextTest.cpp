@@ -1,0 +1,79 @@
+#include "ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include "core/CommonDefine.h"
+#include "platform/TextMetrics.h"
+
+namespace jcyl::ui {
+namespace {
+
+struct StyledCase {
+    const char* markup;
+    const char* styled;
+};
+
+TEST(TextTest, StyledTextKeepsTheGamesMarkUpAndShowsEveryOtherBracketLiterally) {
+    const StyledCase cases[] = {
+        {"普通文字", "普通文字"},
+        {"<color=#ca8f43>高亮</color>", "<font color=\"#ca8f43\">高亮</font>"},
+        {"<color=#cbd5e1>甲<color=#FF0000>乙</color>丙</color>",
+         "<font color=\"#cbd5e1\">甲<font color=\"#ff0000\">乙</font>丙</font>"},
+        {"<color=#ca8f43ff>半透</color>", "<font color=\"#ffca8f43\">半透</font>"},
+        {"第一行\r\n第二行", "第一行<br>第二行"},
+        {"更多好游戏<点击下载>", "更多好游戏&lt;点击下载&gt;"},
+        {"甲 & 乙", "甲 &amp; 乙"},
+        {"</color>孤立", "&lt;/color&gt;孤立"},
+        {"<color=red>名</color>", "&lt;color=red&gt;名&lt;/color&gt;"},
+        {"<color=#ff0000>没有收尾", "<font color=\"#ff0000\">没有收尾</font>"},
+        {"确  定", "确 &nbsp;定"},
+        {" 首空格", "&nbsp;首空格"},
+        {"<b>粗</b>", "&lt;b&gt;粗&lt;/b&gt;"},
+    };
+    for (const StyledCase& c : cases)
+        EXPECT_EQ(Text::ToStyledText(QString::fromUtf8(c.markup)), QString::fromUtf8(c.styled)) << c.markup;
+}
+
+TEST(TextTest, PlainTextDropsColourTagsAndBreaksLines) {
+    EXPECT_EQ(platform::TextMetrics::ToPlainText(QStringLiteral("<color=#ff0000>甲</color>\r\n<乙>")),
+              QStringLiteral("甲") + QChar(QChar::LineSeparator) + QStringLiteral("<乙>"));
+}
+
+TEST(TextTest, TheGameDrawsWithACjkFont) {
+    EXPECT_EQ(platform::TextMetrics::FontFamily(), QStringLiteral("WenQuanYi Micro Hei"));
+}
+
+TEST(TextTest, PreferredSizeIgnoresColourAndCountsLines) {
+    Text plain, coloured;
+    plain.setText(QStringLiteral("医院资金不足"));
+    coloured.setText(QStringLiteral("<color=#ff0000>医院</color>资金<color=#93f279>不足</color>"));
+    EXPECT_GT(plain.preferredWidth(), 5 * plain.fontSize());
+    EXPECT_DOUBLE_EQ(plain.preferredWidth(), coloured.preferredWidth());
+    EXPECT_DOUBLE_EQ(plain.preferredHeight(), coloured.preferredHeight());
+
+    Text empty;
+    Text two;
+    two.setText(QStringLiteral("第一行\r\n第二行"));
+    EXPECT_GT(empty.preferredHeight(), 0);
+    EXPECT_DOUBLE_EQ(two.preferredHeight(), 2 * empty.preferredHeight());
+}
+
+TEST(TextTest, GetTextLineCountsWrappedLinesAtTheTextsWidth) {
+    Text t;
+    t.setWidth(400);
+    EXPECT_EQ(CommonDefine::GetTextLine(t), 1);
+    t.setText(QStringLiteral("短"));
+    EXPECT_EQ(CommonDefine::GetTextLine(t), 1);
+    t.setText(QStringLiteral("甲\r\n乙\r\n丙"));
+    EXPECT_EQ(CommonDefine::GetTextLine(t), 3);
+    // Thirty characters of 40 units do not fit in 400: they wrap to three lines or more.
+    t.setText(QString(30, QChar(u'医')));
+    EXPECT_GE(CommonDefine::GetTextLine(t), 3);
+    const double height = t.preferredHeight();
+    t.setWidth(2000);
+    EXPECT_LT(t.preferredHeight(), height);
+    EXPECT_EQ(t.text(), QString(30, QChar(u'医')));
+}
+
+}  // namespace
+}  // namespace jcyl::ui
