@@ -204,6 +204,10 @@ public:
         SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
+    // Makes everything saved safe against power loss (month start, suspend, quit); inside a batch, right
+    // after the batch's commit.
+    static void FullSyncCunDang();
+
     // The outcome of the last reading of a slot (InitGameDatas, CheckCunDang, ReadYiYuanData).
     static CunDangState cunDangState;
 
@@ -310,6 +314,8 @@ public:
     static void ClearCurrentMianShiYiShengList();
     // Draws a batch of candidates (staff/).
     static std::vector<std::shared_ptr<YiSheng>> GetMianShiYiShengList(enZhaoPinType zhaoPinType, enKeShi eKeShi);
+    // A catalogue doctor with education BoShiHou who is not hired, chosen at random; null when none is left.
+    static std::shared_ptr<YiSheng> RandomBoShiHouYiSheng();
 
     // Black market, ultimate research, the children's care fund and claimed task rewards.
     static void SaveHeiShiLieBiao(const std::vector<std::shared_ptr<SheBeiData>>& heShiLieBiao);

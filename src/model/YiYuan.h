@@ -17,7 +17,7 @@
 namespace jcyl {
 
 class YiYuan {
-public:
+  public:
     // A hospital about to be read from a slot: grade YiJiBingDeng, logistics and year-end bonus on.
     YiYuan();
     // A newly founded hospital: funds 0, created in the device's current year.
@@ -29,8 +29,8 @@ public:
 
     // ---- calendar ----
     int createYiYuanDateTimeYear = 0;
-    int yiYuanCunHuoDay = 0;   // 0 on the founding day
-    QDate yiYuanDateTimeNow;   // 1 January of the creation year plus yiYuanCunHuoDay; not saved
+    int yiYuanCunHuoDay = 0;  // 0 on the founding day
+    QDate yiYuanDateTimeNow;  // 1 January of the creation year plus yiYuanCunHuoDay; not saved
 
     OrderedMap<enKeShi, std::shared_ptr<KeShi>> playerkeShis;
     OrderedMap<int, std::shared_ptr<YiSheng>> playerYiShengs;  // hiring order
@@ -46,6 +46,24 @@ public:
 
     // Applies a change of funds unless it would make them negative; the hospital is saved.
     bool ChangeYiYuanZiJin(std::int64_t change);
+    // The monthly wages: every doctor's salary.
+    std::int64_t GetGongZiZhiFuJinE() const;
+    // The monthly maintenance of the seven departments at their levels.
+    std::int64_t GetAllWeiHuFeiYong() const;
+    // Income for one cured patient of a disease level.
+    std::int64_t GetZhiYuShouYi(int jiBingDengJi) const;
+
+    // The conditions 0 to 5 for the next grade and whether each is met; none at the top grade.
+    std::optional<OrderedMap<int, bool>> YiYuanShengJiCheck() const;
+    // One grade up: saved, entered in the timeline, notices reloaded, completion marked at the top.
+    void YiYuanDengJiTiSheng();
+
+    void ChangeShanLiangDianShu(int changeValue);
+
+    // A new state; a reputation drop replaces the earlier one of its family (health commission / others).
+    void AddYiYuanZhuangTai(enYiYuanZhuangTai yiYuanZhuangTai, enShiJianType shiJianType,
+                            const QStringList& canShuList);
+    void RemoveYiYuanZhuangTai(const std::shared_ptr<YiYuanZhuangTaiData>& yiYuanZhuangTaiData);
 
     // Rebuilds yiYuanDateTimeNow from the creation year and the day count.
     void GetYiYuanDateTimeNow();
@@ -53,6 +71,9 @@ public:
     void AddYiYuanDay();
     // The date of life (year of life, month, day) of this hospital.
     YiYuanShiJian GetYiYuanCunHuoShiJian() const;
+    // The same for the save slot screen: a slot number (not GameDatas::kOpenCunDang) first makes that slot
+    // current and reads its hospital record again into GameDatas::yiYuan (store/).
+    YiYuanShiJian GetYiYuanCunHuoShiJian(int cunDangIndex);
     // Today's day string "M/d".
     QString GetDayString() const;
 };

@@ -1,0 +1,189 @@
+#include "store/CunDangValue.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+#include "core/GameManager.h"
+#include "core/PromptPanel.h"
+#include "data/GameDatas.h"
+#include "platform/Platform.h"
+#include "platform/PrefsStore.h"
+
+namespace jcyl::cundang {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("MM/dd/yyyy HH:mm:ss");
+
+int batchDepth = 0;
+bool batchDirty = false;
+int readOnlyDepth = 0;
+int readSessionDepth = 0;
+bool fullSyncAfterBatch = false;
+// Cleared by a successful save; while a failure has not been shown, every failed save tries to show it.
+bool saveFailedShown = false;
+
+platform::PrefsStore* Prefs() {
+    return platform::Platform::prefs;
+}
+
+bool Writable() {
+    return readOnlyDepth == 0 && Prefs() != nullptr;
+}
+
+void ShowSaveFailed() {
+    if (saveFailedShown || !GameManager::gameManagerInsta) return;
+    PromptPanel* prompt = GameManager::gameManagerInsta->promptPanel;
+    if (!prompt) return;
+    prompt->ShowPromptText(kSaveFailedText, true);
+    // The notice line drops a text while another one slides; then the next failed save tries again.
+    saveFailedShown = prompt->promptText->visible() && prompt->promptText->text() == kSaveFailedText;
+}
+
+void SaveNow() {
+    if (Prefs()->Save()) {
+        saveFailedShown = false;
+        return;
+    }
+    ShowSaveFailed();
+}
+
+}  // namespace
+
+const QString kSaveFailedText = QStringLiteral(
+    "<color=#ff0000>存档暂时无法写入（设备存储空间可能已满），游戏会继续进行，并在下一次操作时重新保存。</"
+    "color>");
+
+QString BoolText(bool b) {
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString DateText(const QDate& date) {
+    return QLocale::c().toString(QDateTime(date, QTime(0, 0)), kDateFormat);
+}
+
+bool ToBool(const QString& text, bool* out) {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        *out = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        *out = false;
+        return true;
+    }
+    return false;
+}
+
+bool ToDate(const QString& text, QDate* out) {
+    const QDateTime dt = QLocale::c().toDateTime(text.trimmed(), kDateFormat);
+    if (!dt.isValid() || dt.date().year() < 1 || dt.date().year() > 9999) return false;
+    *out = dt.date();
+    return true;
+}
+
+bool ToInt(const QString& text, int* out) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (ok) *out = v;
+    return ok;
+}
+
+bool ToInt64(const QString& text, std::int64_t* out) {
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    if (ok) *out = v;
+    return ok;
+}
+
+QStringList Pieces(const QString& value, const QString& separator) {
+    if (value.isEmpty()) return {};
+    return value.split(separator, Qt::KeepEmptyParts);
+}
+
+void Put(const QString& key, const QString& value) {
+    if (value.isEmpty())
+        Remove(key);
+    else
+        PutKeepEmpty(key, value);
+}
+
+void PutKeepEmpty(const QString& key, const QString& value) {
+    if (Writable()) Prefs()->SetString(key, value);
+}
+
+void PutInt(const QString& key, int value) {
+    if (Writable()) Prefs()->SetInt(key, value);
+}
+
+void Remove(const QString& key) {
+    if (Writable()) Prefs()->DeleteKey(key);
+}
+
+void Commit() {
+    if (!Writable()) return;
+    if (batchDepth > 0) {
+        batchDirty = true;
+        return;
+    }
+    SaveNow();
+}
+
+QString Get(const QString& key) {
+    return Prefs() ? Prefs()->GetString(key) : QString();
+}
+
+bool Has(const QString& key) {
+    return Prefs() && Prefs()->HasKey(key);
+}
+
+void BeginBatch() {
+    ++batchDepth;
+}
+
+void EndBatch() {
+    if (--batchDepth > 0) return;
+    if (batchDirty && Writable()) SaveNow();
+    batchDirty = false;
+    if (fullSyncAfterBatch && Prefs()) Prefs()->FullSync();
+    fullSyncAfterBatch = false;
+}
+
+void FullSync() {
+    if (batchDepth > 0)
+        fullSyncAfterBatch = true;
+    else if (Prefs())
+        Prefs()->FullSync();
+}
+
+ReadOnlyScope::ReadOnlyScope() {
+    ++readOnlyDepth;
+}
+ReadOnlyScope::~ReadOnlyScope() {
+    --readOnlyDepth;
+}
+
+ReadSession::ReadSession() {
+    if (readSessionDepth++ == 0) GameDatas::cunDangState = CunDangState{CunDangState::Kind::Ok, QString()};
+}
+ReadSession::~ReadSession() {
+    --readSessionDepth;
+}
+
+bool Damaged(const QString& key) {
+    if (GameDatas::cunDangState.kind == CunDangState::Kind::Damaged) return false;
+    // The slot number in front of the key's name says nothing the caller does not know.
+    qsizetype i = 0;
+    while (i < key.size() && key[i].isDigit())
+        ++i;
+    GameDatas::cunDangState.kind = CunDangState::Kind::Damaged;
+    GameDatas::cunDangState.damagedKey = key.mid(i);
+    return false;
+}
+
+bool HasDamage() {
+    return GameDatas::cunDangState.kind == CunDangState::Kind::Damaged;
+}
+
+}  // namespace jcyl::cundang

@@ -1,0 +1,83 @@
+#pragma once
+// The pieces every save format is made of (booleans, dates, numbers, enumeration names) and the one path
+// through which the formats reach the preferences store: writes, the single save that ends an operation,
+// and the damage report of a reading.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "core/EnumUtil.h"
+
+namespace jcyl::cundang {
+
+// ---- writing values ----
+QString BoolText(bool b);
+// "MM/dd/yyyy HH:mm:ss" in the culture-independent form; game dates always at 00:00:00.
+QString DateText(const QDate& date);
+
+// ---- reading values; false when the text does not parse ----
+// "True"/"False" in any case.
+bool ToBool(const QString& text, bool* out);
+bool ToDate(const QString& text, QDate* out);
+bool ToInt(const QString& text, int* out);
+bool ToInt64(const QString& text, std::int64_t* out);
+template <typename E>
+bool ToEnum(const QString& text, E* out) {
+    return ParseEnum(text, out);
+}
+
+// A stored value cut at every separator, empty pieces kept. An empty value has no pieces.
+QStringList Pieces(const QString& value, const QString& separator);
+
+// ---- the store ----
+// Stores a per-slot text; an empty text deletes the key instead.
+void Put(const QString& key, const QString& value);
+// Stores a text as it is, the empty text included.
+void PutKeepEmpty(const QString& key, const QString& value);
+void PutInt(const QString& key, int value);
+void Remove(const QString& key);
+// Ends an operation: saves the store, or inside a SaveBatch leaves it to the end of the batch. A failed
+// save keeps the changes pending for the next one and tells the player once per outage.
+void Commit();
+QString Get(const QString& key);
+// The two ends of GameDatas::SaveBatch; batches nest, and the outermost end commits.
+void BeginBatch();
+void EndBatch();
+// Checkpoints and syncs the store; inside a batch, once the batch has committed.
+void FullSync();
+bool Has(const QString& key);
+
+// While one lives, nothing is written: reading a slot must never change it, whatever the code it
+// reaches would like to save.
+class ReadOnlyScope {
+  public:
+    ReadOnlyScope();
+    ~ReadOnlyScope();
+    ReadOnlyScope(const ReadOnlyScope&) = delete;
+    ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
+};
+
+// Brackets one reading of slot keys; the outermost one starts GameDatas::cunDangState afresh as Ok.
+class ReadSession {
+  public:
+    ReadSession();
+    ~ReadSession();
+    ReadSession(const ReadSession&) = delete;
+    ReadSession& operator=(const ReadSession&) = delete;
+};
+
+// Gives every doctor template its own name back (the name it had before any slot's names were applied).
+void RestoreYiShengMuBanNames();
+
+// Records a damaged key in GameDatas::cunDangState (the first one only) and returns false, so a reader
+// can `return Damaged(...)`.
+bool Damaged(const QString& keyName);
+// True once the reading in progress has met a damaged key.
+bool HasDamage();
+
+// The notice shown once when saving starts failing.
+extern const QString kSaveFailedText;
+
+}  // namespace jcyl::cundang

@@ -1,0 +1,292 @@
+// The store's own operations: the one-commit batch, the global flags, the format version, deleting a
+// slot, founding a hospital and reading a slot (whole, or only to check it).
+#include <QStringList>
+
+#include "core/GameManager.h"
+#include "data/GameDatas.h"
+#include "model/KeShi.h"
+#include "model/TongJi.h"
+#include "model/YiSheng.h"
+#include "model/YiYuan.h"
+#include "store/CunDangValue.h"
+#include "store/SaveKeys.h"
+#include "store/TongGuanTongJi.h"
+
+namespace jcyl {
+
+namespace {
+
+const QString kVersionKey = QStringLiteral("CurrentCunDangVersionKey");
+const QString kSoundKey = QStringLiteral("SoundKey");
+const QString kMusicKey = QStringLiteral("MusicKey");
+const QString kWanChengXinShouZhiDaoKey = QStringLiteral("WanChengXinShouZhiDaoKey");
+const QString kTongGuanKey = QStringLiteral("TongGuanKey");
+const QString kDiaoChaWenJuanKey = QStringLiteral("DiaoChaWenJuanKey");
+const QString kIsFirstOpenKey = QStringLiteral("IsFirstOpenKey");
+
+void SetPresence(const QString& key, bool present) {
+    if (present)
+        cundang::PutKeepEmpty(key, QString());
+    else
+        cundang::Remove(key);
+    cundang::Commit();
+}
+
+void UseCunDang(int cunDangIndex) {
+    GameDatas::currentCunDangIndex = cunDangIndex;
+    GameDatas::saveKeys = std::make_shared<SaveKeys>();
+}
+
+// Everything a reading of a slot replaces, so that checking a slot can put the open hospital back.
+struct OpenState {
+    int currentCunDangIndex;
+    std::shared_ptr<SaveKeys> saveKeys;
+    std::shared_ptr<YiYuan> yiYuan;
+    std::shared_ptr<TongJi> tongJi;
+    std::shared_ptr<TongGuanTongJi> tongGuanTongJi;
+    enZhiDao currentZhiDao;
+    QDate lastPromptTextDate;
+    std::vector<int> yiLingQuRenWuJiangLiIdList;
+    OrderedMap<int, QString> yiShengZiDingYiNames;
+    std::shared_ptr<OrderedMap<enShiJianType, QDate>> nextShiJianDateTimes;
+    std::shared_ptr<OrderedMap<enShiJianType, int>> shiJianZongCiShu;
+    std::shared_ptr<OrderedMap<int, std::shared_ptr<ZhongJiYanFaData>>> zhongJiYanJiuDatas;
+    std::shared_ptr<OrderedMap<int, int>> erTongGuanAiJiJinDatas;
+    CunDangState cunDangState;
+};
+
+OpenState TakeOpenState() {
+    using G = GameDatas;
+    return OpenState{G::currentCunDangIndex,
+                     G::saveKeys,
+                     G::yiYuan,
+                     G::tongJi,
+                     G::tongGuanTongJi,
+                     G::currentZhiDao,
+                     G::lastPromptTextDate,
+                     G::yiLingQuRenWuJiangLiIdList,
+                     G::yiShengZiDingYiNames,
+                     G::nextShiJianDateTimes,
+                     G::shiJianZongCiShu,
+                     G::zhongJiYanJiuDatas,
+                     G::erTongGuanAiJiJinDatas,
+                     G::cunDangState};
+}
+
+void ApplyYiShengZiDingYiNames() {
+    cundang::RestoreYiShengMuBanNames();
+    for (const auto& [ysId, name] : GameDatas::yiShengZiDingYiNames) {
+        auto muBan = GameDatas::yiShengs.find(ysId);
+        if (muBan != GameDatas::yiShengs.end()) muBan->second->renYuanName = name;
+    }
+}
+
+void PutBack(OpenState s) {
+    using G = GameDatas;
+    G::currentCunDangIndex = s.currentCunDangIndex;
+    G::saveKeys = std::move(s.saveKeys);
+    G::yiYuan = std::move(s.yiYuan);
+    G::tongJi = std::move(s.tongJi);
+    G::tongGuanTongJi = std::move(s.tongGuanTongJi);
+    G::currentZhiDao = s.currentZhiDao;
+    G::lastPromptTextDate = s.lastPromptTextDate;
+    G::yiLingQuRenWuJiangLiIdList = std::move(s.yiLingQuRenWuJiangLiIdList);
+    G::yiShengZiDingYiNames = std::move(s.yiShengZiDingYiNames);
+    G::nextShiJianDateTimes = std::move(s.nextShiJianDateTimes);
+    G::shiJianZongCiShu = std::move(s.shiJianZongCiShu);
+    G::zhongJiYanJiuDatas = std::move(s.zhongJiYanJiuDatas);
+    G::erTongGuanAiJiJinDatas = std::move(s.erTongGuanAiJiJinDatas);
+    G::cunDangState = std::move(s.cunDangState);
+    ApplyYiShengZiDingYiNames();
+}
+
+void ClearOpenHospital() {
+    using G = GameDatas;
+    G::yiYuan.reset();
+    G::tongJi.reset();
+    G::tongGuanTongJi.reset();
+    G::currentZhiDao = enZhiDao::NULL_;
+    G::yiLingQuRenWuJiangLiIdList.clear();
+    G::yiShengZiDingYiNames.clear();
+    G::nextShiJianDateTimes.reset();
+    G::shiJianZongCiShu.reset();
+    G::zhongJiYanJiuDatas.reset();
+    G::erTongGuanAiJiJinDatas.reset();
+    cundang::RestoreYiShengMuBanNames();
+}
+
+// The keys that the game reads only when it needs them; opening a slot checks them all the same, so a
+// hospital that opens never meets a damaged value later.
+void CheckAccessorKeys() {
+    using G = GameDatas;
+    const SaveKeys& k = *G::saveKeys;
+    if (!cundang::HasDamage()) (void)G::GetZhaoPinStartDateTime();
+    if (!cundang::HasDamage() && cundang::Has(k.ZhaoPinTypeKey())) (void)G::GetZhaoPinType();
+    if (!cundang::HasDamage()) (void)G::GetZhaoPinKeShi();
+    if (!cundang::HasDamage()) (void)G::GetCurrentMianShiYiShengList();
+    if (!cundang::HasDamage()) (void)G::GetDiYiCiJiuZhuXiaoNvHaierBaBaDateTime();
+    if (!cundang::HasDamage()) (void)G::ReadPiZhunJiaXinCiShu();
+    if (!cundang::HasDamage()) (void)G::GetYueLiRunDaBiaoCiShu();
+    // The black-market selection draws a new one when it is missing, so only a stored one is read.
+    if (!cundang::HasDamage() && cundang::Has(k.HeiShiSheBeiKey())) (void)G::ReadHeiShiLieBiao();
+}
+
+// Steps 1 to 8 of opening a hospital, stopping at the first damaged key.
+void ReadCunDang() {
+    using G = GameDatas;
+    cundang::ReadSession session;
+    G::saveKeys = std::make_shared<SaveKeys>();
+    G::tongJi = std::make_shared<TongJi>();
+    const std::vector<void (*)()> steps{
+        &G::ReadYiShengZiDingYiNames,
+        [] { G::currentZhiDao = G::GetCurrentZhiDao(); },
+        &G::ReadYiYuanData,
+        &G::ReadTongJi,
+        &G::ReadPlayerKeShiData,
+        &G::ReadPlayerYiShengData,
+        &G::ReadTongGuanTongJiData,
+        &G::ReadZhongJiYanFaData,
+        &G::ReadErTongGuanAiJiJinData,
+        &G::ReadNextShiJianDateTime,
+        &G::ReadShiJianZongCiShu,
+        &G::ReadYiLingQuRenWuJiangLiIds,
+        &CheckAccessorKeys,
+    };
+    for (auto step : steps) {
+        step();
+        if (cundang::HasDamage()) return;
+        if (!G::yiYuan && step == &G::ReadYiYuanData) {
+            G::cunDangState.kind = CunDangState::Kind::Empty;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+CunDangState GameDatas::cunDangState;
+
+GameDatas::SaveBatch::SaveBatch() {
+    cundang::BeginBatch();
+}
+GameDatas::SaveBatch::~SaveBatch() {
+    cundang::EndBatch();
+}
+
+void GameDatas::FullSyncCunDang() {
+    cundang::FullSync();
+}
+
+// ---- global flags ----
+
+bool GameDatas::IsOpenSound() {
+    return !cundang::Has(kSoundKey);
+}
+void GameDatas::SaveSound(bool isOpenSound) {
+    SetPresence(kSoundKey, !isOpenSound);
+}
+bool GameDatas::IsOpenMusic() {
+    return !cundang::Has(kMusicKey);
+}
+void GameDatas::SaveMusic(bool isOpenMusic) {
+    SetPresence(kMusicKey, !isOpenMusic);
+}
+bool GameDatas::IsWanChengXinShouZhiDao() {
+    return cundang::Has(kWanChengXinShouZhiDaoKey);
+}
+bool GameDatas::IsTongGuan() {
+    return cundang::Has(kTongGuanKey);
+}
+void GameDatas::SaveTongGuan() {
+    SetPresence(kTongGuanKey, true);
+}
+bool GameDatas::IsWanChengDiaoChaWenJuan() {
+    return cundang::Has(kDiaoChaWenJuanKey);
+}
+void GameDatas::SetWanChengDiaoChaWenJuan() {
+    SetPresence(kDiaoChaWenJuanKey, true);
+}
+bool GameDatas::GetIsFirstOpen() {
+    return !cundang::Has(kIsFirstOpenKey);
+}
+void GameDatas::SaveNotFirstOpen() {
+    SetPresence(kIsFirstOpenKey, true);
+}
+
+// ---- version and slots ----
+
+bool GameDatas::CheckVersion() {
+    return cundang::Has(kVersionKey) && cundang::Get(kVersionKey) == CurrentCunDangVersion;
+}
+
+int GameDatas::UpgradeCunDangVersion() {
+    SaveBatch batch;
+    int deleted = 0;
+    for (int i = 0; i < maxCunDangShuLiang; ++i) {
+        UseCunDang(i);
+        if (!cundang::Has(saveKeys->yiYuanDataKey())) continue;
+        DeleteCunDang(i);
+        ++deleted;
+    }
+    cundang::PutKeepEmpty(kVersionKey, CurrentCunDangVersion);
+    cundang::Commit();
+    return deleted;
+}
+
+void GameDatas::DeleteCunDang(int cunDangIndex) {
+    UseCunDang(cunDangIndex);
+    for (const QString& name : SaveKeys::Names())
+        cundang::Remove(saveKeys->Key(name));
+    cundang::Commit();
+}
+
+CunDangState GameDatas::CheckCunDang(int cunDangIndex) {
+    OpenState open = TakeOpenState();
+    CunDangState result;
+    {
+        cundang::ReadOnlyScope readOnly;
+        currentCunDangIndex = cunDangIndex;
+        ReadCunDang();
+        result = cunDangState;
+    }
+    PutBack(std::move(open));
+    return result;
+}
+
+CunDangState GameDatas::InitGameDatas() {
+    cundang::ReadOnlyScope readOnly;
+    ReadCunDang();
+    if (cunDangState.kind != CunDangState::Kind::Ok) {
+        // Nothing of a slot that cannot be read stays open to be played, and so to be saved.
+        ClearOpenHospital();
+        return cunDangState;
+    }
+    lastPromptTextDate = yiYuan->yiYuanDateTimeNow;
+    LoadPromptText();
+    LoadLiBaoJinEData();
+    return cunDangState;
+}
+
+void GameDatas::SaveYiYuanName(int cunDangIndex, const QString& yynm, bool isJiXianMoShi) {
+    SaveBatch batch;
+    UseCunDang(cunDangIndex);
+    yiYuan = std::make_shared<YiYuan>(yynm);
+    yiYuan->isJiXianMoShi = isJiXianMoShi;
+    SaveYiYuanData();
+    SaveYiYuanShiJianXian(YiYuanShiJian{1, 1, 1});
+    ReadTongGuanTongJiData();
+    GameManager::gameManagerInsta->DoChangeYiYuanZiJin(ChuShiYiYuanZiJin,
+                                                       enTongGuanTongJiZiJinType::kaiFaZheZiJin);
+}
+
+YiYuanShiJian YiYuan::GetYiYuanCunHuoShiJian(int cunDangIndex) {
+    const YiYuanShiJian shiJian = GetYiYuanCunHuoShiJian();
+    if (cunDangIndex != GameDatas::kOpenCunDang) {
+        // Re-reading may replace the hospital this is called on; nothing of it is used afterwards.
+        UseCunDang(cunDangIndex);
+        GameDatas::ReadYiYuanData();
+    }
+    return shiJian;
+}
+
+}  // namespace jcyl

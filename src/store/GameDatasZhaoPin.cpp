@@ -1,0 +1,124 @@
+// The running recruitment of a slot and the candidates waiting for an interview. These accessors read
+// the store each time instead of keeping a copy.
+#include "core/EnumUtil.h"
+#include "core/GameDate.h"
+#include "data/GameDatas.h"
+#include "model/YiSheng.h"
+#include "model/YiYuan.h"
+#include "store/CunDangValue.h"
+#include "store/SaveKeys.h"
+
+namespace jcyl {
+
+using namespace cundang;
+
+namespace {
+
+void PutMianShiIds(const std::vector<std::shared_ptr<YiSheng>>& list) {
+    QStringList f;
+    for (const auto& y : list)
+        f << QString::number(y->ysId);
+    Put(GameDatas::saveKeys->CurrentMianShiYiShengIdListKey(), f.join(GameDatas::splitChar));
+    Commit();
+}
+
+}  // namespace
+
+void GameDatas::SaveZhaoPinStartDateTime(enZhaoPinType zhaoPinType, enKeShi zhaoPinKeShi) {
+    if (!saveKeys || !yiYuan) return;
+    SaveBatch batch;
+    Put(saveKeys->ZhaoPinStartDateTimeKey(), DateText(yiYuan->yiYuanDateTimeNow));
+    Put(saveKeys->ZhaoPinTypeKey(), EnumName(zhaoPinType));
+    Put(saveKeys->ZhaoPinKeShiKey(), EnumName(zhaoPinKeShi));
+    Commit();
+}
+
+QDate GameDatas::GetZhaoPinStartDateTime() {
+    ReadSession session;
+    if (!saveKeys) return kMinDate;
+    const QString key = saveKeys->ZhaoPinStartDateTimeKey();
+    if (!Has(key)) return kMinDate;
+    QDate date;
+    if (!ToDate(Get(key), &date)) {
+        Damaged(key);
+        return kMinDate;
+    }
+    return date;
+}
+
+enZhaoPinType GameDatas::GetZhaoPinType() {
+    ReadSession session;
+    enZhaoPinType type = enZhaoPinType::NULL_;
+    if (!saveKeys) return type;
+    const QString key = saveKeys->ZhaoPinTypeKey();
+    if (Has(key) && !ToEnum(Get(key), &type)) {
+        Damaged(key);
+        return enZhaoPinType::NULL_;
+    }
+    return type;
+}
+
+enKeShi GameDatas::GetZhaoPinKeShi() {
+    ReadSession session;
+    enKeShi keShi = enKeShi::NULL_;
+    if (!saveKeys) return keShi;
+    const QString key = saveKeys->ZhaoPinKeShiKey();
+    if (Has(key) && !ToEnum(Get(key), &keShi)) {
+        Damaged(key);
+        return enKeShi::NULL_;
+    }
+    return keShi;
+}
+
+void GameDatas::ZhaoPinOver() {
+    if (!saveKeys) return;
+    Remove(saveKeys->ZhaoPinStartDateTimeKey());
+    Commit();
+}
+
+std::vector<std::shared_ptr<YiSheng>> GameDatas::GetCurrentMianShiYiShengList() {
+    ReadSession session;
+    std::vector<std::shared_ptr<YiSheng>> list;
+    if (!saveKeys) return list;
+    const QString key = saveKeys->CurrentMianShiYiShengIdListKey();
+    const QStringList ids = Pieces(Get(key), splitChar);
+    if (ids.isEmpty()) return list;
+    const bool isLieTou = GetZhaoPinType() == enZhaoPinType::LieTouZhaoPin;
+    for (const QString& id : ids) {
+        int ysId = 0;
+        if (!ToInt(id, &ysId)) {
+            Damaged(key);
+            return {};
+        }
+        auto muBan = yiShengs.find(ysId);
+        if (muBan == yiShengs.end()) continue;
+        // A candidate hired already (an older save could keep him listed) is no longer waiting.
+        if (yiYuan && yiYuan->playerYiShengs.find(ysId) != yiYuan->playerYiShengs.end()) continue;
+        muBan->second->isLieTouZhaoPin = isLieTou;
+        list.push_back(muBan->second);
+    }
+    return list;
+}
+
+void GameDatas::DoAddMianShiYiShengList(enZhaoPinType zhaoPinType, enKeShi eKeShi) {
+    if (!saveKeys) return;
+    std::vector<std::shared_ptr<YiSheng>> list = GetCurrentMianShiYiShengList();
+    for (auto& y : GetMianShiYiShengList(zhaoPinType, eKeShi))
+        list.push_back(std::move(y));
+    PutMianShiIds(list);
+}
+
+void GameDatas::DoRemoveMianShiYiSheng(const std::shared_ptr<YiSheng>& xieJueYiSheng) {
+    if (!saveKeys || !xieJueYiSheng) return;
+    std::vector<std::shared_ptr<YiSheng>> list = GetCurrentMianShiYiShengList();
+    std::erase_if(list, [&](const auto& y) { return y->ysId == xieJueYiSheng->ysId; });
+    PutMianShiIds(list);
+}
+
+void GameDatas::ClearCurrentMianShiYiShengList() {
+    if (!saveKeys) return;
+    Remove(saveKeys->CurrentMianShiYiShengIdListKey());
+    Commit();
+}
+
+}  // namespace jcyl

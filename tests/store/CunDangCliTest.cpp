@@ -1,0 +1,71 @@
+// Founding, a year of days, quitting and reopening through jcyl-cli give back the same state.
+#include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace jcyl {
+namespace {
+
+// Founding 测试医院 in the first slot, and entering it again, through the save slot screen.
+const char kFound[] =
+    "start\ncall PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 测试\n"
+    "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n";
+const char kEnter[] = "start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n";
+
+QList<QJsonObject> RunCli(const QString& data, const QString& input) {
+    QProcess p;
+    p.start(QStringLiteral(JCYL_CLI_PATH),
+            {QStringLiteral("--data"), data, QStringLiteral("--today"), QStringLiteral("2027-03-01"),
+             QStringLiteral("--seed"), QStringLiteral("3")});
+    EXPECT_TRUE(p.waitForStarted());
+    p.write(input.toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QList<QJsonObject> answers;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) answers.append(QJsonDocument::fromJson(line).object());
+    return answers;
+}
+
+// Today's flow of the departments is not stored; the next day rebuilds it.
+QJsonObject Stored(QJsonObject state) {
+    QJsonArray keShis = state[QStringLiteral("playerkeShis")].toArray();
+    for (auto v : keShis) {
+        QJsonObject k = v.toObject();
+        for (const char* name : {"jieDaiBingRen", "bingRenZhiYu", "zhiYuShouYi"})
+            k.remove(QLatin1String(name));
+        v = k;
+    }
+    state[QStringLiteral("playerkeShis")] = keShis;
+    return state;
+}
+
+TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
+    QTemporaryDir dir;
+    QString script = QString::fromUtf8(kFound);
+    // Every question of the year is answered with its first button.
+    for (int i = 0; i < 60; ++i)
+        script += QStringLiteral("days 365\npress 0\n");
+    script += QStringLiteral("state\nquit\n");
+    const QList<QJsonObject> first = RunCli(dir.path(), script);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_GE(first.size(), 2);
+    const QJsonObject before = first[first.size() - 2];  // the answer to state, before quit's
+    ASSERT_TRUE(before[QStringLiteral("ok")].toBool());
+    EXPECT_GE(before[QStringLiteral("yiYuanCunHuoDay")].toInt(), 365);
+    EXPECT_EQ(before[QStringLiteral("yiYuanName")].toString(), QStringLiteral("测试医院"));
+
+    const QList<QJsonObject> second =
+        RunCli(dir.path(), QString::fromUtf8(kEnter) + QStringLiteral("state\nquit\n"));
+    ASSERT_GE(second.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(second[i][QStringLiteral("ok")].toBool()) << i;
+    EXPECT_EQ(Stored(second[3]), Stored(before));
+}
+
+}  // namespace
+}  // namespace jcyl
