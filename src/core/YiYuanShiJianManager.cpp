@@ -37,6 +37,8 @@ platform::Task YiYuanShiJianManager::ShiJianIe() {
             if (isYanChi) {
                 isYanChi = false;
             } else if (!isZanTingShiJian) {
+                // The whole day reaches the disk as one commit, or not at all.
+                GameDatas::SaveBatch batch;
                 GameDatas::yiYuan->AddYiYuanDay();
                 GameManager::gameManagerInsta->MainPanel().RefrshYiYuanShiJian();
                 DoNewDay();
@@ -76,6 +78,8 @@ void YiYuanShiJianManager::DoNewDay() {
     if (today.day == GameDatas::GongZiJieSuanRi) {
         dispatched('a');
         setPending(enDaiChuLiShiJian::ZhiFuGongZi);
+        // Once a month everything saved is made safe against power loss.
+        GameDatas::FullSyncCunDang();
         ShowZhiFuGongZi();
     } else if (day == GameDatas::HouQinYuSuanRi) {
         dispatched('b');

@@ -4,8 +4,10 @@
 // The loop and the dispatch live here; the handlers are defined by the subsystems that own them.
 
 #include <QString>
+#include <any>
 #include <functional>
 
+#include "core/Enums.h"
 #include "platform/Scheduler.h"
 
 namespace jcyl {
@@ -39,7 +41,9 @@ public:
     // ---- handlers reached through the dispatch ----
     void RefreshZhaoPinXinXi();
     void ShowZhiFuGongZi();
+    void DoGongZiZhiFuSelect(const std::any& obj, int clickButtonId);
     void ShowHouQinYuSuan();
+    void DoHouQinYuSuanSelect(const std::any& obj, int clickButtonId);
     void DoZhiChengKaoShiBaoMing();
     void DoZhiChengKaoShi();
     void DoZhiChengKaoShiJieGuo();
@@ -49,6 +53,9 @@ public:
     void DoNianZhongJiang();
     void DoZhuanLiHuoLi();
     void ShowKaiFaZheZiJin();
+    void OnKaiFaZheZiJinSelect(const std::any& obj, int clickButtonId);
+    // The monthly profit count; the monthly report calls it first.
+    void DoYueLiRunCheck();
     // Completion checks: true when the check showed something, which ends the day's dispatch.
     bool DoKeYanOverCheck();
     bool DoMianShiCheck();
@@ -57,8 +64,12 @@ public:
     bool DoZhongJiYanJiuOverCheck();
     void RandomShiJian();
     // ---- pending decisions asked again ----
-    void ShowYiNaoPeiChang();
+    // False (nothing shown) when the hospital has no doctor.
+    bool ShowYiNaoPeiChang();
+    void DoPeiChangSelect(const std::any& obj, int clickButtonId);
     void ShowPoChanSelectPrompt();
+    void DoDaiKuanSelect(const std::any& obj, int clickButtonId);
+    void DoPoChan(enPoChanType poChanType);
     void DoYiShengShouHongBao();
     void DoGetLiBaoZiJin(bool isFuHuo);
     void ShowTuiChuCunDangPrompt(const QString& text);

@@ -4,10 +4,6 @@
 
 namespace jcyl {
 
-void YiYuanShiJianManager::CheckBingRenChuRuYuan() {}
-void YiYuanShiJianManager::RefreshZhaoPinXinXi() {}
-void YiYuanShiJianManager::ShowZhiFuGongZi() {}
-void YiYuanShiJianManager::ShowHouQinYuSuan() {}
 void YiYuanShiJianManager::DoZhiChengKaoShiBaoMing() {}
 void YiYuanShiJianManager::DoZhiChengKaoShi() {}
 void YiYuanShiJianManager::DoZhiChengKaoShiJieGuo() {}
@@ -16,18 +12,12 @@ void YiYuanShiJianManager::DoTongJiBaoBiao() {}
 void YiYuanShiJianManager::DoCheckYiYuanShengJi() {}
 void YiYuanShiJianManager::DoNianZhongJiang() {}
 void YiYuanShiJianManager::DoZhuanLiHuoLi() {}
-void YiYuanShiJianManager::ShowKaiFaZheZiJin() {}
 bool YiYuanShiJianManager::DoKeYanOverCheck() { return false; }
-bool YiYuanShiJianManager::DoMianShiCheck() { return false; }
 bool YiYuanShiJianManager::DoPeiYangOverCheck() { return false; }
 bool YiYuanShiJianManager::DoJiaoXueOverCheck() { return false; }
 bool YiYuanShiJianManager::DoZhongJiYanJiuOverCheck() { return false; }
 void YiYuanShiJianManager::RandomShiJian() {}
-void YiYuanShiJianManager::ShowYiNaoPeiChang() {}
-void YiYuanShiJianManager::ShowPoChanSelectPrompt() {}
 void YiYuanShiJianManager::DoYiShengShouHongBao() {}
-void YiYuanShiJianManager::DoGetLiBaoZiJin(bool) {}
-void YiYuanShiJianManager::ShowTuiChuCunDangPrompt(const QString&) {}
 
 void GameDatas::RefreshHeiShiLieBiao() {}
 

@@ -5,6 +5,7 @@
 
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
 #include "support/GameFixture.h"
@@ -13,9 +14,21 @@ namespace jcyl {
 namespace {
 
 class YiYuanShiJianManagerTest : public testing::GameFixture {
-protected:
+  protected:
     YiYuanShiJianManager& days() { return *app->yiYuanShiJianManager; }
     QString Date() { return GameDatas::yiYuan->GetYiYuanCunHuoShiJian().ShiJianToString(); }
+    // Answers every open decision with its first button (pay, refuse, close), as a hurried player would.
+    static void AnswerDialogs() {
+        SelectPanel& dialog = *GameManager::gameManagerInsta->selectPanel;
+        while (dialog.IsOpen())
+            dialog.OnButtonClick(0);
+    }
+    // The next tick of the loop lands on the day after `date` of the first year.
+    static void JumpTo(const QDate& date) {
+        YiYuan& yiYuan = *GameDatas::yiYuan;
+        yiYuan.yiYuanCunHuoDay = static_cast<int>(QDate(yiYuan.createYiYuanDateTimeYear, 1, 1).daysTo(date));
+        yiYuan.GetYiYuanDateTimeNow();
+    }
 };
 
 TEST_F(YiYuanShiJianManagerTest, FoundingDayAndTheFirstMonth) {
@@ -23,7 +36,9 @@ TEST_F(YiYuanShiJianManagerTest, FoundingDayAndTheFirstMonth) {
     EXPECT_EQ(Date(), QStringLiteral("第1年1月1日"));
     std::vector<std::pair<char, QString>> rows;
     days().onDayDispatch = [&](char row, const QString& day) { rows.emplace_back(row, day); };
-    AdvanceDays(31);
+    AdvanceDays(9);  // 1/10: the logistics budget waits for its answer
+    AnswerDialogs();
+    AdvanceDays(22);
     EXPECT_EQ(Date(), QStringLiteral("第1年2月1日"));
     EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 31);
     ASSERT_EQ(rows.size(), 31u);
@@ -37,12 +52,15 @@ TEST_F(YiYuanShiJianManagerTest, EveryDayOfTwoYearsGetsItsRowOfTheDispatch) {
     FoundAndOpen(QDate(2027, 6, 1));  // the second year of life, 2028, is a leap year
     std::map<QString, char> rowOf;
     days().onDayDispatch = [&](char row, const QString& day) { rowOf[day] = row; };
-    AdvanceDays(730);
+    for (int i = 0; i < 730; ++i) {
+        AdvanceDays(1);
+        AnswerDialogs();
+    }
     const std::map<QString, char> expected{
-        {"1/1", 'a'},  {"3/1", 'a'},   {"12/1", 'a'},  {"6/1", 'a'},   {"1/10", 'b'},  {"2/10", 'c'},
-        {"5/20", 'd'}, {"6/20", 'e'},  {"6/10", 'f'},  {"1/15", 'g'},  {"6/15", 'g'},  {"12/20", 'h'},
-        {"12/31", 'i'}, {"7/10", 'j'}, {"6/18", 'k'},  {"11/11", 'k'}, {"2/29", 'l'},  {"3/10", 'l'},
-        {"7/20", 'l'}, {"11/10", 'l'}, {"12/30", 'l'}, {"2/28", 'l'}};
+        {"1/1", 'a'},   {"3/1", 'a'},   {"12/1", 'a'},  {"6/1", 'a'},   {"1/10", 'b'}, {"2/10", 'c'},
+        {"5/20", 'd'},  {"6/20", 'e'},  {"6/10", 'f'},  {"1/15", 'g'},  {"6/15", 'g'}, {"12/20", 'h'},
+        {"12/31", 'i'}, {"7/10", 'j'},  {"6/18", 'k'},  {"11/11", 'k'}, {"2/29", 'l'}, {"3/10", 'l'},
+        {"7/20", 'l'},  {"11/10", 'l'}, {"12/30", 'l'}, {"2/28", 'l'}};
     for (const auto& [day, row] : expected) {
         ASSERT_TRUE(rowOf.count(day)) << day.toStdString();
         EXPECT_EQ(rowOf[day], row) << day.toStdString();
@@ -52,10 +70,14 @@ TEST_F(YiYuanShiJianManagerTest, EveryDayOfTwoYearsGetsItsRowOfTheDispatch) {
 TEST_F(YiYuanShiJianManagerTest, TenDaysTakeThreeSecondsWithSpeedUpAndNineWithout) {
     days().isJiaSu = true;  // as the main screen sets it before the loop starts
     FoundAndOpen();
+    // Both windows lie between the month's decisions (1st, 1/10, 15th), which would stop the calendar.
+    JumpTo(QDate(GameDatas::yiYuan->createYiYuanDateTimeYear, 1, 16));
+    const int start = GameDatas::yiYuan->yiYuanCunHuoDay;
     AdvanceSeconds(3.0);
-    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 10);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay - start, 10);
     days().isJiaSu = false;
     AdvanceSeconds(0.3);  // the wait already begun at speed-up ends
+    JumpTo(QDate(GameDatas::yiYuan->createYiYuanDateTimeYear, 3, 16));
     const int before = GameDatas::yiYuan->yiYuanCunHuoDay;
     AdvanceSeconds(9.0);
     EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay - before, 10);
