@@ -1,0 +1,331 @@
+import QtQuick
+import Jcyl
+
+// The save slot screen: the four slots, and in their place the name input, a slot's details or the
+// settings. Every text and every answer comes from the screen's view-model.
+Item {
+    id: root
+
+    readonly property CunDangPanel panel: GameManager.cunDangPanel
+
+    anchors.fill: parent
+    visible: panel.visible
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/images/cundang/background.svg"
+        sourceSize: Qt.size(1080, 1920)
+        fillMode: Image.PreserveAspectCrop
+        // Nothing of the screens below can be pressed through the slot screen.
+        MouseArea { anchors.fill: parent }
+    }
+
+    GameText {
+        id: title
+        element: root.panel.biaoTiText
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 120
+        color: "#f6dc9c"
+        font.bold: true
+        font.letterSpacing: 16
+        styleColor: "#8a5a22"
+    }
+    Image {
+        id: titleDeco
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: title.bottom
+        anchors.topMargin: 14
+        source: "qrc:/images/cundang/title_deco.svg"
+        sourceSize: Qt.size(640, 40)
+    }
+
+    // The slots and the screen's two buttons.
+    Column {
+        id: grid
+        visible: root.panel.cunDangGrid.visible
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: titleDeco.bottom
+        anchors.topMargin: 70
+        spacing: 36
+
+        Repeater {
+            model: root.panel.cunDangItemList
+            PreCunDangItemView {
+                required property PreCunDangItem modelData
+                item: modelData
+            }
+        }
+
+        Item { width: 1; height: 20 }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 120
+            GameButton {
+                width: 300
+                height: 124
+                label: root.panel.setButton.label
+                onClicked: root.panel.OnSetClick()
+            }
+            GameButton {
+                width: 300
+                height: 124
+                label: root.panel.tuiChuYouXiButton.label
+                onClicked: root.panel.OnTuiChuYouXiClick()
+            }
+        }
+    }
+
+    // Naming a new hospital.
+    BorderImage {
+        visible: root.panel.yiYuanNameShuRuPanel.visible
+        width: 920
+        height: 680
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -120
+        border { left: 64; right: 64; top: 64; bottom: 64 }
+        source: "qrc:/images/ui/dialog_frame.svg"
+
+        GameText {
+            element: root.panel.shuRuTiShiText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 90
+            color: "#f6dc9c"
+            font.bold: true
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 230
+            spacing: 24
+
+            BorderImage {
+                width: 560
+                height: 120
+                border { left: 32; right: 32; top: 32; bottom: 32 }
+                source: "qrc:/images/ui/text_box.svg"
+
+                TextInput {
+                    id: nameInput
+                    anchors.fill: parent
+                    anchors.leftMargin: 36
+                    anchors.rightMargin: 36
+                    verticalAlignment: TextInput.AlignVCenter
+                    horizontalAlignment: TextInput.AlignHCenter
+                    font.pixelSize: 52
+                    color: "#fdf6e6"
+                    selectionColor: "#23806f"
+                    clip: true
+                    text: root.panel.yiYuanNameInputField.text
+                    onTextEdited: root.panel.yiYuanNameInputField.text = text
+                    onAccepted: root.panel.OnQueDingShuRuYiYuanNameClick()
+                }
+                // A quiet caret mark while nothing is typed.
+                Rectangle {
+                    visible: nameInput.text.length === 0 && !nameInput.activeFocus
+                    anchors.centerIn: parent
+                    width: 4
+                    height: 56
+                    color: "#7fb8c2"
+                    opacity: 0.6
+                }
+            }
+            GameText {
+                element: root.panel.yiYuanHouZhuiText
+                anchors.verticalCenter: parent.verticalCenter
+                font.bold: true
+            }
+        }
+
+        GameText {
+            element: root.panel.shuRuXianZhiText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 370
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 80
+            spacing: 120
+            GameButton {
+                width: 260
+                height: 124
+                label: root.panel.quXiaoButton.label
+                onClicked: root.panel.OnQuXiaoShuRuYiYuanNameClick()
+            }
+            GameButton {
+                width: 260
+                height: 124
+                label: root.panel.queDingButton.label
+                onClicked: root.panel.OnQueDingShuRuYiYuanNameClick()
+            }
+        }
+    }
+
+    // A slot's details: its timeline of grades reached, entering and deleting.
+    BorderImage {
+        id: details
+        visible: root.panel.xiangQingPanel.visible
+        width: 980
+        height: timeline.y + timeline.height + 60 + 124 + 76
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 90
+        border { left: 64; right: 64; top: 64; bottom: 64 }
+        source: "qrc:/images/ui/dialog_frame.svg"
+
+        Row {
+            id: detailsTitle
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 70
+            spacing: 20
+            GameText {
+                element: root.panel.xiangQingYiYuanName
+                anchors.verticalCenter: parent.verticalCenter
+                font.bold: true
+            }
+            Image {
+                visible: root.panel.xiangQingJiXianFlgGo.visible
+                source: root.panel.xiangQingJiXianFlgGo.url
+                sourceSize: Qt.size(125, 60)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        GameText {
+            id: miaoShu
+            element: root.panel.jiXianMoShiMiaoShuText
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: detailsTitle.bottom
+            anchors.topMargin: 18
+            width: element.width
+        }
+
+        BorderImage {
+            id: timeline
+            readonly property int rowHeight: 76
+            // A fixed line height puts the glyphs at the top of each row; this centres them on the stripes.
+            readonly property int textDrop: 13
+            width: 860
+            height: rowHeight * 10 + 60
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: miaoShu.visible ? miaoShu.bottom : detailsTitle.bottom
+            anchors.topMargin: 36
+            border { left: 32; right: 32; top: 32; bottom: 32 }
+            source: "qrc:/images/ui/text_box.svg"
+
+            Column {
+                x: 30
+                y: 30
+                Repeater {
+                    model: 10
+                    Rectangle {
+                        required property int index
+                        width: 800
+                        height: timeline.rowHeight
+                        radius: 10
+                        color: index % 2 === 0 ? "#1affffff" : "transparent"
+                    }
+                }
+            }
+            GameText {
+                element: root.panel.yiYuanDengJiListText
+                x: 70
+                y: 30 + timeline.textDrop
+                lineHeight: timeline.rowHeight
+                lineHeightMode: Text.FixedHeight
+            }
+            GameText {
+                element: root.panel.yiYuanShiJianXianText
+                anchors.right: parent.right
+                anchors.rightMargin: 70
+                y: 30 + timeline.textDrop
+                lineHeight: timeline.rowHeight
+                lineHeightMode: Text.FixedHeight
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 76
+            spacing: 40
+            GameButton {
+                width: 240
+                height: 124
+                label: root.panel.backButton.label
+                onClicked: root.panel.OnBackButtonClick()
+            }
+            GameButton {
+                width: 270
+                height: 124
+                label: root.panel.shanChuCunDangButton.label
+                onClicked: root.panel.OnShanChuCunDangClick()
+            }
+            GameButton {
+                width: 270
+                height: 124
+                label: root.panel.jinRuCunDangButton.label
+                onClicked: root.panel.OnJinRuCunDangClick()
+            }
+        }
+    }
+
+    // Sound and music.
+    BorderImage {
+        visible: root.panel.setPanel.visible
+        width: 820
+        height: 740
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -60
+        border { left: 64; right: 64; top: 64; bottom: 64 }
+        source: "qrc:/images/ui/dialog_frame.svg"
+
+        GameText {
+            id: setTitle
+            element: root.panel.setBiaoTiText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 70
+            color: "#f6dc9c"
+            font.bold: true
+        }
+
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: setTitle.bottom
+            anchors.topMargin: 60
+            spacing: 40
+
+            Repeater {
+                model: [
+                    { text: root.panel.soundButtonText, icon: "qrc:/images/cundang/sound.svg", sound: true },
+                    { text: root.panel.musicButtonText, icon: "qrc:/images/cundang/music.svg", sound: false }
+                ]
+                GameButton {
+                    required property var modelData
+                    width: 600
+                    height: 140
+                    label: modelData.text.text
+                    onClicked: modelData.sound ? root.panel.OnSoundButtonClick() : root.panel.OnMusicButtonClick()
+                    Image {
+                        x: 70
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: -4
+                        source: parent.modelData.icon
+                        sourceSize: Qt.size(76, 76)
+                    }
+                }
+            }
+        }
+
+        GameButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 76
+            width: 260
+            height: 124
+            label: root.panel.setBackButton.label
+            onClicked: root.panel.OnSetBackClick()
+        }
+    }
+}

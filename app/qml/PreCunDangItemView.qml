@@ -1,0 +1,131 @@
+import QtQuick
+import Jcyl
+
+// One save slot: the hospital it holds, the invitation to found one, or the damaged look.
+Item {
+    id: slot
+
+    required property PreCunDangItem item
+
+    width: 940
+    height: 250
+
+    Item {
+        id: face
+        anchors.fill: parent
+        scale: area.pressed ? 0.97 : 1
+        Behavior on scale { NumberAnimation { duration: 70 } }
+
+        BorderImage {
+            anchors.fill: parent
+            border { left: 48; right: 48; top: 48; bottom: 48 }
+            source: slot.item.sunHuaiCunDangGo.visible ? "qrc:/images/cundang/slot_damaged.svg"
+                  : slot.item.wuCunDangGo.visible ? "qrc:/images/cundang/slot_empty.svg"
+                  : "qrc:/images/cundang/slot_frame.svg"
+        }
+
+        // The hospital the slot holds.
+        Item {
+            anchors.fill: parent
+            visible: slot.item.youCunDangGo.visible
+
+            Image {
+                id: emblem
+                x: 40
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/images/cundang/hospital.svg"
+                sourceSize: Qt.size(170, 170)
+            }
+            Column {
+                anchors.left: emblem.right
+                anchors.leftMargin: 36
+                anchors.right: parent.right
+                anchors.rightMargin: 36
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                GameText {
+                    element: slot.item.yiYuanNameText
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    font.bold: true
+                    elide: Text.ElideRight
+                }
+                Row {
+                    spacing: 18
+                    GameText {
+                        element: slot.item.yiYuanDengJiText
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Image {
+                        visible: slot.item.jiXianFlgGo.visible
+                        source: slot.item.jiXianFlgGo.url
+                        sourceSize: Qt.size(125, 60)
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Image {
+                        visible: slot.item.poChanFlgGo.visible
+                        source: slot.item.poChanFlgGo.url
+                        sourceSize: Qt.size(125, 60)
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+                GameText {
+                    element: slot.item.jingYingShiChangText
+                }
+            }
+        }
+
+        // An empty slot invites a new hospital.
+        Row {
+            anchors.centerIn: parent
+            spacing: 28
+            visible: slot.item.wuCunDangGo.visible
+            Image {
+                source: "qrc:/images/cundang/add.svg"
+                sourceSize: Qt.size(110, 110)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            GameText {
+                element: slot.item.wuCunDangText
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        // A slot that cannot be read: only deletion is offered.
+        Item {
+            anchors.fill: parent
+            visible: slot.item.sunHuaiCunDangGo.visible
+            clip: true
+
+            Image {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                source: "qrc:/images/cundang/crack.svg"
+                sourceSize: Qt.size(300, 200)
+            }
+            Image {
+                id: warning
+                x: 56
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/images/cundang/warning.svg"
+                sourceSize: Qt.size(130, 130)
+            }
+            GameText {
+                element: slot.item.sunHuaiText
+                anchors.left: warning.right
+                anchors.leftMargin: 40
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: slot.item.OnCunDangClick()
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The save slot screen: the four slots, founding a hospital (name, and extreme mode once unlocked), a
+// slot's details with its timeline, opening and deleting slots, the sound and music settings, quitting,
+// and the save-format version check.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "ui/Button.h"
+#include "ui/Group.h"
+#include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/Text.h"
+
+namespace jcyl {
+
+class PreCunDangItem;
+
+class CunDangPanel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    Q_PROPERTY(int currentCunDangIndex READ CurrentCunDangIndex NOTIFY currentCunDangIndexChanged)
+    Q_PROPERTY(QList<QObject*> cunDangItemList READ CunDangItemList CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* biaoTiText MEMBER biaoTiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* cunDangGrid MEMBER cunDangGrid CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* setButton MEMBER setButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* tuiChuYouXiButton MEMBER tuiChuYouXiButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* yiYuanNameShuRuPanel MEMBER yiYuanNameShuRuPanel CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* shuRuTiShiText MEMBER shuRuTiShiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::InputField* yiYuanNameInputField MEMBER yiYuanNameInputField CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* yiYuanHouZhuiText MEMBER yiYuanHouZhuiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* shuRuXianZhiText MEMBER shuRuXianZhiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* queDingButton MEMBER queDingButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* quXiaoButton MEMBER quXiaoButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* xiangQingPanel MEMBER xiangQingPanel CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* xiangQingYiYuanName MEMBER xiangQingYiYuanName CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* xiangQingJiXianFlgGo MEMBER xiangQingJiXianFlgGo CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* jiXianMoShiMiaoShuText MEMBER jiXianMoShiMiaoShuText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* yiYuanDengJiListText MEMBER yiYuanDengJiListText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* yiYuanShiJianXianText MEMBER yiYuanShiJianXianText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* jinRuCunDangButton MEMBER jinRuCunDangButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* shanChuCunDangButton MEMBER shanChuCunDangButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* backButton MEMBER backButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* setPanel MEMBER setPanel CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* setBiaoTiText MEMBER setBiaoTiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* soundButtonText MEMBER soundButtonText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* musicButtonText MEMBER musicButtonText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* setBackButton MEMBER setBackButton CONSTANT)
+
+  public:
+    static constexpr int kMaxYiYuanNameLength = 10;
+
+    explicit CunDangPanel(QObject* parent = nullptr);
+    ~CunDangPanel() override;
+
+    // Shows the slot grid after the version check, and the screen's music.
+    void ShowPanel();
+    // Applies the stored sound and music switches to the two channels and to the toggles' labels.
+    void RefreshSoundAndMusic();
+    // Refreshes every slot in screen order, then shows the grid.
+    void RefreshCunDangItems();
+
+    void ShowYiYuanNameShuRuPanel(int cunDangIndex);
+    void ShowCunDangXiangQing(int cunDangIndex, const QString& yiYuanName, bool isJiXianMoShi);
+    // A slot that cannot be read can only be deleted.
+    void ShowSunHuaiCunDang(int cunDangIndex);
+    void DoStartGame(const QString& yiYuanName, bool isJiXianMoShi);
+
+    Q_INVOKABLE void OnQueDingShuRuYiYuanNameClick();
+    Q_INVOKABLE void OnQuXiaoShuRuYiYuanNameClick();
+    Q_INVOKABLE void OnJinRuCunDangClick();
+    Q_INVOKABLE void OnShanChuCunDangClick();
+    Q_INVOKABLE void OnBackButtonClick();
+    Q_INVOKABLE void OnSetClick();
+    Q_INVOKABLE void OnSetBackClick();
+    Q_INVOKABLE void OnSoundButtonClick();
+    Q_INVOKABLE void OnMusicButtonClick();
+    Q_INVOKABLE void OnTuiChuYouXiClick();
+
+    bool visible() const { return visible_; }
+    int CurrentCunDangIndex() const { return currentCunDangIndex_; }
+    const QList<PreCunDangItem*>& Items() const { return cunDangItemList; }
+
+    QList<PreCunDangItem*> cunDangItemList;
+    ui::Text* biaoTiText;
+    ui::Group* cunDangGrid;
+    ui::Button* setButton;
+    ui::Button* tuiChuYouXiButton;
+    ui::Group* yiYuanNameShuRuPanel;
+    ui::Text* shuRuTiShiText;
+    ui::InputField* yiYuanNameInputField;
+    ui::Text* yiYuanHouZhuiText;
+    ui::Text* shuRuXianZhiText;
+    ui::Button* queDingButton;
+    ui::Button* quXiaoButton;
+    ui::Group* xiangQingPanel;
+    ui::Text* xiangQingYiYuanName;
+    ui::Image* xiangQingJiXianFlgGo;
+    ui::Text* jiXianMoShiMiaoShuText;
+    // The grades' names, one per line beside the timeline's dates.
+    ui::Text* yiYuanDengJiListText;
+    ui::Text* yiYuanShiJianXianText;
+    ui::Button* jinRuCunDangButton;
+    ui::Button* shanChuCunDangButton;
+    ui::Button* backButton;
+    ui::Group* setPanel;
+    ui::Text* setBiaoTiText;
+    ui::Text* soundButtonText;
+    ui::Text* musicButtonText;
+    ui::Button* setBackButton;
+
+  signals:
+    void visibleChanged();
+    void currentCunDangIndexChanged();
+
+  private:
+    QList<QObject*> CunDangItemList() const;
+    void SetVisible(bool visible);
+    void SetCurrentCunDangIndex(int cunDangIndex);
+    // Exactly one of the grid, the name input, the details and the settings shows.
+    void ShowBox(ui::Group* box);
+    void DeleteCurrentCunDang();
+
+    bool visible_ = false;
+    int currentCunDangIndex_ = 0;
+};
+
+}  // namespace jcyl

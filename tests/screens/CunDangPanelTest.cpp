@@ -1,0 +1,258 @@
+// The save slot screen through its real view-model: founding with the name rules and the mode question,
+// details and deletion, entering a bankrupt hospital, damaged slots, the version check and the settings.
+#include "screens/CunDangPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/SelectPanel.h"
+#include "core/YiYuanShiJianManager.h"
+#include "data/GameDatas.h"
+#include "model/YiYuan.h"
+#include "platform/Platform.h"
+#include "platform/PrefsStore.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/SilentAudio.h"
+#include "screens/PreCunDangItem.h"
+#include "support/GameFixture.h"
+
+namespace jcyl {
+namespace {
+
+class CunDangPanelTest : public testing::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        app->headlessDevice->SetToday(QDate(2027, 3, 1));
+    }
+    CunDangPanel& panel() { return *app->cunDangPanel; }
+    SelectPanel& dialog() { return *app->selectPanel; }
+    PreCunDangItem& item(int i) { return *panel().cunDangItemList[i]; }
+
+    // Founds a hospital in a slot as an earlier session left it, then shows the screen.
+    void Found(int slot, const QString& yiYuanName, bool isJiXianMoShi = false) {
+        panel().ShowPanel();
+        GameDatas::SaveYiYuanName(slot, yiYuanName, isJiXianMoShi);
+        panel().ShowPanel();
+    }
+    // Picks an empty slot, types a name and confirms it.
+    void EnterName(int slot, const QString& name) {
+        panel().ShowPanel();
+        item(slot).OnCunDangClick();
+        panel().yiYuanNameInputField->setText(name);
+        panel().OnQueDingShuRuYiYuanNameClick();
+    }
+    bool HasHospital(int slot) const {
+        return platform::Platform::prefs->HasKey(QString::number(slot) + QStringLiteral("yiYuanDataKey"));
+    }
+};
+
+struct NameCase {
+    const char* name;
+    const char* refusal;  // null: accepted
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
+
+class CunDangNameTest : public CunDangPanelTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(CunDangNameTest, ConfirmingANameFoundsTheHospitalOrRefusesWithTheRule) {
+    const QString name = QString::fromUtf8(GetParam().name);
+    EnterName(1, name);
+    if (!GetParam().refusal) {
+        EXPECT_FALSE(dialog().IsOpen());
+        EXPECT_FALSE(panel().visible());
+        ASSERT_TRUE(GameDatas::yiYuan);
+        EXPECT_EQ(GameDatas::currentCunDangIndex, 1);
+        EXPECT_EQ(GameDatas::yiYuan->yiYuanName, name + QStringLiteral("医院"));
+        EXPECT_FALSE(GameDatas::yiYuan->isJiXianMoShi);
+        EXPECT_TRUE(app->yiYuanShiJianManager->IsRunning());
+        return;
+    }
+    ASSERT_TRUE(dialog().IsOpen());
+    EXPECT_EQ(dialog().panelText->text(), QString::fromUtf8(GetParam().refusal));
+    EXPECT_EQ(dialog().ShownLabels(), QStringList{QStringLiteral("确  定")});
+    dialog().OnButtonClick(0);
+    EXPECT_TRUE(panel().visible());
+    EXPECT_TRUE(panel().yiYuanNameShuRuPanel->visible());
+    EXPECT_FALSE(HasHospital(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CunDangNameTest,
+    ::testing::Values(
+        NameCase{"一二三四五六七八九十", nullptr}, NameCase{"   ", nullptr},
+        NameCase{"", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        NameCase{"一二三四五六七八九十一", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
+        // The length is checked before the banned words.
+        NameCase{"仁和,三四五六七八九十", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
+        NameCase{"仁,和", "<color=#ff0000>医院名称中不能包含,！</color>"}));
+
+TEST_F(CunDangPanelTest, NoModeQuestionBeforeTheFirstCompletion) {
+    EnterName(0, QStringLiteral("仁和"));
+    EXPECT_FALSE(dialog().IsOpen());
+    ASSERT_TRUE(GameDatas::yiYuan);
+    EXPECT_FALSE(GameDatas::yiYuan->isJiXianMoShi);
+}
+
+TEST_F(CunDangPanelTest, AfterACompletionTheModeIsAskedAndExtremeModeCanBeChosen) {
+    GameDatas::SaveTongGuan();
+    EnterName(2, QStringLiteral("仁和"));
+    ASSERT_TRUE(dialog().IsOpen());
+    EXPECT_EQ(dialog().ShownLabels(), (QStringList{QStringLiteral("极限模式"), QStringLiteral("正常模式")}));
+    EXPECT_TRUE(
+        dialog().panelText->text().startsWith(QStringLiteral("<color=#ca8f43>极限模式</color>已解锁。")));
+    EXPECT_FALSE(HasHospital(2));
+    dialog().OnButtonClick(0);
+    ASSERT_TRUE(GameDatas::yiYuan);
+    EXPECT_TRUE(GameDatas::yiYuan->isJiXianMoShi);
+    EXPECT_EQ(GameDatas::currentCunDangIndex, 2);
+
+    // Back on the screen the slot carries the extreme-mode mark, and so do its details.
+    app->yiYuanShiJianManager->StopShiJianIe();
+    panel().ShowPanel();
+    EXPECT_TRUE(item(2).jiXianFlgGo->visible());
+    item(2).OnCunDangClick();
+    EXPECT_TRUE(panel().xiangQingJiXianFlgGo->visible());
+    EXPECT_EQ(panel().jiXianMoShiMiaoShuText->text(), GameDatas::JiXianMoShiMiaoShu);
+}
+
+TEST_F(CunDangPanelTest, SlotsShowWhatTheyHoldAndDetailsShowTheTimeline) {
+    Found(1, QStringLiteral("春晖医院"));
+    EXPECT_TRUE(item(0).wuCunDangGo->visible());
+    EXPECT_FALSE(item(0).youCunDangGo->visible());
+    ASSERT_TRUE(item(1).youCunDangGo->visible());
+    EXPECT_EQ(item(1).yiYuanNameText->text(), QStringLiteral("春晖医院"));
+    EXPECT_EQ(item(1).yiYuanDengJiText->text(), QStringLiteral("一级丙等"));
+    EXPECT_EQ(item(1).jingYingShiChangText->text(), QStringLiteral("第1年1月1日"));
+    EXPECT_FALSE(item(1).jiXianFlgGo->visible());
+    EXPECT_FALSE(item(1).poChanFlgGo->visible());
+
+    item(1).OnCunDangClick();
+    EXPECT_EQ(panel().CurrentCunDangIndex(), 1);
+    EXPECT_TRUE(panel().xiangQingPanel->visible());
+    EXPECT_FALSE(panel().cunDangGrid->visible());
+    EXPECT_EQ(panel().xiangQingYiYuanName->text(), QStringLiteral("春晖医院时间线"));
+    QStringList timeline{QStringLiteral("第1年1月1日")};
+    for (int i = 0; i < 9; ++i)
+        timeline.append(QStringLiteral("未达成"));
+    EXPECT_EQ(panel().yiYuanShiJianXianText->text(), timeline.join(QStringLiteral("\r\n")));
+    EXPECT_FALSE(panel().xiangQingJiXianFlgGo->visible());
+}
+
+TEST_F(CunDangPanelTest, DeletingAnsweredWithCancelKeepsTheSlotAndWithDeleteEmptiesIt) {
+    Found(3, QStringLiteral("春晖医院"));
+    item(3).OnCunDangClick();
+    panel().OnShanChuCunDangClick();
+    ASSERT_TRUE(dialog().IsOpen());
+    EXPECT_EQ(dialog().panelText->text(), QStringLiteral("删除存档后不可恢复，是否确认删除？"));
+    EXPECT_EQ(dialog().ShownLabels(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
+    dialog().OnButtonClick(0);
+    EXPECT_TRUE(HasHospital(3));
+    EXPECT_TRUE(panel().xiangQingPanel->visible());
+
+    panel().OnShanChuCunDangClick();
+    dialog().OnButtonClick(1);
+    EXPECT_FALSE(HasHospital(3));
+    EXPECT_TRUE(panel().cunDangGrid->visible());
+    EXPECT_FALSE(panel().xiangQingPanel->visible());
+    EXPECT_TRUE(item(3).wuCunDangGo->visible());
+}
+
+TEST_F(CunDangPanelTest, ABankruptSlotShowsItsMarkAndCanBeEntered) {
+    panel().ShowPanel();
+    GameDatas::SaveYiYuanName(0, QStringLiteral("春晖医院"), false);
+    GameDatas::yiYuan->isPoChan = true;
+    GameDatas::SaveYiYuanData();
+    panel().ShowPanel();
+    EXPECT_TRUE(item(0).poChanFlgGo->visible());
+
+    item(0).OnCunDangClick();
+    panel().OnJinRuCunDangClick();
+    EXPECT_FALSE(panel().visible());
+    ASSERT_TRUE(GameDatas::yiYuan);
+    EXPECT_EQ(GameDatas::currentCunDangIndex, 0);
+    EXPECT_TRUE(GameDatas::yiYuan->isPoChan);
+}
+
+TEST_F(CunDangPanelTest, ADamagedSlotShowsItsLookAndOffersOnlyDeletion) {
+    Found(2, QStringLiteral("春晖医院"));
+    platform::PrefsStore& prefs = *platform::Platform::prefs;
+    QString record = prefs.GetString(QStringLiteral("2yiYuanDataKey"));
+    record.replace(QStringLiteral("yiYuanCunHuoDay,0"), QStringLiteral("yiYuanCunHuoDay,x"));
+    prefs.SetString(QStringLiteral("2yiYuanDataKey"), record);
+    prefs.Save();
+
+    panel().ShowPanel();
+    EXPECT_TRUE(item(2).sunHuaiCunDangGo->visible());
+    EXPECT_FALSE(item(2).youCunDangGo->visible());
+    EXPECT_FALSE(item(2).wuCunDangGo->visible());
+    EXPECT_TRUE(item(2).sunHuaiText->text().contains(QStringLiteral("yiYuanDataKey")));
+
+    item(2).OnCunDangClick();
+    EXPECT_FALSE(panel().xiangQingPanel->visible());
+    ASSERT_TRUE(dialog().IsOpen());
+    EXPECT_EQ(dialog().ShownLabels(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
+    dialog().OnButtonClick(1);
+    EXPECT_FALSE(HasHospital(2));
+    EXPECT_TRUE(item(2).wuCunDangGo->visible());
+}
+
+TEST_F(CunDangPanelTest, AnOldSaveFormatLosesItsHospitalsAndThePlayerIsToldOnce) {
+    Found(0, QStringLiteral("春晖医院"));
+    platform::Platform::prefs->SetString(QStringLiteral("CurrentCunDangVersionKey"), QStringLiteral("14"));
+    platform::Platform::prefs->Save();
+
+    panel().ShowPanel();
+    ASSERT_TRUE(dialog().IsOpen());
+    EXPECT_EQ(
+        dialog().panelText->text(),
+        QStringLiteral(
+            "<color=#ff0000>由于现有存档数据与新版本数据不兼容，因此系统自动删除了所有存档数据。</color>"));
+    EXPECT_FALSE(HasHospital(0));
+    dialog().OnButtonClick(0);
+    EXPECT_TRUE(item(0).wuCunDangGo->visible());
+
+    panel().ShowPanel();
+    EXPECT_FALSE(dialog().IsOpen());
+}
+
+TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
+    panel().ShowPanel();
+    EXPECT_EQ(app->silentAudio->MusicClip(), QStringLiteral("audio/cundang_music"));
+    panel().OnSetClick();
+    EXPECT_TRUE(panel().setPanel->visible());
+    EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("关闭音效"));
+    panel().OnSoundButtonClick();
+    EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("打开音效"));
+    EXPECT_EQ(app->silentAudio->EffectsVolume(), 0.0f);
+    EXPECT_EQ(app->silentAudio->MusicVolume(), 1.0f);
+
+    app.reset();
+    app = std::make_unique<driver::GameApp>();
+    driver::GameOptions options;
+    options.dataDir = dir.path();
+    QString error;
+    ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
+    EXPECT_EQ(app->silentAudio->EffectsVolume(), 0.0f);
+    EXPECT_EQ(app->silentAudio->MusicVolume(), 1.0f);
+    EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("打开音效"));
+    EXPECT_EQ(panel().musicButtonText->text(), QStringLiteral("关闭音乐"));
+}
+
+TEST_F(CunDangPanelTest, QuittingAsksFirst) {
+    panel().ShowPanel();
+    panel().OnTuiChuYouXiClick();
+    ASSERT_TRUE(dialog().IsOpen());
+    EXPECT_EQ(dialog().panelText->text(), QStringLiteral("确定退出游戏？"));
+    dialog().OnButtonClick(0);
+    EXPECT_FALSE(app->headlessDevice->QuitRequested());
+    panel().OnTuiChuYouXiClick();
+    dialog().OnButtonClick(1);
+    EXPECT_TRUE(app->headlessDevice->QuitRequested());
+}
+
+}  // namespace
+}  // namespace jcyl
