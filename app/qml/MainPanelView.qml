@@ -1,0 +1,386 @@
+import QtQuick
+import Jcyl
+
+// The main screen: top bar, state indicators, the side buttons, the hint bubbles, the rising fund
+// figures and the bottom bar. Every text, picture and switch comes from the screen's view-model.
+Item {
+    id: root
+
+    readonly property MainPanel panel: GameManager.mainPanel
+
+    anchors.fill: parent
+    visible: panel.isActive
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/images/MainPanel/BeiJing.svg"
+        sourceSize: Qt.size(1080, 1920)
+        fillMode: Image.PreserveAspectCrop
+        MouseArea { anchors.fill: parent }
+    }
+
+    // ---- top bar ----
+    BorderImage {
+        id: topBar
+        x: -8
+        y: -40
+        width: parent.width + 16
+        height: 220
+        border { left: 48; right: 48; top: 48; bottom: 48 }
+        source: "qrc:/images/MainPanel/DingLan.svg"
+    }
+    Image {
+        id: emblem
+        x: 22
+        y: 12
+        width: 152
+        height: 152
+        source: root.panel.yiYuanDengJiImage.url
+        sourceSize: Qt.size(152, 152)
+    }
+    GameText {
+        id: nameText
+        element: root.panel.yiYuanNameText
+        x: 190
+        y: 14
+        width: dateBox.x - x - 16
+        horizontalAlignment: Text.AlignLeft
+        elide: Text.ElideRight
+        color: "#f6dc9c"
+        font.bold: true
+        styleColor: "#8a5a22"
+    }
+    GameText {
+        element: root.panel.yiYuanDengJiText
+        x: 192
+        y: 72
+        horizontalAlignment: Text.AlignLeft
+        color: "#fdf6e6"
+    }
+    Image {
+        id: coin
+        x: 190
+        y: 120
+        width: 44
+        height: 44
+        source: "qrc:/images/MainPanel/JinBi.svg"
+        sourceSize: Qt.size(44, 44)
+    }
+    GameText {
+        id: fundsText
+        element: root.panel.yiYuanZiJingText
+        anchors.left: coin.right
+        anchors.leftMargin: 10
+        anchors.verticalCenter: coin.verticalCenter
+        horizontalAlignment: Text.AlignLeft
+        color: "#fbe7a8"
+        font.bold: true
+    }
+    BorderImage {
+        id: dateBox
+        x: parent.width - width - 22
+        y: 18
+        width: 340
+        height: 140
+        border { left: 30; right: 30; top: 30; bottom: 30 }
+        source: "qrc:/images/MainPanel/RiQi.svg"
+        GameText {
+            element: root.panel.yiYuanShiJianText
+            anchors.centerIn: parent
+            lineHeight: 1.1
+        }
+    }
+
+    // The rising figures of fund changes, placed from the anchor beside the funds.
+    Item {
+        id: changeAnchor
+        x: 560 + root.panel.changePosition.x
+        y: 142 - root.panel.changePosition.y
+        Repeater {
+            model: root.panel.ziJinChangeList
+            GameText {
+                required property PreZiJinChangeItem modelData
+                element: modelData.changeValueText
+                x: element.x
+                y: -element.y - height / 2
+                font.bold: true
+                styleColor: "#cc000000"
+            }
+        }
+    }
+
+    // ---- state indicators ----
+    Row {
+        x: 24
+        y: 276
+        spacing: 18
+        MainIconButton {
+            element: root.panel.jiXianFlgGo
+            icon: "qrc:/images/MainPanel/ZhuangTai/JiXian.svg"
+            bare: true
+            size: 110
+            labelSize: 28
+            onClicked: root.panel.OnJiXianButtonClick()
+        }
+        MainIconButton {
+            element: root.panel.tingYeZhengDunGo
+            icon: "qrc:/images/MainPanel/ZhuangTai/TingYe.svg"
+            bare: true
+            size: 110
+            labelSize: 28
+            onClicked: root.panel.OnTingYeButtonClick()
+        }
+        MainIconButton {
+            element: root.panel.shengWangJiangDiGo
+            icon: "qrc:/images/MainPanel/ZhuangTai/ShengWang.svg"
+            bare: true
+            size: 110
+            labelSize: 28
+            onClicked: root.panel.OnShengWangButtonClick()
+        }
+        Item {
+            visible: root.panel.poChanFlgGo.visible
+            width: 110
+            height: 152
+            Image {
+                width: 110
+                height: 110
+                source: "qrc:/images/MainPanel/ZhuangTai/PoChan.svg"
+                sourceSize: Qt.size(110, 110)
+            }
+            GameText {
+                element: root.panel.poChanText
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 112
+                color: "#ff6b6b"
+                font.bold: true
+            }
+        }
+    }
+
+    // ---- left column: goals and ranking ----
+    Column {
+        x: 24
+        y: 470
+        spacing: 26
+        MainIconButton {
+            element: root.panel.muBiaoButton
+            icon: "qrc:/images/MainPanel/Icon/MuBiao.svg"
+            onClicked: root.panel.OnMuBiaoButtonClick()
+        }
+        MainIconButton {
+            element: root.panel.paiHangButton
+            icon: "qrc:/images/MainPanel/Icon/PaiHang.svg"
+            onClicked: root.panel.OnPaiHangClick()
+        }
+    }
+
+    // ---- right column: speed-up, gift, next feature, survey ----
+    Column {
+        x: parent.width - 150 - 24
+        y: 276
+        spacing: 26
+
+        Item {
+            width: 150
+            height: 196
+            visible: root.panel.jiaSuButton.visible
+            Item {
+                id: jiaSuFace
+                width: 150
+                height: 150
+                scale: jiaSuArea.pressed ? 0.92 : 1
+                Image {
+                    anchors.fill: parent
+                    visible: root.panel.jiaSuButtonGo1.visible
+                    source: "qrc:/images/MainPanel/JiaSu/0.svg"
+                    sourceSize: Qt.size(150, 150)
+                }
+                Image {
+                    anchors.fill: parent
+                    visible: root.panel.jiaSuButtonGo2.visible && root.panel.jiaSuImage.visible
+                    source: root.panel.jiaSuImage.url
+                    sourceSize: Qt.size(150, 150)
+                }
+            }
+            Text {
+                anchors.horizontalCenter: jiaSuFace.horizontalCenter
+                anchors.top: jiaSuFace.bottom
+                anchors.topMargin: 4
+                text: root.panel.jiaSuButton.label
+                textFormat: Text.PlainText
+                font.pixelSize: 32
+                font.bold: true
+                color: root.panel.jiaSuButtonGo2.visible ? "#f6dc9c" : "#fdf6e6"
+                style: Text.Outline
+                styleColor: "#0b1220"
+            }
+            MouseArea {
+                id: jiaSuArea
+                anchors.fill: jiaSuFace
+                onClicked: root.panel.OnJiaSuButtonClick()
+            }
+        }
+
+        Item {
+            width: 150
+            height: 196
+            visible: root.panel.liBaoImage.visible
+            Image {
+                id: gift
+                x: root.panel.liBaoImageTransform.x
+                y: -root.panel.liBaoImageTransform.y
+                width: 150
+                height: 150
+                source: root.panel.liBaoImage.url
+                sourceSize: Qt.size(150, 150)
+                scale: giftArea.pressed ? 0.92 : 1
+            }
+            GameText {
+                element: root.panel.liBaoText
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 154
+                font.bold: true
+            }
+            MouseArea {
+                id: giftArea
+                width: 150
+                height: 150
+                onClicked: root.panel.OnLiBaoButtonClick()
+            }
+        }
+
+        MainIconButton {
+            element: root.panel.daiKaiFangXiTongButton
+            icon: "qrc:/images/MainPanel/Icon/DaiKaiFang.svg"
+            onClicked: root.panel.OnDaiKaiFangXiTongClick()
+        }
+
+        MainIconButton {
+            element: root.panel.youJiangDiaoChaBo
+            icon: "qrc:/images/MainPanel/Icon/DiaoCha.svg"
+            onClicked: root.panel.OnYouJiangDiaoChaButtonClick()
+        }
+    }
+
+    // ---- bubbles ----
+    Item {
+        id: zhaoPinBubble
+        visible: root.panel.zhaoPinTiShiGo.visible
+        width: zhaoPinText.width + 60
+        height: zhaoPinText.height + 44
+        x: (parent.width - width) / 2 + root.panel.zhaoPinTiShiGo.x
+        y: 1390 - root.panel.zhaoPinTiShiGo.y
+        BorderImage {
+            anchors.fill: parent
+            border { left: 40; right: 40; top: 40; bottom: 40 }
+            source: "qrc:/images/MainPanel/QiPao.svg"
+        }
+        GameText {
+            id: zhaoPinText
+            element: root.panel.zhaoPinTiShiText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, element.width)
+            color: "#3a2a14"
+            style: Text.Normal
+        }
+    }
+    Item {
+        visible: root.panel.yaLiTiShiText.visible
+        width: yaLiText.width + 60
+        height: yaLiText.height + 44
+        x: 40 + root.panel.yaLiTiShiPosition1.x
+        y: 1000 - root.panel.yaLiTiShiPosition1.y
+        BorderImage {
+            anchors.fill: parent
+            border { left: 40; right: 40; top: 40; bottom: 40 }
+            source: "qrc:/images/MainPanel/QiPao.svg"
+        }
+        GameText {
+            id: yaLiText
+            element: root.panel.yaLiTiShiText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, element.width)
+            color: "#3a2a14"
+            style: Text.Normal
+        }
+    }
+    Item {
+        visible: root.panel.yiShengYanLunText.visible
+        width: yanLunText.width + 60
+        height: yanLunText.height + 44
+        x: parent.width - width - 40
+        y: 1180
+        BorderImage {
+            anchors.fill: parent
+            border { left: 40; right: 40; top: 40; bottom: 40 }
+            source: "qrc:/images/MainPanel/QiPao.svg"
+        }
+        GameText {
+            id: yanLunText
+            element: root.panel.yiShengYanLunText
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, element.width)
+            color: "#3a2a14"
+            style: Text.Normal
+        }
+    }
+
+    // ---- bottom bar ----
+    BorderImage {
+        id: bottomBar
+        visible: root.panel.bottomGo.visible
+        x: 14
+        width: parent.width - 28
+        height: 250
+        y: bottomText.y - height - 14
+        border { left: 48; right: 48; top: 48; bottom: 48 }
+        source: "qrc:/images/MainPanel/DiLan.svg"
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 40
+            MainIconButton {
+                element: root.panel.keShiButton
+                icon: "qrc:/images/MainPanel/Icon/KeShi.svg"
+                onClicked: root.panel.OnKeShiClick()
+            }
+            MainIconButton {
+                element: root.panel.zhaoPinButton
+                icon: "qrc:/images/MainPanel/Icon/ZhaoPin.svg"
+                onClicked: root.panel.OnZhaoPinClick()
+            }
+            MainIconButton {
+                element: root.panel.renYuanButton
+                icon: "qrc:/images/MainPanel/Icon/RenYuan.svg"
+                onClicked: root.panel.OnRenYuanClick()
+            }
+            MainIconButton {
+                element: root.panel.gongNengButton
+                icon: "qrc:/images/MainPanel/Icon/GongNeng.svg"
+                onClicked: root.panel.OnGongNengButtonClick()
+            }
+            MainIconButton {
+                id: renWu
+                element: root.panel.renWuButton
+                icon: "qrc:/images/MainPanel/Icon/RenWu.svg"
+                onClicked: root.panel.OnRenWuButtonClick()
+                GameText {
+                    element: root.panel.buZhuText
+                    visible: element.visible && element.text.length > 0
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -height
+                    color: "#93f279"
+                }
+            }
+        }
+    }
+
+    GameText {
+        id: bottomText
+        element: root.panel.diBuText
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 22
+        lineHeight: 1.15
+    }
+}

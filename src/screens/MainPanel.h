@@ -1,0 +1,188 @@
+#pragma once
+// The main screen: the running hospital's name, grade, funds and date, the states it is in, the speed-up
+// switch, the goals and the buttons that open every other screen. The lower layers reach it through
+// MainPanelHooks.
+
+#include <QList>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "core/MainPanelHooks.h"
+#include "ui/Button.h"
+#include "ui/Group.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace jcyl {
+
+class PreZiJinChangeItem;
+class AnimationController;
+class MoveLoop;
+class PositionShake;
+
+class MainPanel : public QObject, public MainPanelHooks {
+    Q_OBJECT
+    Q_PROPERTY(bool isActive READ IsActive NOTIFY activeChanged)
+    // Top bar.
+    Q_PROPERTY(jcyl::ui::Text* yiYuanNameText MEMBER yiYuanNameText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* yiYuanDengJiImage MEMBER yiYuanDengJiImage CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* yiYuanDengJiText MEMBER yiYuanDengJiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* yiYuanZiJingText MEMBER yiYuanZiJingText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* yiYuanShiJianText MEMBER yiYuanShiJianText CONSTANT)
+    // State indicators.
+    Q_PROPERTY(jcyl::ui::Button* jiXianFlgGo MEMBER jiXianFlgGo CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* tingYeZhengDunGo MEMBER tingYeZhengDunGo CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* shengWangJiangDiGo MEMBER shengWangJiangDiGo CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* poChanFlgGo MEMBER poChanFlgGo CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* poChanText MEMBER poChanText CONSTANT)
+    // Bubbles.
+    Q_PROPERTY(jcyl::ui::Text* zhaoPinTiShiText MEMBER zhaoPinTiShiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* zhaoPinTiShiGo MEMBER zhaoPinTiShiGo CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* yaLiTiShiText MEMBER yaLiTiShiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* yaLiTiShiPosition1 MEMBER yaLiTiShiPosition1 CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* yiShengYanLunText MEMBER yiShengYanLunText CONSTANT)
+    // Fund-change figures.
+    Q_PROPERTY(jcyl::ui::Group* changePosition MEMBER changePosition CONSTANT)
+    Q_PROPERTY(QList<QObject*> ziJinChangeList READ ZiJinChangeList NOTIFY ziJinChangeListChanged)
+    // Speed-up switch.
+    Q_PROPERTY(jcyl::ui::Button* jiaSuButton MEMBER jiaSuButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* jiaSuButtonGo1 MEMBER jiaSuButtonGo1 CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* jiaSuButtonGo2 MEMBER jiaSuButtonGo2 CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* jiaSuImage MEMBER jiaSuImage CONSTANT)
+    // Bottom text, gift, next feature, tasks, survey.
+    Q_PROPERTY(jcyl::ui::Text* diBuText MEMBER diBuText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* daiKaiFangXiTongButton MEMBER daiKaiFangXiTongButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* daiKaiFangText MEMBER daiKaiFangText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* liBaoImage MEMBER liBaoImage CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* liBaoImageTransform MEMBER liBaoImageTransform CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* liBaoText MEMBER liBaoText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* buZhuText MEMBER buZhuText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* youJiangDiaoChaBo MEMBER youJiangDiaoChaBo CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* muBiaoButton MEMBER muBiaoButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* paiHangButton MEMBER paiHangButton CONSTANT)
+    // Bottom bar.
+    Q_PROPERTY(jcyl::ui::Group* bottomGo MEMBER bottomGo CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* keShiButton MEMBER keShiButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* zhaoPinButton MEMBER zhaoPinButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* renYuanButton MEMBER renYuanButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* gongNengButton MEMBER gongNengButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* renWuButton MEMBER renWuButton CONSTANT)
+
+  public:
+    // How the bottom text names the phone platform the game was built for.
+    static QString PlatformName();
+
+    explicit MainPanel(QObject* parent = nullptr);
+    ~MainPanel() override;
+
+    // ---- called by the lower layers ----
+    ui::Text* ShiJianText() override { return yiYuanShiJianText; }
+    void SetActive(bool isActive) override;
+    void ShowPanel() override;
+    void HidePanel() override;
+    void RefrshYiYuanShiJian() override;
+    void ShowZiJinChange(std::int64_t changeValue) override;
+    void RefreshYiYuanZhuangTai() override;
+    void RefreshDaiKaiFangXiTong() override;
+    void RefreshZhaoPinTiShiText(const QString& text) override;
+    Q_INVOKABLE void DoTuiChuCunDang() override;
+
+    void RefreshTop();
+    void RefreshJiaSuText();
+    // Enables the buttons whose screens have said how they open.
+    void RefreshButtons();
+
+    // ---- button handlers ----
+    Q_INVOKABLE void OnKeShiClick();
+    Q_INVOKABLE void OnZhaoPinClick();
+    Q_INVOKABLE void OnRenYuanClick();
+    Q_INVOKABLE void OnGongNengButtonClick();
+    Q_INVOKABLE void OnMuBiaoButtonClick();
+    Q_INVOKABLE void OnJiaSuButtonClick();
+    Q_INVOKABLE void OnDaiKaiFangXiTongClick();
+    Q_INVOKABLE void OnJiXianButtonClick();
+    Q_INVOKABLE void OnTingYeButtonClick();
+    Q_INVOKABLE void OnShengWangButtonClick();
+    Q_INVOKABLE void OnLiBaoButtonClick();
+    Q_INVOKABLE void OnPaiHangClick();
+    Q_INVOKABLE void OnYouJiangDiaoChaButtonClick();
+    Q_INVOKABLE void OnRenWuButtonClick();
+
+    bool IsActive() const { return isActive_; }
+    QList<QObject*> ZiJinChangeList() const;
+    // The text of the goals dialog for the open hospital.
+    static QString GetMuBiaoText();
+    // Remaining days of the first reputation drop of the health commission's family (or of the others').
+    static int GetShengYuTianShu(bool weiShengWei);
+
+    // How the screens of later subsystems open; a button whose screen has not said so stays disabled.
+    std::function<void()> showKeShiPanel;
+    std::function<void()> showZhaoPinTypePanel;
+    std::function<void()> showMianShiPanel;
+    std::function<void()> showRenYuanPanel;
+    std::function<void()> showYouJiangDiaoChaPanel;
+    std::function<void()> showTongGuanPanel;
+    std::function<void()> doRenWuButtonClick;
+
+    ui::Text* yiYuanNameText;
+    ui::Image* yiYuanDengJiImage;
+    ui::Text* yiYuanDengJiText;
+    ui::Text* yiYuanZiJingText;
+    ui::Text* yiYuanShiJianText;
+    ui::Button* jiXianFlgGo;
+    ui::Button* tingYeZhengDunGo;
+    ui::Button* shengWangJiangDiGo;
+    ui::Group* poChanFlgGo;
+    ui::Text* poChanText;
+    ui::Text* zhaoPinTiShiText;
+    ui::Group* zhaoPinTiShiGo;
+    ui::Text* yaLiTiShiText;
+    ui::Group* yaLiTiShiPosition1;
+    ui::Text* yiShengYanLunText;
+    ui::Group* changePosition;
+    QList<PreZiJinChangeItem*> ziJinChangeList;
+    ui::Button* jiaSuButton;
+    ui::Group* jiaSuButtonGo1;
+    ui::Group* jiaSuButtonGo2;
+    // The on look's running arrows, drawn by the frame animator.
+    ui::Image* jiaSuImage;
+    ui::Text* diBuText;
+    ui::Button* daiKaiFangXiTongButton;
+    ui::Text* daiKaiFangText;
+    ui::Image* liBaoImage;
+    // Where the gift image stands; the shake moves it.
+    ui::Group* liBaoImageTransform;
+    ui::Text* liBaoText;
+    ui::Text* buZhuText;
+    ui::Button* youJiangDiaoChaBo;
+    ui::Button* muBiaoButton;
+    ui::Button* paiHangButton;
+    ui::Group* bottomGo;
+    ui::Button* keShiButton;
+    ui::Button* zhaoPinButton;
+    ui::Button* renYuanButton;
+    ui::Button* gongNengButton;
+    ui::Button* renWuButton;
+
+  signals:
+    void activeChanged();
+    void ziJinChangeListChanged();
+
+  private:
+    void Start();
+    void OnEnable();
+    void ClearZiJinChange();
+    // Which feature opens next: 0 research centre, 1 training, 2 teaching, 3 one-click training,
+    // 4 expert consultation, 5 extreme mode.
+    static int DaiKaiFangIndex();
+
+    bool isActive_ = false;
+    bool isStarted_ = false;
+    bool isTuiChuCunDang_ = false;
+    std::unique_ptr<AnimationController> jiaSuAnimation_;
+    std::unique_ptr<MoveLoop> zhaoPinTiShiMove_;
+    std::unique_ptr<PositionShake> liBaoShake_;
+};
+
+}  // namespace jcyl

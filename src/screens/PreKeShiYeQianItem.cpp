@@ -1,0 +1,24 @@
+#include "screens/PreKeShiYeQianItem.h"
+
+#include "core/GameManager.h"
+#include "screens/KeShiYeQianManager.h"
+
+namespace jcyl {
+
+PreKeShiYeQianItem::PreKeShiYeQianItem(KeShiYeQianManager* manager, enKeShi ekeShi, QObject* parent)
+    : QObject(parent),
+      keShiNameText(new ui::Text(this)),
+      yeQianImageGo(new ui::Group(this)),
+      ekeShi(ekeShi),
+      keShiYeQianManager(manager) {
+    keShiNameText->setFontSize(kFontSize);
+    yeQianImageGo->setVisible(false);
+}
+
+void PreKeShiYeQianItem::OnYeQianClick() {
+    GameManager::gameManagerInsta->PlayButtonAudio();
+    keShiYeQianManager->OnYeQianClick(this);
+    yeQianImageGo->setVisible(true);
+}
+
+}  // namespace jcyl

@@ -1,0 +1,42 @@
+#pragma once
+// The floating figure of one change of the hospital's funds: it shows the change in red or green above the
+// top bar and rises out of sight.
+
+#include <QObject>
+#include <cstdint>
+#include <functional>
+
+#include "platform/Scheduler.h"
+#include "ui/Text.h"
+
+namespace jcyl {
+
+class PreZiJinChangeItem : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(jcyl::ui::Text* changeValueText MEMBER changeValueText CONSTANT)
+
+  public:
+    static constexpr float kRiseDistance = 50;
+    static constexpr float kRiseSpeed = 100;
+    static constexpr double kFontSize = 40;
+
+    explicit PreZiJinChangeItem(QObject* parent = nullptr);
+    ~PreZiJinChangeItem() override;
+
+    // False for a change of 0: such a figure is removed at once and never shown.
+    bool SetChangeValue(std::int64_t changeValue);
+    // Rises from the anchor, moved at the end of every frame; arrived runs once it is at the top.
+    void StartRise(std::function<void(PreZiJinChangeItem*)> arrived);
+    bool IsRising() const { return handle_ != 0; }
+
+    // Its position is the text's: x the left edge, y the height above the anchor.
+    ui::Text* changeValueText;
+
+  private:
+    platform::Task Rise();
+
+    std::function<void(PreZiJinChangeItem*)> arrived_;
+    platform::Scheduler::Handle handle_ = 0;
+};
+
+}  // namespace jcyl
