@@ -15,6 +15,7 @@
 
 #include "Gallery.h"
 #include "core/BasePanel.h"
+#include "screens/MainPanel.h"
 #include "core/GameManager.h"
 #include "driver/GameApp.h"
 #include "driver/GameOptions.h"
@@ -41,9 +42,16 @@ class BackKeyFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Back || key == Qt::Key_Escape) && !jcyl::BasePanel::OpenPanels().empty()) {
-                jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
-                return true;
+            if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+                if (!jcyl::BasePanel::OpenPanels().empty()) {
+                    jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
+                    return true;
+                }
+                jcyl::MainPanel* main = jcyl::GameManager::gameManagerInsta->mainPanelView;
+                if (main && main->IsActive()) {
+                    main->OnFanHuiCunDangClick();
+                    return true;
+                }
             }
         }
         return QObject::eventFilter(watched, event);

@@ -1,14 +1,13 @@
-// One tick of the day loop on an empty hospital: the date moves on and the day's dispatch runs, saving
-// included.
+// One day of the day loop on an empty hospital: the date moves on and the day's dispatch runs, saving
+// included. Dialogs that a day opens are closed outside the timing.
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "core/GameManager.h"
+#include "core/BasePanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "driver/GameApp.h"
 #include "model/YiYuan.h"
-#include "store/SaveKeys.h"
 
 namespace {
 
@@ -24,18 +23,22 @@ void BM_DayTickEmptyHospital(benchmark::State& state) {
         return;
     }
     using jcyl::GameDatas;
-    GameDatas::currentCunDangIndex = 0;
-    GameDatas::saveKeys = std::make_shared<jcyl::SaveKeys>();
-    GameDatas::yiYuan = std::make_shared<jcyl::YiYuan>(QStringLiteral("测试医院"));
-    jcyl::GameManager::gameManagerInsta->StartOpenHospital();
-    app.yiYuanShiJianManager->isJiaSu = true;
+    GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
+    GameDatas::InitGameDatas();
+    jcyl::YiYuanShiJianManager& days = *app.yiYuanShiJianManager;
     for (auto _ : state) {
-        // Pending decisions are answered by screens that a bare tick does not have.
+        {
+            GameDatas::SaveBatch batch;  // as the loop saves a day: one commit
+            GameDatas::yiYuan->AddYiYuanDay();
+            days.DoNewDay();
+        }
+        state.PauseTiming();
+        while (!jcyl::BasePanel::OpenPanels().empty()) jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
         GameDatas::yiYuan->daiChuLiShiJian = jcyl::enDaiChuLiShiJian::NULL_;
-        app.scheduler.Advance(0.3);
+        state.ResumeTiming();
     }
     state.counters["days"] = GameDatas::yiYuan->yiYuanCunHuoDay;
 }
-BENCHMARK(BM_DayTickEmptyHospital)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayTickEmptyHospital)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

@@ -20,6 +20,11 @@ Item {
         CunDangPanelView {}
         MainPanelView {}
         GongNengPanelView {}
+        RenYuanPanelView {}
+        EditRenYuanNamePanelView {}
+        ZhaoPinTypePanelView {}
+        SelectKeShiPanelView {}
+        MianShiPanelView {}
         ScreenLayers {}
     }
 }

@@ -1,9 +1,12 @@
 #include "core/GameManager.h"
 
 #include "core/HeadlessMainPanel.h"
+#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
+#include "model/YiSheng.h"
 #include "model/YiYuan.h"
+#include "store/TongGuanTongJi.h"
 
 namespace jcyl {
 
@@ -19,8 +22,11 @@ GameManager::~GameManager() {
 }
 
 void GameManager::AdaptLayout(const QSize& screenSize) {
-    canvasScalerMatch =
+    const int match =
         static_cast<qint64>(screenSize.height()) * 1080 < static_cast<qint64>(screenSize.width()) * 1920 ? 1 : 0;
+    if (match == canvasScalerMatch) return;
+    canvasScalerMatch = match;
+    emit canvasScalerMatchChanged();
 }
 
 MainPanelHooks& GameManager::MainPanel() { return mainPanel ? *mainPanel : *headlessMainPanel_; }
@@ -29,16 +35,65 @@ void GameManager::PlayButtonAudio() {
     if (playButtonAudio) playButtonAudio();
 }
 
-void GameManager::StartOpenHospital() {
-    MainPanel().RefrshYiYuanShiJian();
-    GameDatas::lastPromptTextDate = GameDatas::yiYuan->yiYuanDateTimeNow;
+bool GameManager::StartGame(int currentCunDangIndex) {
+    GameDatas::currentCunDangIndex = currentCunDangIndex;
+    // A slot that cannot be read opens nothing; the save slot screen shows it as damaged.
+    if (GameDatas::InitGameDatas().kind != CunDangState::Kind::Ok) return false;
+    if (playGameBackgroundMusic) playGameBackgroundMusic();
+    MainPanelHooks& mainPanel = MainPanel();
+    mainPanel.SetActive(true);
+    mainPanel.ShowPanel();
+    mainPanel.RefreshDaiKaiFangXiTong();
+    mainPanel.RefreshRenWuJiangLi();
+    mainPanel.RefrshYiYuanShiJian();
+    yiYuanShiJianManager->RefreshZhaoPinXinXi();
+    for (const auto& entry : GameDatas::yiYuan->playerYiShengs) entry.second->InitGongZuoQiangDu();
+    mainPanel.GongZuoQiangDuDaTiShi();
     yiYuanShiJianManager->StartShiJianIe();
+    if (GameDatas::yiYuan->isPoChan)
+        yiYuanShiJianManager->ShowTuiChuCunDangPrompt(QStringLiteral("该医院已经宣布破产！"));
+
+    if (GameDatas::currentZhiDao == enZhiDao::DianJiZhaoPinAnNiu && GameDatas::IsWanChengXinShouZhiDao() &&
+        selectPanel) {
+        selectPanel->ShowPanel(
+            {QStringLiteral("不需要"), QStringLiteral("需  要")},
+            QStringLiteral("院长大人，为了帮助您快速进入角色，我们为您准备了<color=#ca8f43>新手引导</color>，请选择是否需要？"),
+            [this](const std::any&, int clickButtonId) {
+                if (clickButtonId == 1) {
+                    MainPanel().CheckZhiDao();
+                    return;
+                }
+                GameDatas::currentZhiDao = enZhiDao::CloseKeShiPanel;
+                GameDatas::SaveCurrentZhiDao();
+            });
+    } else {
+        mainPanel.CheckZhiDao();
+    }
+    return true;
 }
 
 bool GameManager::DoChangeYiYuanZiJin(std::int64_t changeValue, enTongGuanTongJiZiJinType ziJinType) {
-    (void)ziJinType;
-    if (!GameDatas::yiYuan->ChangeYiYuanZiJin(changeValue)) return false;
+    YiYuan& yiYuan = *GameDatas::yiYuan;
+    // Funds and ledger are one operation: a kill between them must not leave one without the other.
+    GameDatas::SaveBatch batch;
+    if (!yiYuan.ChangeYiYuanZiJin(changeValue)) return false;
     MainPanel().ShowZiJinChange(changeValue);
+    if (TongGuanTongJi* ledger = GameDatas::tongGuanTongJi.get()) {
+        switch (ziJinType) {
+            case enTongGuanTongJiZiJinType::daiKuanShouRu:
+                ledger->AddDaiKuanCiShu();
+                break;
+            case enTongGuanTongJiZiJinType::gongZiFeiYong:
+                // The payment is booked as its two parts, computed afresh, whatever total was paid.
+                ledger->SaveZiJinChange(-yiYuan.GetGongZiZhiFuJinE(), enTongGuanTongJiZiJinType::gongZiFeiYong);
+                ledger->SaveZiJinChange(-yiYuan.GetAllWeiHuFeiYong(), enTongGuanTongJiZiJinType::weiHuZongFeiYong);
+                break;
+            default:
+                ledger->SaveZiJinChange(changeValue, ziJinType);
+                break;
+        }
+        GameDatas::SaveTongGuanTongJiData();
+    }
     return true;
 }
 

@@ -16,6 +16,8 @@ public:
     virtual ~MainPanelHooks() = default;
     // The date text at the top of the main screen.
     virtual ui::Text* ShiJianText() = 0;
+    // The screen itself: shown when a hospital opens, hidden when the director leaves it.
+    virtual void SetActive(bool /*isActive*/) {}
     virtual void RefrshYiYuanShiJian() {}
     // The bottom bar, hidden under modal screens.
     virtual void HidePanel() {}
@@ -27,6 +29,10 @@ public:
     virtual void RefreshZhaoPinTiShiText(const QString& /*text*/) {}
     virtual void GongZuoQiangDuDaTiShi() {}
     virtual void YiShengYanLunCheck() {}
+    // Starts the beginner's guide (ZhiDaoPanel.CheckZhiDao as a timed task).
+    virtual void CheckZhiDao() {}
+    // Leaves the hospital for the save slot screen.
+    virtual void DoTuiChuCunDang() {}
 };
 
 }  // namespace jcyl

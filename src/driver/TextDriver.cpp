@@ -10,8 +10,8 @@
 #include "driver/Commands.h"
 #include "driver/GameApp.h"
 #include "model/YiYuan.h"
+#include "screens/CunDangPanel.h"
 #include "platform/SqlitePrefsStore.h"
-#include "store/SaveKeys.h"
 
 namespace jcyl::driver {
 
@@ -33,6 +33,8 @@ TextDriver::TextDriver(GameApp& app) : app_(app) {
     Register(QStringLiteral("state"), [this](const QStringList& a) { return State(a); });
     Register(QStringLiteral("quit"), [this](const QStringList&) {
         quitRequested_ = true;
+        // Leaving makes everything saved safe against power loss, as suspending does.
+        app_.Suspend();
         return QJsonObject{{QStringLiteral("ok"), true}};
     });
     RegisterDataCommands(*this);
@@ -70,16 +72,10 @@ void TextDriver::AdvanceSeconds(double seconds) {
 }
 
 QJsonObject TextDriver::Start(const QStringList&) {
-    // Until the save slot screen exists, a hospital is founded in memory on slot 0's keys and opened.
-    if (!GameDatas::yiYuan) {
-        GameDatas::currentCunDangIndex = 0;
-        GameDatas::saveKeys = std::make_shared<SaveKeys>();
-        GameDatas::yiYuan = std::make_shared<YiYuan>(QStringLiteral("测试医院"));
-        GameDatas::SaveYiYuanData();
-        GameManager::gameManagerInsta->DoChangeYiYuanZiJin(GameDatas::ChuShiYiYuanZiJin,
-                                                          enTongGuanTongJiZiJinType::kaiFaZheZiJin);
-    }
-    GameManager::gameManagerInsta->StartOpenHospital();
+    // Program start: the data is loaded with the composition; the save slot screen follows, with its
+    // version check. Founding and opening a hospital are the slot screen's own handlers.
+    app_.yiYuanShiJianManager->StopShiJianIe();
+    app_.cunDangPanel->ShowPanel();
     return QJsonObject{{QStringLiteral("ok"), true}};
 }
 

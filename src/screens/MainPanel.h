@@ -87,6 +87,8 @@ class MainPanel : public QObject, public MainPanelHooks {
     void RefreshDaiKaiFangXiTong() override;
     void RefreshZhaoPinTiShiText(const QString& text) override;
     Q_INVOKABLE void DoTuiChuCunDang() override;
+    // The back key on the running hospital: asks, then leaves for the save slots.
+    Q_INVOKABLE void OnFanHuiCunDangClick();
 
     void RefreshTop();
     void RefreshJiaSuText();

@@ -30,32 +30,40 @@ CliRun RunCli(const QStringList& args, const QString& input) {
     return run;
 }
 
-TEST(CliTest, AMonthOfDaysFromTheFoundingDay) {
+TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
     QTemporaryDir dir;
     CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
-                        "start\ndays 31\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
+                        "start\ncall PreCunDangItem[0].OnCunDangClick\n"
+                        "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
+                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n"
+                        "days 5\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    ASSERT_EQ(run.answers.size(), 5);  // nothing after quit
-    EXPECT_TRUE(run.answers[0]["ok"].toBool());
-    EXPECT_EQ(run.answers[1]["date"].toString(), QStringLiteral("第1年2月1日"));
-    EXPECT_EQ(run.answers[1]["days"].toInt(), 31);
-    EXPECT_EQ(run.answers[2]["yiYuanCunHuoDay"].toInt(), 31);
-    EXPECT_EQ(run.answers[2]["createYiYuanDateTimeYear"].toInt(), 2027);
-    EXPECT_TRUE(run.answers[3]["has"].toBool());
-    EXPECT_TRUE(run.answers[3]["value"].toString().contains(QStringLiteral("yiYuanCunHuoDay,31,")));
+    ASSERT_EQ(run.answers.size(), 8);  // nothing after quit
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(run.answers[i]["ok"].toBool()) << i;
+    EXPECT_EQ(run.answers[4]["date"].toString(), QStringLiteral("第1年1月6日"));
+    EXPECT_EQ(run.answers[4]["days"].toInt(), 5);
+    EXPECT_EQ(run.answers[5]["yiYuanName"].toString(), QStringLiteral("仁和医院"));
+    EXPECT_EQ(run.answers[5]["yiYuanCunHuoDay"].toInt(), 5);
+    EXPECT_EQ(run.answers[5]["createYiYuanDateTimeYear"].toInt(), 2027);
+    EXPECT_TRUE(run.answers[6]["has"].toBool());
+    EXPECT_TRUE(run.answers[6]["value"].toString().contains(QStringLiteral("yiYuanCunHuoDay,5,")));
 }
 
 TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     QTemporaryDir dir;
-    CliRun run = RunCli({"--data", dir.path()}, "fly\ndays\ndays -3\nseconds x\nstate\nstart\nseconds 1\n");
+    CliRun run = RunCli({"--data", dir.path()}, "fly\ndays\ndays -3\nseconds x\nstate\nstart\n"
+                                                "call PreCunDangItem[7].OnCunDangClick\n"
+                                                "call PreCunDangItem[1].OnCunDangClick\n"
+                                                "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
+                                                "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nseconds 1\n");
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.answers.size(), 7);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(run.answers.size(), 11);
+    for (int i : {0, 1, 2, 3, 4, 6}) {
         EXPECT_FALSE(run.answers[i]["ok"].toBool()) << i;
         EXPECT_FALSE(run.answers[i]["error"].toString().isEmpty()) << i;
     }
-    EXPECT_TRUE(run.answers[6]["ok"].toBool());
-    EXPECT_EQ(run.answers[6]["date"].toString(), QStringLiteral("第1年1月2日"));
+    EXPECT_TRUE(run.answers[10]["ok"].toBool());
+    EXPECT_EQ(run.answers[10]["date"].toString(), QStringLiteral("第1年1月2日"));
 }
 
 TEST(CliTest, AFileThatIsNotAStoreStopsTheProgramAndIsLeftAlone) {

@@ -45,6 +45,9 @@ const View kViews[] = {
     {"GameButton.qml",
      "GameButton { width: 780; height: 116; wide: true; enabled: false; label: \"1、甲\" }"},
     {"GameText.qml", "GameText { element: GameManager.selectPanel.panelText }"},
+    {"PreCunDangItemView.qml", "PreCunDangItemView { item: GameManager.cunDangPanel.cunDangItemList[0] }"},
+    {"MainIconButton.qml",
+     "MainIconButton { element: GameManager.mainPanel.keShiButton; icon: \"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
 };
 
 QByteArray SourceOf(const QString& file) {

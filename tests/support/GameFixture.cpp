@@ -7,7 +7,6 @@
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
 #include "platform/headless/HeadlessDevice.h"
-#include "store/SaveKeys.h"
 
 namespace jcyl::testing {
 
@@ -25,12 +24,11 @@ void GameFixture::TearDown() { app.reset(); }
 
 void GameFixture::FoundAndOpen(const QDate& today) {
     app->headlessDevice->SetToday(today);
-    GameDatas::currentCunDangIndex = 0;
-    GameDatas::saveKeys = std::make_shared<SaveKeys>();
-    GameDatas::yiYuan = std::make_shared<YiYuan>(QStringLiteral("测试医院"));
-    GameManager::gameManagerInsta->DoChangeYiYuanZiJin(GameDatas::ChuShiYiYuanZiJin,
-                                                      enTongGuanTongJiZiJinType::kaiFaZheZiJin);
-    GameManager::gameManagerInsta->StartOpenHospital();
+    GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
+    // The slot is read as opening it does; the main screen and the guide stay out of the way.
+    ASSERT_EQ(GameDatas::InitGameDatas().kind, CunDangState::Kind::Ok);
+    GameManager::gameManagerInsta->MainPanel().RefrshYiYuanShiJian();
+    app->yiYuanShiJianManager->StartShiJianIe();
 }
 
 void GameFixture::AdvanceSeconds(double seconds) {

@@ -15,7 +15,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Founds a hospital in memory on slot 0 and starts its day loop, as the driver's `start` does.
+    // Founds 测试医院 in slot 0, reads it back and starts its day loop, without the main screen and guide
+    // that GameManager::StartGame adds.
     void FoundAndOpen(const QDate& today = QDate(2027, 3, 1));
     // Advances virtual time in frames of 1/60 s.
     void AdvanceSeconds(double seconds);

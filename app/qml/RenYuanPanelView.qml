@@ -1,0 +1,245 @@
+import QtQuick
+import Jcyl
+
+// The personnel screen: the department tabs beside the doctors of the selected tab; one doctor in detail
+// with his patients and cure rates per disease level and the duty, dismissal and training buttons.
+StaffFrame {
+    id: root
+
+    readonly property RenYuanPanel screen: GameManager.renYuanPanel
+    readonly property bool detail: screen.xiangQingBk.visible
+
+    panel: screen
+    title: screen.titleText
+
+    // One doctor of the personnel list: his name (tap to rename), state flags, the values of his two columns
+    // and his moods (tap one for what it does).
+    component PreRenYuanItemView: BorderImage {
+        id: root
+
+        required property PreRenYuanItem item
+
+        width: 760
+        height: 370
+        border { left: 32; right: 32; top: 32; bottom: 32 }
+        source: "qrc:/images/ui/text_box.svg"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.item.OnButtonClick()
+        }
+
+        Row {
+            x: 34
+            y: 22
+            spacing: 14
+            GameText {
+                id: name
+                element: root.item.renYuanNameText
+                color: "#f6dc9c"
+                font.bold: true
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -12
+                    onClicked: root.item.OnRenYuanNameClick()
+                }
+            }
+            Image {
+                anchors.verticalCenter: name.verticalCenter
+                source: "qrc:/images/staff/GaiMing.svg"
+                sourceSize: Qt.size(40, 40)
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -12
+                    onClicked: root.item.OnRenYuanNameClick()
+                }
+            }
+        }
+
+        // The state flags, right-aligned on the name line.
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 34
+            y: 28
+            spacing: 10
+            Repeater {
+                model: [root.item.beiKaoFlgGo, root.item.daiDingFlgGo, root.item.peiYangFlgGo, root.item.yanJiuFlgGo,
+                        root.item.jiaoXueFlgGo]
+                Rectangle {
+                    required property UiGroup modelData
+                    required property int index
+                    visible: modelData.visible
+                    width: flagText.implicitWidth + 24
+                    height: 44
+                    radius: 10
+                    color: ["#2e6fb8", "#8a6a1c", "#23806f", "#7a3fa0", "#a0522d"][index]
+                    border.color: "#f6dc9c"
+                    border.width: 2
+                    Text {
+                        id: flagText
+                        anchors.centerIn: parent
+                        text: root.item.flagNames[parent.index]
+                        color: "#fdf6e6"
+                        font.pixelSize: 28
+                        font.bold: true
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            x: 34
+            y: 84
+            width: parent.width - 68
+            height: 2
+            color: "#4d7fb8c2"
+        }
+        GameText {
+            element: root.item.leftValueText
+            x: 40
+            y: 96
+            width: 330
+            lineHeight: 1.12
+        }
+        GameText {
+            element: root.item.rightValueText
+            x: 400
+            y: 96
+            width: 330
+            lineHeight: 1.12
+        }
+
+        Row {
+            x: 34
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            spacing: 12
+            Repeater {
+                model: root.item.rightFlgList
+                Image {
+                    required property UiImage modelData
+                    required property int index
+                    visible: modelData.visible
+                    width: 56
+                    height: 56
+                    source: modelData.url
+                    sourceSize: Qt.size(56, 56)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.item.OnQingXuClick(parent.index + 1)
+                    }
+                }
+            }
+        }
+    }
+    frameWidth: 1060
+    frameHeight: 1680
+    frameTop: 190
+
+    KeShiYeQianView {
+        id: tabs
+        manager: root.screen.keShiYeQianManager
+        x: -20
+        y: 0
+    }
+
+    Flickable {
+        id: list
+        readonly property UiScrollView view: root.screen.scrollView
+        x: tabs.width
+        width: 760
+        height: root.detail ? 370 : parent.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: view.contentHeight
+        contentY: view.scrollPosition
+        onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
+
+        Column {
+            spacing: 20
+            Repeater {
+                model: root.screen.renYuanGoList
+                PreRenYuanItemView {
+                    required property PreRenYuanItem modelData
+                    item: modelData
+                }
+            }
+        }
+    }
+
+    GameText {
+        element: root.screen.yanJiuYuanTiShiText
+        anchors.horizontalCenter: list.horizontalCenter
+        y: 300
+        lineHeight: 1.3
+    }
+
+    // The doctor in detail.
+    BorderImage {
+        visible: root.detail
+        x: list.x
+        y: 390
+        width: 760
+        height: 800
+        border { left: 32; right: 32; top: 32; bottom: 32 }
+        source: "qrc:/images/ui/text_box.svg"
+
+        GameText {
+            element: root.screen.bingRenBiaoTiText
+            x: 330 - width / 2
+            y: 30
+            font.bold: true
+        }
+        GameText {
+            element: root.screen.zhiYuLvBiaoTiText
+            x: 580 - width / 2
+            y: 30
+            font.bold: true
+        }
+        GameText {
+            element: root.screen.jiBingDengJiText
+            x: 50
+            y: 90
+            lineHeight: 1.35
+        }
+        GameText {
+            element: root.screen.bingRenShuLiangText
+            x: 330 - width / 2
+            y: 90
+            lineHeight: 1.35
+        }
+        GameText {
+            element: root.screen.zhiYuLvText
+            x: 580 - width / 2
+            y: 90
+            color: "#93f279"
+            lineHeight: 1.35
+        }
+    }
+
+    Row {
+        visible: root.detail
+        x: list.x + (list.width - width) / 2
+        anchors.bottom: parent.bottom
+        spacing: 30
+        GameButton {
+            width: 230
+            height: 124
+            label: root.screen.jieZhenButtonText.label
+            onClicked: root.screen.OnJieZhenButtonClick()
+        }
+        GameButton {
+            width: 230
+            height: 124
+            label: root.screen.jieGuButton.label
+            onClicked: root.screen.OnJieGuButtonClick()
+        }
+        GameButton {
+            width: 230
+            height: 124
+            label: root.screen.peiYangButton.label
+            onClicked: root.screen.OnPeiYangButtonClick()
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Jcyl
+
+// The department chooser: seven buttons, each with the department's doctors on duty.
+StaffFrame {
+    id: root
+
+    readonly property SelectKeShiPanel screen: GameManager.selectKeShiPanel
+
+    panel: screen
+    title: screen.titleText
+    frameWidth: 760
+    frameHeight: 1320
+    frameTop: 300
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        spacing: 26
+        Repeater {
+            model: root.screen.keShiButtonTextList
+            GameButton {
+                id: button
+                required property UiText modelData
+                required property int index
+                width: 560
+                height: 130
+                faceInset: 4
+                onClicked: root.screen.OnKeShiButtonClick(index + 1)
+                GameText {
+                    element: button.modelData
+                    anchors.centerIn: parent
+                    font.bold: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Jcyl
+
+// The frame of a staff screen over the dimmed game: a title, the screen's content and the close button,
+// which is the screen's back button.
+Item {
+    id: root
+
+    property BasePanel panel: null
+    property UiText title: null
+    property real frameWidth: 1000
+    property real frameHeight: 1640
+    property real frameTop: 200
+    default property alias content: body.data
+
+    anchors.fill: parent
+    visible: panel !== null && panel.isOpen
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#a6050a14"
+        // Nothing under a modal screen can be pressed.
+        MouseArea { anchors.fill: parent }
+    }
+
+    BorderImage {
+        id: frame
+        width: root.frameWidth
+        height: root.frameHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: root.frameTop
+        border { left: 64; right: 64; top: 64; bottom: 64 }
+        source: "qrc:/images/ui/dialog_frame.svg"
+
+        Loader {
+            active: root.title !== null
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            sourceComponent: GameText {
+                element: root.title
+                font.bold: true
+                font.letterSpacing: 8
+                styleColor: "#8a5a22"
+            }
+        }
+
+        Item {
+            id: body
+            anchors.fill: parent
+            anchors.topMargin: 140
+            anchors.leftMargin: 50
+            anchors.rightMargin: 50
+            anchors.bottomMargin: 50
+        }
+    }
+
+    Image {
+        x: frame.x + frame.width - width + 10
+        y: frame.y - 10
+        width: 96
+        height: 96
+        source: "qrc:/images/ui/close.svg"
+        sourceSize: Qt.size(96, 96)
+        scale: closeArea.pressed ? 0.9 : 1
+        MouseArea {
+            id: closeArea
+            anchors.fill: parent
+            onClicked: if (root.panel) root.panel.OnBackButtonClick()
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#include "staff/EditRenYuanNamePanel.h"
+
+#include "core/GameManager.h"
+#include "core/SelectPanel.h"
+#include "data/GameDatas.h"
+#include "model/YiSheng.h"
+#include "staff/PreRenYuanItem.h"
+
+namespace jcyl {
+
+EditRenYuanNamePanel::EditRenYuanNamePanel(QObject* parent)
+    : BasePanel(parent),
+      titleText(new ui::Text(this)),
+      nameInputField(new ui::InputField(this)),
+      commitButton(new ui::Button(this)),
+      backButton(new ui::Button(this)) {
+    titleText->setText(QStringLiteral("修改医生名字"));
+    titleText->setFontSize(52);
+    commitButton->setLabel(QStringLiteral("确  定"));
+    backButton->setLabel(QStringLiteral("取  消"));
+}
+
+EditRenYuanNamePanel::~EditRenYuanNamePanel() = default;
+
+void EditRenYuanNamePanel::ShowPanel(PreRenYuanItem* item) {
+    BasePanel::ShowPanel();
+    renYuanItem = item;
+    nameInputField->setText(QString());
+}
+
+void EditRenYuanNamePanel::OnCommitButtonClick() {
+    GameManager* gm = GameManager::gameManagerInsta;
+    gm->PlayButtonAudio();
+    if (!IsOpen()) return;
+    const QString name = nameInputField->text();
+    const QStringList queDing{QStringLiteral("确  定")};
+    if (name.isEmpty()) {
+        gm->selectPanel->ShowPanel(queDing, QStringLiteral("医生名字不能为空！"));
+        return;
+    }
+    // The window's field stops at ten; a longer text can only come from elsewhere and is refused alike.
+    if (name.size() > kMaxNameLength) {
+        gm->selectPanel->ShowPanel(queDing, QStringLiteral("<color=#ff0000>医生名字不能超过") +
+                                                QString::number(kMaxNameLength) +
+                                                QStringLiteral("个字符！</color>"));
+        return;
+    }
+    if (const QString pingBiCi = GameDatas::GetPingBiCi(name); !pingBiCi.isEmpty()) {
+        gm->selectPanel->ShowPanel(queDing, QStringLiteral("<color=#ff0000>医生名字中不能包含") + pingBiCi +
+                                                QStringLiteral("！</color>"));
+        return;
+    }
+    OnBackButtonClick();
+    PreRenYuanItem* item = renYuanItem;
+    if (!item || !item->yiSheng) return;
+    const std::shared_ptr<YiSheng>& yiSheng = item->yiSheng;
+    yiSheng->renYuanName = name;
+    if (auto muBan = GameDatas::yiShengs.find(yiSheng->ysId); muBan != GameDatas::yiShengs.end())
+        muBan->second->renYuanName = name;
+    GameDatas::yiShengZiDingYiNames[yiSheng->ysId] = name;
+    GameDatas::SaveYiShengZiDingYiNames();
+    item->RefreshYiShengName();
+}
+
+}  // namespace jcyl

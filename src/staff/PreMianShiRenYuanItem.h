@@ -1,0 +1,40 @@
+#pragma once
+// One candidate of the interview list: name and age, titles and salary, education and department, with
+// "(高)" where he would outrank every doctor of his department.
+
+#include <QObject>
+#include <memory>
+
+#include "ui/Text.h"
+
+namespace jcyl {
+
+class YiSheng;
+class MianShiPanel;
+
+class PreMianShiRenYuanItem : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(jcyl::ui::Text* renYuanNameText MEMBER renYuanNameText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* leftValueText MEMBER leftValueText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* rightValueText MEMBER rightValueText CONSTANT)
+    Q_PROPERTY(int ysId READ YsId CONSTANT)
+
+  public:
+    explicit PreMianShiRenYuanItem(MianShiPanel* mianShiPanel, QObject* parent = nullptr);
+    ~PreMianShiRenYuanItem() override;
+
+    void SetYiShengData(const std::shared_ptr<YiSheng>& yiSheng);
+    Q_INVOKABLE void OnItemClick();
+
+    int YsId() const;
+
+    ui::Text* renYuanNameText;
+    ui::Text* leftValueText;
+    ui::Text* rightValueText;
+    std::shared_ptr<YiSheng> yiSheng;
+
+  private:
+    MianShiPanel* mianShiPanel_;
+};
+
+}  // namespace jcyl

@@ -1,0 +1,48 @@
+#include "staff/StaffFixture.h"
+
+#include "core/GameManager.h"
+#include "core/SelectPanel.h"
+#include "data/GameDatas.h"
+#include "model/YiSheng.h"
+#include "model/YiYuan.h"
+#include "screens/MainPanel.h"
+
+namespace jcyl::testing {
+
+void StaffFixture::SetUp() {
+    GameFixture::SetUp();
+    FoundAndOpen();
+    gm = GameManager::gameManagerInsta;
+    dialog = gm->selectPanel;
+    main = gm->mainPanelView;
+}
+
+QString StaffFixture::DialogText() const {
+    return dialog->IsOpen() ? dialog->panelText->text() : QString();
+}
+QStringList StaffFixture::DialogButtons() const {
+    return dialog->ShownLabels();
+}
+bool StaffFixture::DialogOpen() const {
+    return dialog->IsOpen();
+}
+void StaffFixture::Press(int button) {
+    dialog->OnButtonClick(button);
+}
+QString StaffFixture::ZhaoPinTiShi() const {
+    return main->zhaoPinTiShiText->text();
+}
+
+std::vector<std::shared_ptr<YiSheng>> StaffFixture::MuBans(const std::function<bool(const YiSheng&)>& test) {
+    std::vector<std::shared_ptr<YiSheng>> list;
+    for (const auto& entry : GameDatas::yiShengs)
+        if (test(*entry.second)) list.push_back(entry.second);
+    return list;
+}
+
+std::shared_ptr<YiSheng> StaffFixture::Hire(int ysId, enZhaoPinType type) {
+    if (!GameDatas::AddPlayerYiSheng(ysId, type)) return nullptr;
+    return GameDatas::yiYuan->playerYiShengs.at(ysId);
+}
+
+}  // namespace jcyl::testing
