@@ -59,10 +59,14 @@ TEST(CrashTest, KilledAtRandomMomentsTheSlotAlwaysReopensConsistent) {
         QJsonObject state;
         while (state.isEmpty() && p.waitForReadyRead(10000)) {
             out += p.readAllStandardOutput();
+            // Only the answers up to the state matter; a later "press" may find no dialog open.
             for (const QByteArray& line : out.split('\n')) {
                 const QJsonObject answer = QJsonDocument::fromJson(line).object();
                 ASSERT_TRUE(answer.isEmpty() || answer["ok"].toBool()) << line.toStdString();
-                if (answer.contains(QLatin1String("yiYuanCunHuoDay"))) state = answer;
+                if (answer.contains(QLatin1String("yiYuanCunHuoDay"))) {
+                    state = answer;
+                    break;
+                }
             }
         }
         ASSERT_FALSE(state.isEmpty()) << out.toStdString() << p.readAllStandardError().toStdString();
