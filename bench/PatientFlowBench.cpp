@@ -127,7 +127,10 @@ void RunDays(benchmark::State& state, bool top, bool withStore) {
     FlowWorld world(top, withStore);
     std::int64_t patients = 0;
     for (auto _ : state) {
-        world.days->CheckBingRenChuRuYuan();
+        {
+            GameDatas::SaveBatch batch;  // the day loop saves a day as one commit
+            world.days->CheckBingRenChuRuYuan();
+        }
         patients += world.AdmittedToday();
     }
     state.SetItemsProcessed(patients);

@@ -60,7 +60,23 @@ QString BoolText(bool b) {
 }
 
 QString DateText(const QDate& date) {
-    return QLocale::c().toString(QDateTime(date, QTime(0, 0)), kDateFormat);
+    // Written by hand: the locale's formatter costs more than the rest of a day's saving.
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return QLocale::c().toString(QDateTime(date, QTime(0, 0)), kDateFormat);
+    char text[20];
+    auto two = [&](int at, int n) {
+        text[at] = static_cast<char>('0' + n / 10);
+        text[at + 1] = static_cast<char>('0' + n % 10);
+    };
+    two(0, date.month());
+    text[2] = '/';
+    two(3, date.day());
+    text[5] = '/';
+    two(6, date.year() / 100);
+    two(8, date.year() % 100);
+    const char time[] = " 00:00:00";
+    for (int i = 0; i < 9; ++i) text[10 + i] = time[i];
+    return QString::fromLatin1(text, 19);
 }
 
 bool ToBool(const QString& text, bool* out) {

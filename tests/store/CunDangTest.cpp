@@ -72,6 +72,8 @@ class CunDangTest : public GameFixture {
 TEST_F(CunDangTest, ValuePiecesAreWrittenAsTheGameWritesThem) {
     EXPECT_EQ(cundang::DateText(QDate(2026, 3, 7)), QStringLiteral("03/07/2026 00:00:00"));
     EXPECT_EQ(cundang::DateText(kMinDate), QStringLiteral("01/01/0001 00:00:00"));
+    EXPECT_EQ(cundang::DateText(QDate(9999, 12, 31)), QStringLiteral("12/31/9999 00:00:00"));
+    EXPECT_EQ(cundang::DateText(QDate(812, 11, 5)), QStringLiteral("11/05/0812 00:00:00"));
     QDate d;
     ASSERT_TRUE(cundang::ToDate(QStringLiteral("01/01/0001 00:00:00"), &d));
     EXPECT_EQ(d, kMinDate);
