@@ -15,17 +15,17 @@
 
 #include "Gallery.h"
 #include "core/BasePanel.h"
-#include "screens/MainPanel.h"
 #include "core/GameManager.h"
 #include "driver/GameApp.h"
 #include "driver/GameOptions.h"
 #include "driver/ObjectRegistry.h"
 #include "driver/TextDriver.h"
-#include "screens/CunDangPanel.h"
 #include "platform/TextMetrics.h"
 #include "platform/qt/FrameTimer.h"
 #include "platform/qt/QtAudio.h"
 #include "platform/qt/QtDevice.h"
+#include "screens/CunDangPanel.h"
+#include "screens/MainPanel.h"
 
 Q_IMPORT_QML_PLUGIN(JcylPlugin)
 

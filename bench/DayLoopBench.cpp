@@ -1,7 +1,7 @@
 // One day of the day loop on an empty hospital: the date moves on and the day's dispatch runs, saving
 // included. Dialogs that a day opens are closed outside the timing.
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 #include "core/BasePanel.h"
 #include "core/YiYuanShiJianManager.h"
@@ -33,7 +33,8 @@ void BM_DayTickEmptyHospital(benchmark::State& state) {
             days.DoNewDay();
         }
         state.PauseTiming();
-        while (!jcyl::BasePanel::OpenPanels().empty()) jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
+        while (!jcyl::BasePanel::OpenPanels().empty())
+            jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
         GameDatas::yiYuan->daiChuLiShiJian = jcyl::enDaiChuLiShiJian::NULL_;
         state.ResumeTiming();
     }

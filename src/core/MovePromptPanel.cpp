@@ -46,13 +46,8 @@ platform::Task MovePromptPanel::Animate(float delayDestoryTime) {
     float velocity = 0;
     promptBkTransform->setScale(scale);
     promptBkTransform->setPosition(0, 0);
-    double last = scheduler.Now();
-    auto frameTime = [&] {
-        const double now = scheduler.Now();
-        const float dt = static_cast<float>(now - last);
-        last = now;
-        return dt;
-    };
+    platform::FrameClock clock(scheduler);
+    auto frameTime = [&] { return clock.Tick(); };
     while (ScaleDistance(scale) >= 0.01f) {
         co_await platform::WaitForEndOfFrame{};
         scale = platform::SmoothDamp(scale, 1.0f, velocity, kSmoothTime, frameTime());

@@ -38,12 +38,10 @@ void PromptPanel::SetVisible(bool visible) {
 
 platform::Task PromptPanel::Slide() {
     platform::Scheduler& scheduler = *platform::Platform::scheduler;
-    double last = scheduler.Now();
+    platform::FrameClock clock(scheduler);
     while (true) {
         co_await platform::WaitForEndOfFrame{};
-        const double now = scheduler.Now();
-        const float dt = static_cast<float>(now - last);
-        last = now;
+        const float dt = clock.Tick();
         QPointF p = platform::MoveTowards(QPointF(promptText->x(), promptText->y()), moveTargetPosition,
                                           moveSpeed * dt);
         promptText->setPosition(p.x(), p.y());

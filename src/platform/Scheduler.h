@@ -19,7 +19,7 @@ class Scheduler;
 
 // A timed task. Its body may co_await WaitForSeconds{s} or WaitForEndOfFrame{}; it ends with co_return.
 class Task {
-public:
+  public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         std::uint64_t id = 0;
@@ -39,14 +39,14 @@ public:
     Task& operator=(const Task&) = delete;
     ~Task();
 
-private:
+  private:
     friend class Scheduler;
     explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
     std::coroutine_handle<promise_type> handle_;
 };
 
 class Scheduler {
-public:
+  public:
     using Handle = std::uint64_t;  // 0 is never a running task
 
     Scheduler() = default;
@@ -69,7 +69,7 @@ public:
     void WaitSeconds(Handle handle, double seconds);
     void WaitEndOfFrame(Handle handle);
 
-private:
+  private:
     struct Entry {
         std::coroutine_handle<Task::promise_type> handle;
         double resumeAt = 0;
@@ -84,6 +84,22 @@ private:
     bool stopRunning_ = false;
     double now_ = 0;
     std::vector<Handle> scratch_;
+};
+
+// The frame time of a task that moves something every frame: seconds since the previous Tick.
+class FrameClock {
+  public:
+    explicit FrameClock(const Scheduler& scheduler) : scheduler_(scheduler), last_(scheduler.Now()) {}
+    float Tick() {
+        const double now = scheduler_.Now();
+        const float dt = static_cast<float>(now - last_);
+        last_ = now;
+        return dt;
+    }
+
+  private:
+    const Scheduler& scheduler_;
+    double last_;
 };
 
 inline auto Task::promise_type::await_transform(WaitForSeconds w) {

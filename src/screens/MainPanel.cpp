@@ -486,12 +486,13 @@ void MainPanel::OnMuBiaoButtonClick() {
 void MainPanel::OnFanHuiCunDangClick() {
     Gm().PlayButtonAudio();
     if (!isActive_) return;
-    Dialog().ShowPanel({QStringLiteral("取  消"), QStringLiteral("返回存档")},
-                       QStringLiteral("医院的一切变化都已即时保存。\r\n是否离开医院，<color=#ca8f43>返回存档界面</color>？"),
-                       [this](const std::any&, int clickButtonId) {
-                           if (clickButtonId == 1) DoTuiChuCunDang();
-                       },
-                       {}, 1);
+    Dialog().ShowPanel(
+        {QStringLiteral("取  消"), QStringLiteral("返回存档")},
+        QStringLiteral("医院的一切变化都已即时保存。\r\n是否离开医院，<color=#ca8f43>返回存档界面</color>？"),
+        [this](const std::any&, int clickButtonId) {
+            if (clickButtonId == 1) DoTuiChuCunDang();
+        },
+        {}, 1);
 }
 
 // ---- the next feature ----

@@ -30,12 +30,10 @@ void MoveLoop::Stop() {
 
 platform::Task MoveLoop::Move() {
     platform::Scheduler& scheduler = *platform::Platform::scheduler;
-    double last = scheduler.Now();
+    platform::FrameClock clock(scheduler);
     while (true) {
         co_await platform::WaitForEndOfFrame{};
-        const double now = scheduler.Now();
-        const float dt = static_cast<float>(now - last);
-        last = now;
+        const float dt = clock.Tick();
         const QPointF p =
             platform::MoveTowards(QPointF(element_->x(), element_->y()), targetPosition, moveSpeed * dt);
         element_->setPosition(p.x(), p.y());

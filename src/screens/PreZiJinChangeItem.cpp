@@ -40,12 +40,10 @@ void PreZiJinChangeItem::StartRise(std::function<void(PreZiJinChangeItem*)> arri
 platform::Task PreZiJinChangeItem::Rise() {
     platform::Scheduler& scheduler = *platform::Platform::scheduler;
     const QPointF target(changeValueText->x(), changeValueText->y() + kRiseDistance);
-    double last = scheduler.Now();
+    platform::FrameClock clock(scheduler);
     while (true) {
         co_await platform::WaitForEndOfFrame{};
-        const double now = scheduler.Now();
-        const float dt = static_cast<float>(now - last);
-        last = now;
+        const float dt = clock.Tick();
         const QPointF p = platform::MoveTowards(QPointF(changeValueText->x(), changeValueText->y()), target,
                                                 kRiseSpeed * dt);
         changeValueText->setPosition(p.x(), p.y());

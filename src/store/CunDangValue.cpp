@@ -75,7 +75,8 @@ QString DateText(const QDate& date) {
     two(6, date.year() / 100);
     two(8, date.year() % 100);
     const char time[] = " 00:00:00";
-    for (int i = 0; i < 9; ++i) text[10 + i] = time[i];
+    for (int i = 0; i < 9; ++i)
+        text[10 + i] = time[i];
     return QString::fromLatin1(text, 19);
 }
 
