@@ -1,6 +1,6 @@
 // Benchmarks print figures and exit 0; they never assert times.
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -55,7 +55,8 @@ void MakeTopHospital() {
     TongJiData& month = *GameDatas::tongJi->tongJi_Month;
     for (auto k = month.begin(); k != month.end(); ++k)
         for (auto t = k.value().begin(); t != k.value().end(); ++t)
-            for (int level = 1; level <= 10; ++level) t.value()[level] = 1000 * level;
+            for (int level = 1; level <= 10; ++level)
+                t.value()[level] = 1000 * level;
 }
 
 // The day's writers in the order the day loop reaches them.
@@ -67,7 +68,8 @@ void SaveDay(int day) {
     for (auto& [id, d] : y.playerYiShengs)
         d->zhiLiaoBingRenDatas[1] = day % 5 + 1;
     TongJiData& month = *GameDatas::tongJi->tongJi_Month;
-    for (auto k = month.begin(); k != month.end(); ++k) k.value()[enTongJiType::ZhiYuShouYi][1] += 100;
+    for (auto k = month.begin(); k != month.end(); ++k)
+        k.value()[enTongJiType::ZhiYuShouYi][1] += 100;
     GameDatas::SaveZhongJiYanFaData();
     GameDatas::SaveBingRenDatas();
     GameDatas::SaveTongJi(false);

@@ -1,6 +1,6 @@
 // Tests run inside a headless Qt application, so text measurement and resources work as in the game.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

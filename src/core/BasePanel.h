@@ -11,7 +11,7 @@ class BasePanel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isOpen READ IsOpen NOTIFY openChanged)
 
-public:
+  public:
     explicit BasePanel(QObject* parent = nullptr);
     ~BasePanel() override;
 
@@ -24,14 +24,16 @@ public:
 
     bool IsOpen() const { return isOpen_; }
     // The game's name of the screen ("SelectPanel"); the driver reports it.
-    virtual QString PanelName() const { return QString::fromLatin1(metaObject()->className()).section(u':', -1); }
+    virtual QString PanelName() const {
+        return QString::fromLatin1(metaObject()->className()).section(u':', -1);
+    }
     // The modal screens open now, the most recently opened last.
     static const std::vector<BasePanel*>& OpenPanels() { return openPanels_; }
 
-signals:
+  signals:
     void openChanged();
 
-private:
+  private:
     bool isOpen_ = false;
     static std::vector<BasePanel*> openPanels_;
 };

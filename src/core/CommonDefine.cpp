@@ -22,10 +22,13 @@ std::mt19937_64& Generator() {
 }
 }  // namespace
 
-void CommonDefine::SeedRandom(std::uint64_t seed) { Generator().seed(seed); }
+void CommonDefine::SeedRandom(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 void CommonDefine::SeedRandomFromClock() {
-    Generator().seed(std::random_device{}() ^ static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    Generator().seed(std::random_device{}() ^
+                     static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 int CommonDefine::RandomInt(int min, int max) {
@@ -51,7 +54,8 @@ int CommonDefine::RandomHit(const std::vector<double>& rates) {
 
 QString CommonDefine::NumberToString(std::int64_t number) {
     // The magnitude as unsigned, so the smallest 64-bit number formats too.
-    std::uint64_t magnitude = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    std::uint64_t magnitude =
+        number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
     QString digits = QString::number(magnitude);
     QString out;
     out.reserve(digits.size() + digits.size() / 3 + 1);
@@ -64,7 +68,8 @@ QString CommonDefine::NumberToString(std::int64_t number) {
 
 QString CommonDefine::IntToString(int number, int len) {
     QString s = QString::number(number);
-    while (s.size() < len) s.prepend(QLatin1Char('0'));
+    while (s.size() < len)
+        s.prepend(QLatin1Char('0'));
     return s;
 }
 
@@ -82,7 +87,8 @@ QString CommonDefine::FloatToString(float value) {
 }
 
 int CommonDefine::GetTextLine(const ui::Text& text) {
-    const double emptyHeight = platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize());
+    const double emptyHeight =
+        platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize());
     return static_cast<int>(text.preferredHeight() / (emptyHeight * text.lineSpacing()));
 }
 
@@ -90,7 +96,8 @@ QList<QStringList> CommonDefine::SplitResourcesText(const QString& text, const Q
     QList<QStringList> rows;
     const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
     rows.reserve(lines.size());
-    for (const QString& line : lines) rows.append(line.split(split, Qt::KeepEmptyParts));
+    for (const QString& line : lines)
+        rows.append(line.split(split, Qt::KeepEmptyParts));
     return rows;
 }
 
@@ -100,7 +107,9 @@ std::optional<QList<QStringList>> CommonDefine::ReadResourcesText(const QString&
     return SplitResourcesText(*text, split);
 }
 
-bool CommonDefine::GetIsJiaSu() { return platform::Platform::prefs->HasKey(JiaSuKey); }
+bool CommonDefine::GetIsJiaSu() {
+    return platform::Platform::prefs->HasKey(JiaSuKey);
+}
 
 void CommonDefine::SaveIsJiaSu(bool isJiaSu) {
     auto* prefs = platform::Platform::prefs;
@@ -120,6 +129,8 @@ float RoundHalfEvenF(float value, int digits) {
     return static_cast<float>(RoundHalfEven(static_cast<double>(value), digits));
 }
 
-std::int64_t RoundToInt64(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t RoundToInt64(double value) {
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 }  // namespace jcyl

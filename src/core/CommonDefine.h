@@ -18,7 +18,7 @@ class Text;
 }
 
 class CommonDefine {
-public:
+  public:
     static inline const QString splitChar = QStringLiteral(",");
     static constexpr int MaxShowStringLength = 2000;
     static inline const QString GameName = QStringLiteral("jcyl");

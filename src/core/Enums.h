@@ -34,17 +34,10 @@ enum class enYiYuanDengJi : std::uint8_t {
 template <>
 struct EnumTraits<enYiYuanDengJi> {
     static constexpr EnumMember members[] = {
-        {0, "NULL", "野鸡医院"},
-        {1, "YiJiBingDeng", "一级丙等"},
-        {2, "YiJiYiDeng", "一级乙等"},
-        {3, "YiJiJiaDeng", "一级甲等"},
-        {4, "ErJiBingDeng", "二级丙等"},
-        {5, "ErJiYiDeng", "二级乙等"},
-        {6, "ErJiJiaDeng", "二级甲等"},
-        {7, "SanJiBingDeng", "三级丙等"},
-        {8, "SanJiYiDeng", "三级乙等"},
-        {9, "SanJiJiaDeng", "三级甲等"},
-        {10, "SanJiTeDeng", "三级特等"},
+        {0, "NULL", "野鸡医院"},         {1, "YiJiBingDeng", "一级丙等"},  {2, "YiJiYiDeng", "一级乙等"},
+        {3, "YiJiJiaDeng", "一级甲等"},  {4, "ErJiBingDeng", "二级丙等"},  {5, "ErJiYiDeng", "二级乙等"},
+        {6, "ErJiJiaDeng", "二级甲等"},  {7, "SanJiBingDeng", "三级丙等"}, {8, "SanJiYiDeng", "三级乙等"},
+        {9, "SanJiJiaDeng", "三级甲等"}, {10, "SanJiTeDeng", "三级特等"},
     };
 };
 
@@ -61,13 +54,8 @@ enum class enXueLi : std::uint8_t {
 template <>
 struct EnumTraits<enXueLi> {
     static constexpr EnumMember members[] = {
-        {0, "NULL", "无学历"},
-        {1, "ZhongZhuan", "中专"},
-        {2, "DaZhuan", "大专"},
-        {3, "BenKe", "本科"},
-        {4, "ShuoShi", "硕士"},
-        {5, "BoShi", "博士"},
-        {6, "BoShiHou", "博士后"},
+        {0, "NULL", "无学历"},  {1, "ZhongZhuan", "中专"}, {2, "DaZhuan", "大专"},    {3, "BenKe", "本科"},
+        {4, "ShuoShi", "硕士"}, {5, "BoShi", "博士"},      {6, "BoShiHou", "博士后"},
     };
 };
 
@@ -121,14 +109,9 @@ enum class enKeShi : std::uint8_t {
 template <>
 struct EnumTraits<enKeShi> {
     static constexpr EnumMember members[] = {
-        {0, "NULL", "空闲"},
-        {1, "NeiKe", "内科"},
-        {2, "WaiKe", "外科"},
-        {3, "ErKe", "儿科"},
-        {4, "YanKe", "眼科"},
-        {5, "ZhongLiuKe", "肿瘤科"},
-        {6, "FuChanKe", "妇产科"},
-        {7, "KouQiangKe", "口腔科"},
+        {0, "NULL", "空闲"},       {1, "NeiKe", "内科"},        {2, "WaiKe", "外科"},
+        {3, "ErKe", "儿科"},       {4, "YanKe", "眼科"},        {5, "ZhongLiuKe", "肿瘤科"},
+        {6, "FuChanKe", "妇产科"}, {7, "KouQiangKe", "口腔科"},
     };
 };
 
@@ -144,12 +127,8 @@ enum class enKeShiDengJi : std::uint8_t {
 template <>
 struct EnumTraits<enKeShiDengJi> {
     static constexpr EnumMember members[] = {
-        {0, "NULL", "空"},
-        {1, "XianJi", "县级"},
-        {2, "ShiJi", "市级"},
-        {3, "ShengJi", "省级"},
-        {4, "GuoJiaJi", "国家级"},
-        {5, "ShiJieJi", "世界级"},
+        {0, "NULL", "空"},      {1, "XianJi", "县级"},     {2, "ShiJi", "市级"},
+        {3, "ShengJi", "省级"}, {4, "GuoJiaJi", "国家级"}, {5, "ShiJieJi", "世界级"},
     };
 };
 
@@ -333,11 +312,8 @@ enum class enYiYuanZhuangTai : std::uint8_t {
 template <>
 struct EnumTraits<enYiYuanZhuangTai> {
     static constexpr EnumMember members[] = {
-        {0, "NULL", nullptr},
-        {1, "ShengWangJiangDi", nullptr},
-        {2, "AddGongZuoQiangDu", nullptr},
-        {3, "CheckYaLiGuoDa", nullptr},
-        {4, "YinDuFangZhiYao", nullptr},
+        {0, "NULL", nullptr},           {1, "ShengWangJiangDi", nullptr}, {2, "AddGongZuoQiangDu", nullptr},
+        {3, "CheckYaLiGuoDa", nullptr}, {4, "YinDuFangZhiYao", nullptr},
     };
 };
 
@@ -367,13 +343,8 @@ enum class enZiRanZaiHaiType : std::uint8_t {
 template <>
 struct EnumTraits<enZiRanZaiHaiType> {
     static constexpr EnumMember members[] = {
-        {0, "NULL", "空"},
-        {1, "CheHuo", "车祸"},
-        {2, "HuoZai", "火灾"},
-        {3, "NiShiLiu", "泥石流"},
-        {4, "DiZhen", "地震"},
-        {5, "HongZai", "洪灾"},
-        {6, "WenYi", "瘟疫"},
+        {0, "NULL", "空"},     {1, "CheHuo", "车祸"},  {2, "HuoZai", "火灾"}, {3, "NiShiLiu", "泥石流"},
+        {4, "DiZhen", "地震"}, {5, "HongZai", "洪灾"}, {6, "WenYi", "瘟疫"},
     };
 };
 
@@ -418,24 +389,15 @@ enum class enTongGuanTongJiZiJinType : std::uint8_t {
 template <>
 struct EnumTraits<enTongGuanTongJiZiJinType> {
     static constexpr EnumMember members[] = {
-        {0, "zhiYuShouYi", nullptr},
-        {1, "lianHeHuiZhenShouYi", nullptr},
-        {2, "kaiFaZheZiJin", nullptr},
-        {3, "zhaoPinFeiYong", nullptr},
-        {4, "keYanFeiYong", nullptr},
-        {5, "kuoJianFeiYong", nullptr},
-        {6, "weiHuZongFeiYong", nullptr},
-        {7, "ceLueFeiYong", nullptr},
-        {8, "gongZiFeiYong", nullptr},
-        {9, "houQinFeiYong", nullptr},
-        {10, "peiYangFeiYong", nullptr},
-        {11, "jieGuFeiYong", nullptr},
-        {12, "shiGuPeiChangJin", nullptr},
-        {13, "yiLaoPeiChangJin", nullptr},
-        {14, "daiKuanShouRu", nullptr},
-        {15, "zhongJiYanFa", nullptr},
-        {16, "zhongJiZhuanLiShouYi", nullptr},
-        {17, "erTongGuanAiJiJin", nullptr},
+        {0, "zhiYuShouYi", nullptr},           {1, "lianHeHuiZhenShouYi", nullptr},
+        {2, "kaiFaZheZiJin", nullptr},         {3, "zhaoPinFeiYong", nullptr},
+        {4, "keYanFeiYong", nullptr},          {5, "kuoJianFeiYong", nullptr},
+        {6, "weiHuZongFeiYong", nullptr},      {7, "ceLueFeiYong", nullptr},
+        {8, "gongZiFeiYong", nullptr},         {9, "houQinFeiYong", nullptr},
+        {10, "peiYangFeiYong", nullptr},       {11, "jieGuFeiYong", nullptr},
+        {12, "shiGuPeiChangJin", nullptr},     {13, "yiLaoPeiChangJin", nullptr},
+        {14, "daiKuanShouRu", nullptr},        {15, "zhongJiYanFa", nullptr},
+        {16, "zhongJiZhuanLiShouYi", nullptr}, {17, "erTongGuanAiJiJin", nullptr},
     };
 };
 
@@ -479,11 +441,8 @@ enum class enKeShiYeQianType : std::uint8_t {
 template <>
 struct EnumTraits<enKeShiYeQianType> {
     static constexpr EnumMember members[] = {
-        {0, "TongJi", nullptr},
-        {1, "RenYuan", nullptr},
-        {2, "CaiGou", nullptr},
-        {3, "ZhongJiYanFa", nullptr},
-        {4, "JiShuYanJiu", nullptr},
+        {0, "TongJi", nullptr},       {1, "RenYuan", nullptr},     {2, "CaiGou", nullptr},
+        {3, "ZhongJiYanFa", nullptr}, {4, "JiShuYanJiu", nullptr},
     };
 };
 

@@ -16,6 +16,8 @@ inline int CompletedYears(const QDate& from, const QDate& to) {
 }
 
 // "M/d" without leading zeros, as every calendar rule of the game compares days.
-inline QString DayString(int month, int day) { return QString::number(month) + u'/' + QString::number(day); }
+inline QString DayString(int month, int day) {
+    return QString::number(month) + u'/' + QString::number(day);
+}
 
 }  // namespace jcyl

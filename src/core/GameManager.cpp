@@ -23,13 +23,16 @@ GameManager::~GameManager() {
 
 void GameManager::AdaptLayout(const QSize& screenSize) {
     const int match =
-        static_cast<qint64>(screenSize.height()) * 1080 < static_cast<qint64>(screenSize.width()) * 1920 ? 1 : 0;
+        static_cast<qint64>(screenSize.height()) * 1080 < static_cast<qint64>(screenSize.width()) * 1920 ? 1
+                                                                                                         : 0;
     if (match == canvasScalerMatch) return;
     canvasScalerMatch = match;
     emit canvasScalerMatchChanged();
 }
 
-MainPanelHooks& GameManager::MainPanel() { return mainPanel ? *mainPanel : *headlessMainPanel_; }
+MainPanelHooks& GameManager::MainPanel() {
+    return mainPanel ? *mainPanel : *headlessMainPanel_;
+}
 
 void GameManager::PlayButtonAudio() {
     if (playButtonAudio) playButtonAudio();
@@ -47,7 +50,8 @@ bool GameManager::StartGame(int currentCunDangIndex) {
     mainPanel.RefreshRenWuJiangLi();
     mainPanel.RefrshYiYuanShiJian();
     yiYuanShiJianManager->RefreshZhaoPinXinXi();
-    for (const auto& entry : GameDatas::yiYuan->playerYiShengs) entry.second->InitGongZuoQiangDu();
+    for (const auto& entry : GameDatas::yiYuan->playerYiShengs)
+        entry.second->InitGongZuoQiangDu();
     mainPanel.GongZuoQiangDuDaTiShi();
     yiYuanShiJianManager->StartShiJianIe();
     if (GameDatas::yiYuan->isPoChan)
@@ -55,17 +59,17 @@ bool GameManager::StartGame(int currentCunDangIndex) {
 
     if (GameDatas::currentZhiDao == enZhiDao::DianJiZhaoPinAnNiu && GameDatas::IsWanChengXinShouZhiDao() &&
         selectPanel) {
-        selectPanel->ShowPanel(
-            {QStringLiteral("不需要"), QStringLiteral("需  要")},
-            QStringLiteral("院长大人，为了帮助您快速进入角色，我们为您准备了<color=#ca8f43>新手引导</color>，请选择是否需要？"),
-            [this](const std::any&, int clickButtonId) {
-                if (clickButtonId == 1) {
-                    MainPanel().CheckZhiDao();
-                    return;
-                }
-                GameDatas::currentZhiDao = enZhiDao::CloseKeShiPanel;
-                GameDatas::SaveCurrentZhiDao();
-            });
+        selectPanel->ShowPanel({QStringLiteral("不需要"), QStringLiteral("需  要")},
+                               QStringLiteral("院长大人，为了帮助您快速进入角色，我们为您准备了<color=#"
+                                              "ca8f43>新手引导</color>，请选择是否需要？"),
+                               [this](const std::any&, int clickButtonId) {
+                                   if (clickButtonId == 1) {
+                                       MainPanel().CheckZhiDao();
+                                       return;
+                                   }
+                                   GameDatas::currentZhiDao = enZhiDao::CloseKeShiPanel;
+                                   GameDatas::SaveCurrentZhiDao();
+                               });
     } else {
         mainPanel.CheckZhiDao();
     }
@@ -85,8 +89,10 @@ bool GameManager::DoChangeYiYuanZiJin(std::int64_t changeValue, enTongGuanTongJi
                 break;
             case enTongGuanTongJiZiJinType::gongZiFeiYong:
                 // The payment is booked as its two parts, computed afresh, whatever total was paid.
-                ledger->SaveZiJinChange(-yiYuan.GetGongZiZhiFuJinE(), enTongGuanTongJiZiJinType::gongZiFeiYong);
-                ledger->SaveZiJinChange(-yiYuan.GetAllWeiHuFeiYong(), enTongGuanTongJiZiJinType::weiHuZongFeiYong);
+                ledger->SaveZiJinChange(-yiYuan.GetGongZiZhiFuJinE(),
+                                        enTongGuanTongJiZiJinType::gongZiFeiYong);
+                ledger->SaveZiJinChange(-yiYuan.GetAllWeiHuFeiYong(),
+                                        enTongGuanTongJiZiJinType::weiHuZongFeiYong);
                 break;
             default:
                 ledger->SaveZiJinChange(changeValue, ziJinType);

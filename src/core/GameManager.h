@@ -57,7 +57,7 @@ class GameManager : public QObject {
     Q_PROPERTY(jcyl::EditRenYuanNamePanel* editRenYuanNamePanel MEMBER editRenYuanNamePanel CONSTANT)
     Q_PROPERTY(int canvasScalerMatch MEMBER canvasScalerMatch NOTIFY canvasScalerMatchChanged)
 
-public:
+  public:
     explicit GameManager(QObject* parent = nullptr);
     ~GameManager() override;
 
@@ -103,13 +103,14 @@ public:
 
     // Changes the funds; refuses (false, no side effect) a change that would make them negative.
     bool DoChangeYiYuanZiJin(std::int64_t changeValue, enTongGuanTongJiZiJinType ziJinType);
-    // The developer-funds reward, granted by the reward service: a draw between the grade's base and twice it.
+    // The developer-funds reward, granted by the reward service: a draw between the grade's base and twice
+    // it.
     void DoReward();
 
-signals:
+  signals:
     void canvasScalerMatchChanged();
 
-private:
+  private:
     std::unique_ptr<MainPanelHooks> headlessMainPanel_;
 };
 

@@ -9,13 +9,13 @@
 namespace jcyl {
 
 class HeadlessMainPanel : public MainPanelHooks {
-public:
+  public:
     HeadlessMainPanel();
     ~HeadlessMainPanel() override;
     ui::Text* ShiJianText() override { return shiJianText_.get(); }
     void RefrshYiYuanShiJian() override;
 
-private:
+  private:
     std::unique_ptr<ui::Text> shiJianText_;
 };
 

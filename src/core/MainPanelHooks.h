@@ -12,7 +12,7 @@ class Text;
 }
 
 class MainPanelHooks {
-public:
+  public:
     virtual ~MainPanelHooks() = default;
     // The date text at the top of the main screen.
     virtual ui::Text* ShiJianText() = 0;

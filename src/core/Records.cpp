@@ -16,7 +16,9 @@ std::int64_t ZhaoPinTypeData::GetHuaFei(enYiYuanDengJi grade) const {
     return huaFei * power;
 }
 
-std::int64_t ZhaoPinTypeData::GetHuaFei() const { return GetHuaFei(GameDatas::yiYuan->yiYuanDengJi); }
+std::int64_t ZhaoPinTypeData::GetHuaFei() const {
+    return GetHuaFei(GameDatas::yiYuan->yiYuanDengJi);
+}
 
 QString SheBeiData::GetSheBeiQuanMing() const {
     auto it = GameDatas::sheBeiJiBieConfigDatas.find(sheBeiJiBie);

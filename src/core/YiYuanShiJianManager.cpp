@@ -10,7 +10,9 @@
 
 namespace jcyl {
 
-YiYuanShiJianManager::~YiYuanShiJianManager() { StopShiJianIe(); }
+YiYuanShiJianManager::~YiYuanShiJianManager() {
+    StopShiJianIe();
+}
 
 void YiYuanShiJianManager::StartShiJianIe() {
     StopShiJianIe();

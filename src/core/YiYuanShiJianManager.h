@@ -13,7 +13,7 @@
 namespace jcyl {
 
 class YiYuanShiJianManager {
-public:
+  public:
     YiYuanShiJianManager() = default;
     ~YiYuanShiJianManager();
     YiYuanShiJianManager(const YiYuanShiJianManager&) = delete;
@@ -74,7 +74,7 @@ public:
     void DoGetLiBaoZiJin(bool isFuHuo);
     void ShowTuiChuCunDangPrompt(const QString& text);
 
-private:
+  private:
     platform::Task ShiJianIe();
     platform::Scheduler::Handle handle_ = 0;
 };

@@ -4,6 +4,7 @@
 // The operations are defined beside what they serve: tables and loading in data/, hiring in model/,
 // saving and reading in store/.
 
+#include <tsl/ordered_map.h>
 #include <QColor>
 #include <QDate>
 #include <QString>
@@ -11,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <tsl/ordered_map.h>
 #include <utility>
 #include <vector>
 
@@ -35,7 +35,7 @@ using OrderedMap = tsl::ordered_map<K, V>;
 
 // A packaged table that cannot be loaded; the message names the resource, the row and the column.
 class GameDataError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -49,7 +49,7 @@ struct CunDangState {
 };
 
 class GameDatas {
-public:
+  public:
     // ---- scalar constants ----
     static constexpr int maxCunDangShuLiang = 4;
     static inline const QString splitChar = QStringLiteral(",");
@@ -197,7 +197,7 @@ public:
     // Groups the writes of one operation into one commit: the store is saved once, when the outermost
     // batch ends, so an operation that writes several keys lands on disk whole or not at all.
     class SaveBatch {
-    public:
+      public:
         SaveBatch();
         ~SaveBatch();
         SaveBatch(const SaveBatch&) = delete;
@@ -313,7 +313,8 @@ public:
     static void DoRemoveMianShiYiSheng(const std::shared_ptr<YiSheng>& xieJueYiSheng);
     static void ClearCurrentMianShiYiShengList();
     // Draws a batch of candidates (staff/).
-    static std::vector<std::shared_ptr<YiSheng>> GetMianShiYiShengList(enZhaoPinType zhaoPinType, enKeShi eKeShi);
+    static std::vector<std::shared_ptr<YiSheng>> GetMianShiYiShengList(enZhaoPinType zhaoPinType,
+                                                                       enKeShi eKeShi);
     // A catalogue doctor with education BoShiHou who is not hired, chosen at random; null when none is left.
     static std::shared_ptr<YiSheng> RandomBoShiHouYiSheng();
 

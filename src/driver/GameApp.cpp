@@ -48,7 +48,8 @@ GameApp::~GameApp() {
         ObjectRegistry::Unregister(QString::fromLatin1(name));
     for (const char* name : {"CunDangPanel", "PreCunDangItem", "SoundManager"})
         ObjectRegistry::Unregister(QString::fromLatin1(name));
-    for (const char* name : {"MainPanel", "GongNengPanel"}) ObjectRegistry::Unregister(QString::fromLatin1(name));
+    for (const char* name : {"MainPanel", "GongNengPanel"})
+        ObjectRegistry::Unregister(QString::fromLatin1(name));
     for (const char* name : {"ZhaoPinTypePanel", "SelectKeShiPanel", "MianShiPanel", "PreMianShiRenYuanItem",
                              "RenYuanPanel", "PreRenYuanItem", "EditRenYuanNamePanel"})
         ObjectRegistry::Unregister(QString::fromLatin1(name));
@@ -80,7 +81,8 @@ void GameApp::Suspend() {
 }
 
 QString GameApp::StoreFilePath(const QString& dataDir) {
-    QString dir = dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir;
+    QString dir =
+        dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir;
     return QDir(dir).filePath(QStringLiteral("jcyl.db"));
 }
 
@@ -136,7 +138,8 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     ObjectRegistry::Register(QStringLiteral("EditRenYuanNamePanel"), gameManager->editRenYuanNamePanel);
     ObjectRegistry::RegisterList(QStringLiteral("PreMianShiRenYuanItem"), gameManager->mianShiPanel,
                                  "mianShiRenYuanItemList");
-    ObjectRegistry::RegisterList(QStringLiteral("PreRenYuanItem"), gameManager->renYuanPanel, "renYuanGoList");
+    ObjectRegistry::RegisterList(QStringLiteral("PreRenYuanItem"), gameManager->renYuanPanel,
+                                 "renYuanGoList");
     gameManager->AdaptLayout(device->ScreenSize());
     device->SetKeepAwake(true);
 

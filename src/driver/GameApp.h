@@ -32,7 +32,7 @@ class HeadlessDevice;
 namespace jcyl::driver {
 
 class GameApp {
-public:
+  public:
     // A device and audio of the caller's (the window's), or headless ones when none are given.
     explicit GameApp(platform::Device* device = nullptr, platform::Audio* audio = nullptr);
     ~GameApp();

@@ -10,8 +10,8 @@
 #include "driver/Commands.h"
 #include "driver/GameApp.h"
 #include "model/YiYuan.h"
-#include "screens/CunDangPanel.h"
 #include "platform/SqlitePrefsStore.h"
+#include "screens/CunDangPanel.h"
 
 namespace jcyl::driver {
 
@@ -22,7 +22,9 @@ QString DateText() {
     return GameDatas::yiYuan ? GameDatas::yiYuan->GetYiYuanCunHuoShiJian().ShiJianToString() : QString();
 }
 
-bool Frozen() { return BasePanel::basePanelCount > 0; }
+bool Frozen() {
+    return BasePanel::basePanelCount > 0;
+}
 }  // namespace
 
 TextDriver::TextDriver(GameApp& app) : app_(app) {
@@ -41,7 +43,9 @@ TextDriver::TextDriver(GameApp& app) : app_(app) {
     RegisterObjectCommands(*this);
 }
 
-void TextDriver::Register(const QString& name, Handler handler) { handlers_[name] = std::move(handler); }
+void TextDriver::Register(const QString& name, Handler handler) {
+    handlers_[name] = std::move(handler);
+}
 
 QJsonObject TextDriver::Error(const QString& message) {
     return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), message}};
@@ -68,7 +72,8 @@ void TextDriver::Run(QTextStream& in, QTextStream& out) {
 
 void TextDriver::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds / kFrame);
-    for (long i = 0; i < frames; ++i) app_.scheduler.Advance(kFrame);
+    for (long i = 0; i < frames; ++i)
+        app_.scheduler.Advance(kFrame);
 }
 
 QJsonObject TextDriver::Start(const QStringList&) {
@@ -82,7 +87,8 @@ QJsonObject TextDriver::Start(const QStringList&) {
 QJsonObject TextDriver::Seconds(const QStringList& args) {
     bool ok = false;
     double s = args.value(0).toDouble(&ok);
-    if (args.size() != 1 || !ok || s < 0 || s > 1e6) return Error(QStringLiteral("usage: seconds S (0 <= S)"));
+    if (args.size() != 1 || !ok || s < 0 || s > 1e6)
+        return Error(QStringLiteral("usage: seconds S (0 <= S)"));
     AdvanceSeconds(s);
     return QJsonObject{{QStringLiteral("ok"), true},
                        {QStringLiteral("date"), DateText()},
@@ -92,7 +98,8 @@ QJsonObject TextDriver::Seconds(const QStringList& args) {
 QJsonObject TextDriver::Days(const QStringList& args) {
     bool ok = false;
     int n = args.value(0).toInt(&ok);
-    if (args.size() != 1 || !ok || n < 0 || n > 100000) return Error(QStringLiteral("usage: days N (0 <= N)"));
+    if (args.size() != 1 || !ok || n < 0 || n > 100000)
+        return Error(QStringLiteral("usage: days N (0 <= N)"));
     if (!GameDatas::yiYuan) return Error(QStringLiteral("no hospital is open"));
     const int startDay = GameDatas::yiYuan->yiYuanCunHuoDay;
     // Generous bound: every day takes at most two slow ticks (a skipped one and a real one).

@@ -14,7 +14,7 @@ namespace jcyl::driver {
 class GameApp;
 
 class TextDriver {
-public:
+  public:
     using Handler = std::function<QJsonObject(const QStringList& args)>;
 
     explicit TextDriver(GameApp& app);
@@ -34,7 +34,7 @@ public:
 
     GameApp& app() { return app_; }
 
-private:
+  private:
     QJsonObject Start(const QStringList& args);
     QJsonObject Seconds(const QStringList& args);
     QJsonObject Days(const QStringList& args);

@@ -12,10 +12,18 @@ void YiYuanShiJianManager::DoTongJiBaoBiao() {}
 void YiYuanShiJianManager::DoCheckYiYuanShengJi() {}
 void YiYuanShiJianManager::DoNianZhongJiang() {}
 void YiYuanShiJianManager::DoZhuanLiHuoLi() {}
-bool YiYuanShiJianManager::DoKeYanOverCheck() { return false; }
-bool YiYuanShiJianManager::DoPeiYangOverCheck() { return false; }
-bool YiYuanShiJianManager::DoJiaoXueOverCheck() { return false; }
-bool YiYuanShiJianManager::DoZhongJiYanJiuOverCheck() { return false; }
+bool YiYuanShiJianManager::DoKeYanOverCheck() {
+    return false;
+}
+bool YiYuanShiJianManager::DoPeiYangOverCheck() {
+    return false;
+}
+bool YiYuanShiJianManager::DoJiaoXueOverCheck() {
+    return false;
+}
+bool YiYuanShiJianManager::DoZhongJiYanJiuOverCheck() {
+    return false;
+}
 void YiYuanShiJianManager::RandomShiJian() {}
 void YiYuanShiJianManager::DoYiShengShouHongBao() {}
 

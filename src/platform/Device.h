@@ -8,7 +8,7 @@
 namespace jcyl::platform {
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     virtual QDate Today() const = 0;
     virtual QString UniqueId() const = 0;

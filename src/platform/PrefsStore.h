@@ -7,7 +7,7 @@
 namespace jcyl::platform {
 
 class PrefsStore {
-public:
+  public:
     virtual ~PrefsStore() = default;
 
     virtual bool HasKey(const QString& key) const = 0;

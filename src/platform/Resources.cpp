@@ -22,6 +22,8 @@ QString Resources::ImageUrl(const QString& name) {
     return {};
 }
 
-void Resources::SetTextOverrideDir(const QString& dir) { overrideDir_ = dir; }
+void Resources::SetTextOverrideDir(const QString& dir) {
+    overrideDir_ = dir;
+}
 
 }  // namespace jcyl::platform

@@ -22,7 +22,8 @@ Task::~Task() {
 }
 
 Scheduler::~Scheduler() {
-    for (auto& [id, e] : tasks_) e.handle.destroy();
+    for (auto& [id, e] : tasks_)
+        e.handle.destroy();
 }
 
 Scheduler::Handle Scheduler::Start(Task task) {

@@ -4,7 +4,9 @@
 
 namespace jcyl {
 
-QString SaveKeys::Key(const QString& name) const { return QString::number(GameDatas::currentCunDangIndex) + name; }
+QString SaveKeys::Key(const QString& name) const {
+    return QString::number(GameDatas::currentCunDangIndex) + name;
+}
 
 const std::array<QString, 29>& SaveKeys::Names() {
     static const std::array<QString, 29> names{

@@ -8,7 +8,7 @@
 namespace jcyl {
 
 class SaveKeys {
-public:
+  public:
     QString yiYuanDataKey() const { return Key(QStringLiteral("yiYuanDataKey")); }
     QString currentZhiDaoKey() const { return Key(QStringLiteral("currentZhiDaoKey")); }
     QString playerYiShengDataKey() const { return Key(QStringLiteral("playerYiShengDataKey")); }
@@ -18,7 +18,9 @@ public:
     QString ZhaoPinStartDateTimeKey() const { return Key(QStringLiteral("ZhaoPinStartDateTimeKey")); }
     QString ZhaoPinTypeKey() const { return Key(QStringLiteral("ZhaoPinTypeKey")); }
     QString ZhaoPinKeShiKey() const { return Key(QStringLiteral("ZhaoPinKeShiKey")); }
-    QString CurrentMianShiYiShengIdListKey() const { return Key(QStringLiteral("CurrentMianShiYiShengIdListKey")); }
+    QString CurrentMianShiYiShengIdListKey() const {
+        return Key(QStringLiteral("CurrentMianShiYiShengIdListKey"));
+    }
     QString YiShengBingRenDatasKey() const { return Key(QStringLiteral("YiShengBingRenDatasKey")); }
     QString YiShengQingXuKey() const { return Key(QStringLiteral("YiShengQingXuKey")); }
     QString YiShengYanJiuYanKey() const { return Key(QStringLiteral("YiShengYanJiuYanKey")); }
@@ -27,7 +29,9 @@ public:
     QString LianXuKeYanShiBaiCiShuKey() const { return Key(QStringLiteral("LianXuKeYanShiBaiCiShuKey")); }
     QString YiYuanShiJianXianKey() const { return Key(QStringLiteral("YiYuanShiJianXianKey")); }
     QString NextShiJianDateTimeKey() const { return Key(QStringLiteral("NextShiJianDateTimeKey")); }
-    QString YiYuanZhuangTaiStartDateTimeKey() const { return Key(QStringLiteral("YiYuanZhuangTaiStartDateTimeKey")); }
+    QString YiYuanZhuangTaiStartDateTimeKey() const {
+        return Key(QStringLiteral("YiYuanZhuangTaiStartDateTimeKey"));
+    }
     QString TongGuanTongJiKey() const { return Key(QStringLiteral("TongGuanTongJiKey")); }
     QString PiZhunJiaXinCiShuKey() const { return Key(QStringLiteral("PiZhunJiaXinCiShuKey")); }
     QString ZhongJiYanFaKey() const { return Key(QStringLiteral("ZhongJiYanFaKey")); }
@@ -37,7 +41,9 @@ public:
     QString YiLingQuRenWuJiangLiKey() const { return Key(QStringLiteral("YiLingQuRenWuJiangLiKey")); }
     QString YiShengZiDingYiNameKey() const { return Key(QStringLiteral("YiShengZiDingYiNameKey")); }
     QString IsJuShouXiaoNvHaiErKey() const { return Key(QStringLiteral("IsJuShouXiaoNvHaiErKey")); }
-    QString DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey() const { return Key(QStringLiteral("DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey")); }
+    QString DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey() const {
+        return Key(QStringLiteral("DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey"));
+    }
 
     // Every per-slot key name, in declaration order.
     static const std::array<QString, 29>& Names();

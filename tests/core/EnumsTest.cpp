@@ -8,7 +8,8 @@ namespace jcyl {
 namespace {
 
 TEST(EnumsTest, DisplayNamesAndMemberNames) {
-    EXPECT_EQ(CommonDefine::GetEnumDescription(enDaiChuLiShiJian::HouQinYuSuan), QStringLiteral("HouQinYuSuan"));
+    EXPECT_EQ(CommonDefine::GetEnumDescription(enDaiChuLiShiJian::HouQinYuSuan),
+              QStringLiteral("HouQinYuSuan"));
     EXPECT_EQ(CommonDefine::GetEnumDescription(enKeShi::NULL_), QStringLiteral("空闲"));
     EXPECT_EQ(CommonDefine::GetEnumDescription(enSheBeiJiBie::SiXing), QStringLiteral("Ⅳ型"));
     EXPECT_EQ(CommonDefine::GetEnumDescription(enYiYuanDengJi::SanJiTeDeng), QStringLiteral("三级特等"));

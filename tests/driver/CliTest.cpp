@@ -1,10 +1,10 @@
 // jcyl-cli as a player's script drives it: one command per line, one JSON answer per line.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace jcyl {
 namespace {
@@ -39,7 +39,8 @@ TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
                         "days 5\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_EQ(run.answers.size(), 8);  // nothing after quit
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(run.answers[i]["ok"].toBool()) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(run.answers[i]["ok"].toBool()) << i;
     EXPECT_EQ(run.answers[4]["date"].toString(), QStringLiteral("第1年1月6日"));
     EXPECT_EQ(run.answers[4]["days"].toInt(), 5);
     EXPECT_EQ(run.answers[5]["yiYuanName"].toString(), QStringLiteral("仁和医院"));
@@ -51,11 +52,12 @@ TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
 
 TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     QTemporaryDir dir;
-    CliRun run = RunCli({"--data", dir.path()}, "fly\ndays\ndays -3\nseconds x\nstate\nstart\n"
-                                                "call PreCunDangItem[7].OnCunDangClick\n"
-                                                "call PreCunDangItem[1].OnCunDangClick\n"
-                                                "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
-                                                "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nseconds 1\n");
+    CliRun run = RunCli({"--data", dir.path()},
+                        "fly\ndays\ndays -3\nseconds x\nstate\nstart\n"
+                        "call PreCunDangItem[7].OnCunDangClick\n"
+                        "call PreCunDangItem[1].OnCunDangClick\n"
+                        "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
+                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nseconds 1\n");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 11);
     for (int i : {0, 1, 2, 3, 4, 6}) {

@@ -25,13 +25,16 @@ TEST(SchedulerTest, StartRunsToTheFirstWaitAndResumesWhenTheTimeHasPassed) {
     std::vector<double> log;
     Scheduler::Handle h = s.Start(Ticker(&log, &s, 0.3, 3));
     ASSERT_EQ(log.size(), 1u);
-    for (int i = 0; i < 17; ++i) s.Advance(1.0 / 60);  // 0.283 s: not yet
+    for (int i = 0; i < 17; ++i)
+        s.Advance(1.0 / 60);  // 0.283 s: not yet
     EXPECT_EQ(log.size(), 1u);
     s.Advance(1.0 / 60);  // 0.3 s
     EXPECT_EQ(log.size(), 2u);
-    for (int i = 0; i < 18; ++i) s.Advance(1.0 / 60);
+    for (int i = 0; i < 18; ++i)
+        s.Advance(1.0 / 60);
     EXPECT_EQ(log.size(), 3u);
-    for (int i = 0; i < 18; ++i) s.Advance(1.0 / 60);
+    for (int i = 0; i < 18; ++i)
+        s.Advance(1.0 / 60);
     EXPECT_FALSE(s.IsRunning(h));  // the body returned
     EXPECT_EQ(s.RunningCount(), 0u);
 }

@@ -47,7 +47,8 @@ const View kViews[] = {
     {"GameText.qml", "GameText { element: GameManager.selectPanel.panelText }"},
     {"PreCunDangItemView.qml", "PreCunDangItemView { item: GameManager.cunDangPanel.cunDangItemList[0] }"},
     {"MainIconButton.qml",
-     "MainIconButton { element: GameManager.mainPanel.keShiButton; icon: \"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
+     "MainIconButton { element: GameManager.mainPanel.keShiButton; icon: "
+     "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
 };
 
 QByteArray SourceOf(const QString& file) {

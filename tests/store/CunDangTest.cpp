@@ -219,7 +219,8 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
         GameDatas::SaveHeiShiLieBiao({sheBei});
     }
     // Workloads are derived, not stored: reopening recomputes them, so they are computed here too.
-    for (const auto& entry : y.playerYiShengs) entry.second->InitGongZuoQiangDu();
+    for (const auto& entry : y.playerYiShengs)
+        entry.second->InitGongZuoQiangDu();
     const QJsonObject before = driver::HospitalStateJson();
 
     Reopen(0);

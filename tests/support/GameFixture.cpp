@@ -20,7 +20,9 @@ void GameFixture::SetUp() {
     ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
 }
 
-void GameFixture::TearDown() { app.reset(); }
+void GameFixture::TearDown() {
+    app.reset();
+}
 
 void GameFixture::FoundAndOpen(const QDate& today) {
     app->headlessDevice->SetToday(today);
@@ -33,7 +35,8 @@ void GameFixture::FoundAndOpen(const QDate& today) {
 
 void GameFixture::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds * 60);
-    for (long i = 0; i < frames; ++i) app->scheduler.Advance(1.0 / 60);
+    for (long i = 0; i < frames; ++i)
+        app->scheduler.Advance(1.0 / 60);
 }
 
 void GameFixture::AdvanceDays(int n) {

@@ -2,8 +2,8 @@
 // A running game for tests: the real composition (SQLite store in a temporary folder, virtual-time
 // scheduler, headless device), a fixed seed, and helpers to found a hospital and step time.
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "driver/GameApp.h"
@@ -11,7 +11,7 @@
 namespace jcyl::testing {
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

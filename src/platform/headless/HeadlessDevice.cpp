@@ -4,6 +4,8 @@ namespace jcyl::platform {
 
 HeadlessDevice::HeadlessDevice() : today_(QDate::currentDate()) {}
 
-QString HeadlessDevice::VersionText() const { return QStringLiteral(JCYL_VERSION); }
+QString HeadlessDevice::VersionText() const {
+    return QStringLiteral(JCYL_VERSION);
+}
 
 }  // namespace jcyl::platform

@@ -8,7 +8,7 @@
 namespace jcyl::platform {
 
 class HeadlessDevice : public Device {
-public:
+  public:
     HeadlessDevice();
     QDate Today() const override { return today_; }
     QString UniqueId() const override { return QStringLiteral("headless-device"); }
@@ -24,7 +24,7 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     const QStringList& OpenedUrls() const { return openedUrls_; }
 
-private:
+  private:
     QDate today_;
     QSize screenSize_{1080, 1920};
     bool keepAwake_ = false;
