@@ -111,6 +111,17 @@ int main(int argc, char** argv) {
     jcyl::driver::GameApp game(&device, audio.get());
     if (!game.Init(options, &error)) {
         Fail(error);
+        // A player sees the reason on screen too; scripted and offscreen runs only print it.
+        if (!options.offscreen && options.scriptFile.isEmpty()) {
+            QQuickView errorView;
+            errorView.setResizeMode(QQuickView::SizeRootObjectToView);
+            errorView.setTitle(QStringLiteral("霁川医录"));
+            errorView.resize(540, 960);
+            errorView.setInitialProperties({{QStringLiteral("message"), error}});
+            errorView.setSource(QUrl(QStringLiteral("qrc:/Jcyl/StartupErrorView.qml")));
+            errorView.show();
+            qtApp.exec();
+        }
         return 1;
     }
 

@@ -11,11 +11,14 @@ StaffFrame {
     panel: screen
     title: screen.titleText
 
-    // One candidate: name and age over his titles and salary, his education and department.
+    // One candidate: name and age over his titles and salary, his education and department, each value
+    // beside its caption.
     component PreMianShiRenYuanItemView: BorderImage {
         id: root
 
         required property PreMianShiRenYuanItem item
+        // The height of one line of the two columns, captions and values alike.
+        readonly property real lineStep: 46
 
         width: 900
         height: 300
@@ -37,25 +40,50 @@ StaffFrame {
             height: 2
             color: "#4d7fb8c2"
         }
+        // Each value beside its caption, line for line.
+        Caption {
+            x: 40
+            y: 106
+            font.pixelSize: root.item.leftValueText.fontSize
+            lineHeight: root.lineStep
+            text: "临床职称\n教学职称\n月薪"
+        }
         GameText {
             element: root.item.leftValueText
-            x: 40
-            y: 104
-            width: 440
-            lineHeight: 1.15
+            x: 206
+            y: 106
+            verticalAlignment: Text.AlignTop
+            lineHeightMode: Text.FixedHeight
+            lineHeight: root.lineStep
+        }
+        Caption {
+            x: 520
+            y: 106
+            font.pixelSize: root.item.rightValueText.fontSize
+            lineHeight: root.lineStep
+            text: "学历\n科室"
         }
         GameText {
             element: root.item.rightValueText
-            x: 520
-            y: 104
-            width: 340
-            lineHeight: 1.15
+            x: 618
+            y: 106
+            verticalAlignment: Text.AlignTop
+            lineHeightMode: Text.FixedHeight
+            lineHeight: root.lineStep
         }
         MouseArea {
             id: area
             anchors.fill: parent
             onClicked: root.item.OnItemClick()
         }
+    }
+
+    // The captions of a row's values, one a line, in the screen's caption colour.
+    component Caption: Text {
+        color: "#ca8f43"
+        lineHeightMode: Text.FixedHeight
+        style: Text.Outline
+        styleColor: "#66000000"
     }
 
     Flickable {

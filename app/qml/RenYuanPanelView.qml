@@ -18,9 +18,11 @@ StaffFrame {
         id: root
 
         required property PreRenYuanItem item
+        // The height of one line of the two columns, captions and values alike.
+        readonly property real lineStep: 42
 
         width: 760
-        height: 370
+        height: 390
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
@@ -94,19 +96,36 @@ StaffFrame {
             height: 2
             color: "#4d7fb8c2"
         }
+        // Each value beside its caption, line for line.
+        Caption {
+            x: 40
+            y: 98
+            font.pixelSize: root.item.leftValueText.fontSize
+            lineHeight: root.lineStep
+            text: "临床职称\n学历\n教学职称\n月薪\n培养次数"
+        }
         GameText {
             element: root.item.leftValueText
-            x: 40
-            y: 96
-            width: 330
-            lineHeight: 1.12
+            x: 196
+            y: 98
+            verticalAlignment: Text.AlignTop
+            lineHeightMode: Text.FixedHeight
+            lineHeight: root.lineStep
+        }
+        Caption {
+            x: 420
+            y: 98
+            font.pixelSize: root.item.leftValueText.fontSize
+            lineHeight: root.lineStep
+            text: "科室\n工龄\n任职年限\n工作强度\n考试指数"
         }
         GameText {
             element: root.item.rightValueText
-            x: 400
-            y: 96
-            width: 330
-            lineHeight: 1.12
+            x: 576
+            y: 98
+            verticalAlignment: Text.AlignTop
+            lineHeightMode: Text.FixedHeight
+            lineHeight: root.lineStep
         }
 
         Row {
@@ -132,6 +151,14 @@ StaffFrame {
             }
         }
     }
+    // The captions of a row's values, one a line, in the screen's caption colour.
+    component Caption: Text {
+        color: "#ca8f43"
+        lineHeightMode: Text.FixedHeight
+        style: Text.Outline
+        styleColor: "#66000000"
+    }
+
     frameWidth: 1060
     frameHeight: 1680
     frameTop: 190
@@ -148,7 +175,7 @@ StaffFrame {
         readonly property UiScrollView view: root.screen.scrollView
         x: tabs.width
         width: 760
-        height: root.detail ? 370 : parent.height
+        height: root.detail ? 390 : parent.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: width
@@ -179,7 +206,7 @@ StaffFrame {
     BorderImage {
         visible: root.detail
         x: list.x
-        y: 390
+        y: 410
         width: 760
         height: 800
         border { left: 32; right: 32; top: 32; bottom: 32 }

@@ -49,6 +49,10 @@ const View kViews[] = {
     {"MainIconButton.qml",
      "MainIconButton { element: GameManager.mainPanel.keShiButton; icon: "
      "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
+    {"StartupErrorView.qml",
+     "StartupErrorView { width: 540; height: 960; message: \"GameDatas/ZhiYuLv: row 3, column 1: \\\"abc\\\" "
+     "is "
+     "not a number\" }"},
 };
 
 QByteArray SourceOf(const QString& file) {
