@@ -1,0 +1,92 @@
+// libFuzzer target: arbitrary bytes under the keys of a slot, then the slot is checked and opened. It must
+// never crash or trip a sanitizer; it either opens or is reported damaged. Build with clang:
+//   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DJCYL_FUZZ=ON && ninja -C build-fuzz jcyl_fuzz_cundang
+//   build-fuzz/fuzz/jcyl_fuzz_cundang -max_total_time=60
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "core/GameManager.h"
+#include "core/YiYuanShiJianManager.h"
+#include "data/GameDatas.h"
+#include "driver/GameApp.h"
+#include "model/YiYuan.h"
+#include "platform/SqlitePrefsStore.h"
+#include "store/SaveKeys.h"
+
+namespace {
+
+struct World {
+    std::unique_ptr<QGuiApplication> qt;
+    QTemporaryDir dir;
+    std::unique_ptr<jcyl::driver::GameApp> app;
+    std::map<QString, QString> valid;  // a sound slot 0, restored before every input
+};
+
+World& TheWorld() {
+    static World* world = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "jcyl_fuzz_cundang";
+        static char* argv[] = {name, nullptr};
+        auto* w = new World;
+        w->qt = std::make_unique<QGuiApplication>(argc, argv);
+        w->app = std::make_unique<jcyl::driver::GameApp>();
+        jcyl::driver::GameOptions options;
+        options.dataDir = w->dir.path();
+        options.seed = 1;
+        QString error;
+        if (!w->app->Init(options, &error)) std::abort();
+        using jcyl::GameDatas;
+        GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
+        jcyl::GameManager::gameManagerInsta->StartGame(0);
+        for (const auto& [id, y] : GameDatas::yiShengs) {
+            if (GameDatas::yiYuan->playerYiShengs.size() >= 6) break;
+            GameDatas::AddPlayerYiSheng(id, jcyl::enZhaoPinType::SheHuiZhaoPin);
+        }
+        for (int i = 0; i < 5 * 60; ++i)
+            w->app->scheduler.Advance(1.0 / 60);
+        w->app->yiYuanShiJianManager->StopShiJianIe();
+        for (const QString& n : jcyl::SaveKeys::Names()) {
+            const QString key = QStringLiteral("0") + n;
+            if (w->app->store->HasKey(key)) w->valid[key] = w->app->store->GetString(key);
+        }
+        return w;
+    }();
+    return *world;
+}
+
+}  // namespace
+
+// Input: pieces separated by 0xFF; piece i, if present and non-empty, replaces the value of key i.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    World& w = TheWorld();
+    jcyl::platform::SqlitePrefsStore& store = *w.app->store;
+    const auto& names = jcyl::SaveKeys::Names();
+    std::size_t piece = 0, start = 0;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const QString key = QStringLiteral("0") + names[n];
+        auto it = w.valid.find(key);
+        if (it != w.valid.end())
+            store.SetString(key, it->second);
+        else
+            store.DeleteKey(key);
+    }
+    for (std::size_t i = 0; i <= size && piece < names.size(); ++i) {
+        if (i == size || data[i] == 0xFF) {
+            if (i > start)
+                store.SetString(QStringLiteral("0") + names[piece],
+                                QString::fromUtf8(reinterpret_cast<const char*>(data + start),
+                                                  static_cast<qsizetype>(i - start)));
+            ++piece;
+            start = i + 1;
+        }
+    }
+    store.Save();
+    jcyl::GameDatas::CheckCunDang(0);
+    if (jcyl::GameManager::gameManagerInsta->StartGame(0)) w.app->yiYuanShiJianManager->StopShiJianIe();
+    return 0;
+}
