@@ -24,6 +24,28 @@ int ReadCount(const QString& key) {
     return n;
 }
 
+// Pairs of an event's name and a value, in stored order; nothing (and the key reported) when damaged.
+template <typename V>
+std::shared_ptr<OrderedMap<enShiJianType, V>> ReadShiJianPairs(const QString& key,
+                                                               bool (*parse)(const QString&, V*)) {
+    auto pairs = std::make_shared<OrderedMap<enShiJianType, V>>();
+    const QStringList f = Pieces(Get(key), GameDatas::splitChar);
+    if (f.size() % 2 != 0) {
+        Damaged(key);
+        return nullptr;
+    }
+    for (qsizetype i = 0; i < f.size(); i += 2) {
+        enShiJianType type = enShiJianType::NULL_;
+        V value{};
+        if (!ToEnum(f[i], &type) || !parse(f[i + 1], &value)) {
+            Damaged(key);
+            return nullptr;
+        }
+        (*pairs)[type] = value;
+    }
+    return pairs;
+}
+
 }  // namespace
 
 enZhiDao GameDatas::GetCurrentZhiDao() {
@@ -57,23 +79,8 @@ void GameDatas::SaveNextShiJianDateTime() {
 
 void GameDatas::ReadNextShiJianDateTime() {
     ReadSession session;
-    auto dates = std::make_shared<OrderedMap<enShiJianType, QDate>>();
-    const QString key = saveKeys->NextShiJianDateTimeKey();
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.size() % 2 != 0) {
-        Damaged(key);
-        return;
-    }
-    for (qsizetype i = 0; i < f.size(); i += 2) {
-        enShiJianType type = enShiJianType::NULL_;
-        QDate date;
-        if (!ToEnum(f[i], &type) || !ToDate(f[i + 1], &date)) {
-            Damaged(key);
-            return;
-        }
-        (*dates)[type] = date;
-    }
-    nextShiJianDateTimes = std::move(dates);
+    if (auto dates = ReadShiJianPairs<QDate>(saveKeys->NextShiJianDateTimeKey(), ToDate))
+        nextShiJianDateTimes = std::move(dates);
 }
 
 void GameDatas::SaveShiJianZongCiShu() {
@@ -87,23 +94,8 @@ void GameDatas::SaveShiJianZongCiShu() {
 
 void GameDatas::ReadShiJianZongCiShu() {
     ReadSession session;
-    auto counts = std::make_shared<OrderedMap<enShiJianType, int>>();
-    const QString key = saveKeys->ShiJianZongCiShuKey();
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.size() % 2 != 0) {
-        Damaged(key);
-        return;
-    }
-    for (qsizetype i = 0; i < f.size(); i += 2) {
-        enShiJianType type = enShiJianType::NULL_;
-        int ciShu = 0;
-        if (!ToEnum(f[i], &type) || !ToInt(f[i + 1], &ciShu)) {
-            Damaged(key);
-            return;
-        }
-        (*counts)[type] = ciShu;
-    }
-    shiJianZongCiShu = std::move(counts);
+    if (auto counts = ReadShiJianPairs<int>(saveKeys->ShiJianZongCiShuKey(), ToInt))
+        shiJianZongCiShu = std::move(counts);
 }
 
 bool GameDatas::GetIsJuShouXiaoNvHaier() {
