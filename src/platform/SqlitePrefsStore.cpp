@@ -232,6 +232,9 @@ QString SqlitePrefsStore::GetString(const QString& key) const {
 }
 
 void SqlitePrefsStore::SetString(const QString& key, const QString& value) {
+    // Memory already holds what the disk will hold, so an unchanged value costs the next commit nothing.
+    const auto it = values_.constFind(key);
+    if (it != values_.cend() && !it->isInt && it->text == value) return;
     Value stored{.isInt = false, .number = 0, .text = value};
     values_.insert(key, stored);
     pending_.insert(key, std::move(stored));
@@ -244,6 +247,8 @@ int SqlitePrefsStore::GetInt(const QString& key) const {
 }
 
 void SqlitePrefsStore::SetInt(const QString& key, int value) {
+    const auto it = values_.constFind(key);
+    if (it != values_.cend() && it->isInt && it->number == value) return;
     Value stored{.isInt = true, .number = value, .text = QString()};
     values_.insert(key, stored);
     pending_.insert(key, std::move(stored));
