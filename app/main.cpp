@@ -175,6 +175,10 @@ int main(int argc, char** argv) {
     if (!options.gallery) game.cunDangPanel->ShowPanel();
     jcyl::platform::FrameTimer frames(game.scheduler);
     frames.Start();
+    // A phone may end a suspended app without warning: make what is saved safe against power loss first.
+    QObject::connect(&qtApp, &QGuiApplication::applicationStateChanged, [&game](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden) game.Suspend();
+    });
     exitCode = QGuiApplication::exec();
     jcyl::driver::ObjectRegistry::Unregister(QStringLiteral("Gallery"));
     return exitCode;
