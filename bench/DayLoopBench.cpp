@@ -1,8 +1,8 @@
 // One day of the day loop on an empty hospital: the date moves on and the day's dispatch runs, saving
 // included. Dialogs that a day opens are closed outside the timing.
 #include <benchmark/benchmark.h>
-#include <QTemporaryDir>
 
+#include "BenchGame.h"
 #include "core/BasePanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
@@ -12,16 +12,9 @@
 namespace {
 
 void BM_DayTickEmptyHospital(benchmark::State& state) {
-    QTemporaryDir dir;
-    jcyl::driver::GameApp app;
-    jcyl::driver::GameOptions options;
-    options.dataDir = dir.path();
-    options.seed = 1;
-    QString error;
-    if (!app.Init(options, &error)) {
-        state.SkipWithError(error.toStdString().c_str());
-        return;
-    }
+    BenchGame game;
+    if (!game.Init(state)) return;
+    jcyl::driver::GameApp& app = game.app;
     using jcyl::GameDatas;
     GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
     GameDatas::InitGameDatas();

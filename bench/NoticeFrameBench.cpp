@@ -1,11 +1,11 @@
 // One frame of the loop while the notice line slides, and the heap allocations it makes (none are
 // expected: the slide's coroutine and the scheduler's lists are made once, when the notice starts).
 #include <benchmark/benchmark.h>
-#include <QTemporaryDir>
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "BenchGame.h"
 #include "core/PromptPanel.h"
 #include "driver/GameApp.h"
 
@@ -28,15 +28,9 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace {
 
 void BM_NoticeSlidingFrame(benchmark::State& state) {
-    QTemporaryDir dir;
-    jcyl::driver::GameApp app;
-    jcyl::driver::GameOptions options;
-    options.dataDir = dir.path();
-    QString error;
-    if (!app.Init(options, &error)) {
-        state.SkipWithError(error.toStdString().c_str());
-        return;
-    }
+    BenchGame game;
+    if (!game.Init(state)) return;
+    jcyl::driver::GameApp& app = game.app;
     // Long enough to keep sliding through every iteration of the run.
     app.promptPanel->ShowPromptText(QString(5000, QChar(u'医')), false);
     for (int i = 0; i < 10; ++i)

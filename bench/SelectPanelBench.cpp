@@ -1,8 +1,8 @@
 // Laying out the decision dialog for a 2000-character listing (the longest text the game collects),
 // measurement of the text in the game's font included.
 #include <benchmark/benchmark.h>
-#include <QTemporaryDir>
 
+#include "BenchGame.h"
 #include "core/CommonDefine.h"
 #include "core/SelectPanel.h"
 #include "driver/GameApp.h"
@@ -18,15 +18,9 @@ QString Listing(QChar name) {
 }
 
 void BM_SelectPanelLayout2000Chars(benchmark::State& state) {
-    QTemporaryDir dir;
-    jcyl::driver::GameApp app;
-    jcyl::driver::GameOptions options;
-    options.dataDir = dir.path();
-    QString error;
-    if (!app.Init(options, &error)) {
-        state.SkipWithError(error.toStdString().c_str());
-        return;
-    }
+    BenchGame game;
+    if (!game.Init(state)) return;
+    jcyl::driver::GameApp& app = game.app;
     // Two texts in turn, so that every showing measures afresh.
     const QString texts[2] = {Listing(u'林'), Listing(u'苏')};
     const QStringList labels{QStringLiteral("确  定")};

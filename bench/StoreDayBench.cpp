@@ -4,13 +4,13 @@
 // one commit per writer as an unbatched game would do. Figures are milliseconds per day.
 #include <benchmark/benchmark.h>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "BenchGame.h"
 #include "core/GameManager.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
@@ -81,17 +81,10 @@ void SaveDay(int day) {
 }
 
 void StoreDay(benchmark::State& state, platform::SqlitePrefsStore::Sync sync, bool oneCommit) {
-    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/jcyl-day-bench-XXXXXX"));
-    driver::GameApp app;
-    driver::GameOptions options;
-    options.dataDir = dir.path();
-    options.seed = 1;
+    BenchGame game(QDir::currentPath() + QStringLiteral("/jcyl-day-bench-XXXXXX"));
+    if (!game.Init(state)) return;
     QString error;
-    if (!app.Init(options, &error)) {
-        state.SkipWithError(error.toStdString().c_str());
-        return;
-    }
-    auto store = platform::SqlitePrefsStore::Open(dir.filePath(QStringLiteral("day.db")), &error, sync);
+    auto store = platform::SqlitePrefsStore::Open(game.dir->filePath(QStringLiteral("day.db")), &error, sync);
     platform::Platform::prefs = store.get();
     MakeTopHospital();
     store->FullSync();
@@ -129,7 +122,7 @@ void StoreDay(benchmark::State& state, platform::SqlitePrefsStore::Sync sync, bo
                             store->GetString(QStringLiteral("0keShiSheBeiKey")).size()) *
         2;
     GameDatas::ResetAll();
-    platform::Platform::prefs = app.store.get();
+    platform::Platform::prefs = game.app.store.get();
 }
 
 void BM_StoreDayTopHospital_AsBuilt(benchmark::State& s) {
