@@ -12,6 +12,7 @@
 #include "core/SelectPanel.h"
 #include "core/WaitPanel.h"
 #include "ui/Button.h"
+#include "ui/Element.h"
 #include "ui/Grid.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
@@ -67,6 +68,12 @@ struct WaitPanelForeign {
     Q_GADGET
     QML_FOREIGN(jcyl::WaitPanel)
     QML_NAMED_ELEMENT(WaitPanel)
+    QML_UNCREATABLE("made by the game")
+};
+struct UiElementForeign {
+    Q_GADGET
+    QML_FOREIGN(jcyl::ui::Element)
+    QML_NAMED_ELEMENT(UiElement)
     QML_UNCREATABLE("made by the game")
 };
 struct UiTextForeign {

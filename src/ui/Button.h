@@ -3,30 +3,25 @@
 // itself goes to the screen's handler (OnXxxClick), never to the element.
 
 #include <QObject>
+
 #include <QString>
+#include "ui/Element.h"
 
 namespace jcyl::ui {
 
-class Button : public QObject {
+class Button : public Element {
     Q_OBJECT
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
 
   public:
-    explicit Button(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Button(QObject* parent = nullptr) : Element(parent) {}
 
     const QString& label() const { return label_; }
     void setLabel(const QString& label) {
         if (label_ == label) return;
         label_ = label;
         emit labelChanged();
-    }
-    bool visible() const { return visible_; }
-    void setVisible(bool visible) {
-        if (visible_ == visible) return;
-        visible_ = visible;
-        emit visibleChanged();
     }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled) {
@@ -37,12 +32,10 @@ class Button : public QObject {
 
   signals:
     void labelChanged();
-    void visibleChanged();
     void enabledChanged();
 
   private:
     QString label_;
-    bool visible_ = true;
     bool enabled_ = true;
 };
 

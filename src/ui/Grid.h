@@ -4,11 +4,12 @@
 
 #include <QObject>
 
+#include "ui/Element.h"
+
 namespace jcyl::ui {
 
-class Grid : public QObject {
+class Grid : public Element {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(double spacingX READ spacingX WRITE setSpacingX NOTIFY geometryChanged)
     Q_PROPERTY(double spacingY READ spacingY WRITE setSpacingY NOTIFY geometryChanged)
     Q_PROPERTY(double cellWidth READ cellWidth WRITE setCellWidth NOTIFY geometryChanged)
@@ -17,14 +18,8 @@ class Grid : public QObject {
     Q_PROPERTY(double y READ y WRITE setY NOTIFY geometryChanged)
 
   public:
-    explicit Grid(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Grid(QObject* parent = nullptr) : Element(parent) {}
 
-    bool visible() const { return visible_; }
-    void setVisible(bool visible) {
-        if (visible_ == visible) return;
-        visible_ = visible;
-        emit visibleChanged();
-    }
     double spacingX() const { return spacingX_; }
     void setSpacingX(double v) { Set(spacingX_, v); }
     double spacingY() const { return spacingY_; }
@@ -39,7 +34,6 @@ class Grid : public QObject {
     void setY(double v) { Set(y_, v); }
 
   signals:
-    void visibleChanged();
     void geometryChanged();
 
   private:
@@ -49,7 +43,6 @@ class Grid : public QObject {
         emit geometryChanged();
     }
 
-    bool visible_ = true;
     double spacingX_ = 0;
     double spacingY_ = 0;
     double cellWidth_ = 0;

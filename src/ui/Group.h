@@ -4,11 +4,12 @@
 
 #include <QObject>
 
+#include "ui/Element.h"
+
 namespace jcyl::ui {
 
-class Group : public QObject {
+class Group : public Element {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(double x READ x WRITE setX NOTIFY geometryChanged)
     Q_PROPERTY(double y READ y WRITE setY NOTIFY geometryChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY geometryChanged)
@@ -16,14 +17,8 @@ class Group : public QObject {
     Q_PROPERTY(double scale READ scale WRITE setScale NOTIFY geometryChanged)
 
   public:
-    explicit Group(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Group(QObject* parent = nullptr) : Element(parent) {}
 
-    bool visible() const { return visible_; }
-    void setVisible(bool visible) {
-        if (visible_ == visible) return;
-        visible_ = visible;
-        emit visibleChanged();
-    }
     double x() const { return x_; }
     void setX(double x) { Set(x_, x); }
     double y() const { return y_; }
@@ -42,7 +37,6 @@ class Group : public QObject {
     void setScale(double scale) { Set(scale_, scale); }
 
   signals:
-    void visibleChanged();
     void geometryChanged();
 
   private:
@@ -52,7 +46,6 @@ class Group : public QObject {
         emit geometryChanged();
     }
 
-    bool visible_ = true;
     double x_ = 0;
     double y_ = 0;
     double width_ = 0;

@@ -2,20 +2,21 @@
 // A picture element of a screen: the game's resource name ("YiYuanDengJi/3") and the URL the views load.
 
 #include <QObject>
+
 #include <QString>
+#include "ui/Element.h"
 
 #include "platform/Resources.h"
 
 namespace jcyl::ui {
 
-class Image : public QObject {
+class Image : public Element {
     Q_OBJECT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QString url READ url NOTIFY sourceChanged)
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
 
   public:
-    explicit Image(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Image(QObject* parent = nullptr) : Element(parent) {}
 
     const QString& source() const { return source_; }
     void setSource(const QString& source) {
@@ -26,21 +27,13 @@ class Image : public QObject {
     }
     // Empty when the package holds no picture of that name.
     const QString& url() const { return url_; }
-    bool visible() const { return visible_; }
-    void setVisible(bool visible) {
-        if (visible_ == visible) return;
-        visible_ = visible;
-        emit visibleChanged();
-    }
 
   signals:
     void sourceChanged();
-    void visibleChanged();
 
   private:
     QString source_;
     QString url_;
-    bool visible_ = true;
 };
 
 }  // namespace jcyl::ui

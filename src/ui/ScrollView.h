@@ -4,25 +4,20 @@
 
 #include <QObject>
 
+#include "ui/Element.h"
+
 namespace jcyl::ui {
 
-class ScrollView : public QObject {
+class ScrollView : public Element {
     Q_OBJECT
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY geometryChanged)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY geometryChanged)
     Q_PROPERTY(double contentHeight READ contentHeight WRITE setContentHeight NOTIFY geometryChanged)
     Q_PROPERTY(double scrollPosition READ scrollPosition WRITE setScrollPosition NOTIFY scrollPositionChanged)
 
   public:
-    explicit ScrollView(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ScrollView(QObject* parent = nullptr) : Element(parent) {}
 
-    bool visible() const { return visible_; }
-    void setVisible(bool visible) {
-        if (visible_ == visible) return;
-        visible_ = visible;
-        emit visibleChanged();
-    }
     double width() const { return width_; }
     void setWidth(double v) { Set(width_, v); }
     double height() const { return height_; }
@@ -39,7 +34,6 @@ class ScrollView : public QObject {
     void ScrollToTop() { setScrollPosition(0); }
 
   signals:
-    void visibleChanged();
     void geometryChanged();
     void scrollPositionChanged();
 
@@ -50,7 +44,6 @@ class ScrollView : public QObject {
         emit geometryChanged();
     }
 
-    bool visible_ = true;
     double width_ = 0;
     double height_ = 0;
     double contentHeight_ = 0;

@@ -27,12 +27,6 @@ void Text::setColor(const QColor& color) {
     emit colorChanged();
 }
 
-void Text::setVisible(bool visible) {
-    if (visible_ == visible) return;
-    visible_ = visible;
-    emit visibleChanged();
-}
-
 void Text::setFontSize(double fontSize) {
     if (fontSize_ == fontSize) return;
     fontSize_ = fontSize;

@@ -4,17 +4,18 @@
 
 #include <QColor>
 #include <QObject>
+
 #include <QString>
 #include <optional>
+#include "ui/Element.h"
 
 namespace jcyl::ui {
 
-class Text : public QObject {
+class Text : public Element {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString styledText READ styledText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
     Q_PROPERTY(double fontSize READ fontSize WRITE setFontSize NOTIFY layoutChanged)
     Q_PROPERTY(int alignment READ alignment WRITE setAlignment NOTIFY layoutChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY layoutChanged)
@@ -27,7 +28,7 @@ class Text : public QObject {
   public:
     static constexpr double kDefaultFontSize = 40;
 
-    explicit Text(QObject* parent = nullptr) : QObject(parent) {}
+    explicit Text(QObject* parent = nullptr) : Element(parent) {}
 
     const QString& text() const { return text_; }
     void setText(const QString& text);
@@ -37,8 +38,6 @@ class Text : public QObject {
 
     QColor color() const { return color_; }
     void setColor(const QColor& color);
-    bool visible() const { return visible_; }
-    void setVisible(bool visible);
 
     double fontSize() const { return fontSize_; }
     void setFontSize(double fontSize);
@@ -64,7 +63,6 @@ class Text : public QObject {
   signals:
     void textChanged();
     void colorChanged();
-    void visibleChanged();
     void layoutChanged();
     void positionChanged();
 
@@ -73,7 +71,6 @@ class Text : public QObject {
 
     QString text_;
     QColor color_{Qt::white};
-    bool visible_ = true;
     double fontSize_ = kDefaultFontSize;
     int alignment_ = Qt::AlignCenter;
     double width_ = 0;
