@@ -1,6 +1,7 @@
 #pragma once
 // The base of every modal screen: it counts the open modal screens and freezes game time while any is open.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -9,6 +10,8 @@ namespace jcyl {
 
 class BasePanel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool isOpen READ IsOpen NOTIFY openChanged)
 
   public:

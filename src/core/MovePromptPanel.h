@@ -2,6 +2,7 @@
 // The toast: a coloured message that springs from four times its size down to normal, rises to its
 // resting place, stays a while and hides.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +14,8 @@ namespace jcyl {
 
 class MovePromptPanel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(jcyl::ui::Group* promptBkTransform MEMBER promptBkTransform CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* promptText MEMBER promptText CONSTANT)

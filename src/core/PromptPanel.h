@@ -2,6 +2,7 @@
 // The sliding notice line: a text that moves across a strip from right to left and hides at the end.
 // A notice that arrives while one is sliding is dropped.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -14,6 +15,8 @@ namespace jcyl {
 
 class PromptPanel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(jcyl::ui::Text* promptText MEMBER promptText CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* maskTransfrom MEMBER maskTransfrom CONSTANT)

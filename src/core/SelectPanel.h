@@ -2,6 +2,7 @@
 // The decision dialog: a marked-up text, scrolling when long, above one to three buttons in a row or
 // numbered answers in a column; the callback gets the pressed button's index once the dialog has closed.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -17,8 +18,10 @@
 
 namespace jcyl {
 
-class SelectPanel : public BasePanel {
+class SelectPanel : public jcyl::BasePanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Grid* buttonGrid1 MEMBER buttonGrid1 CONSTANT)
     Q_PROPERTY(QList<QObject*> buttonTextList1 READ ButtonTextList1 CONSTANT)
     Q_PROPERTY(jcyl::ui::Grid* buttonGrid2 MEMBER buttonGrid2 CONSTANT)

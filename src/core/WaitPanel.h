@@ -1,6 +1,7 @@
 #pragma once
 // The waiting panel: "加载中…" with the time waited so far, counted up once a second until it is closed.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 
 #include "platform/Scheduler.h"
@@ -10,6 +11,8 @@ namespace jcyl {
 
 class WaitPanel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(jcyl::ui::Text* loadingText MEMBER loadingText CONSTANT)
 

@@ -3,6 +3,7 @@
 // slot's details with its timeline, opening and deleting slots, the sound and music settings, quitting,
 // and the save-format version check.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,6 +20,8 @@ class PreCunDangItem;
 
 class CunDangPanel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(int currentCunDangIndex READ CurrentCunDangIndex NOTIFY currentCunDangIndexChanged)
     Q_PROPERTY(QList<QObject*> cunDangItemList READ CunDangItemList CONSTANT)

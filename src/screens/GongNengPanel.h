@@ -2,6 +2,7 @@
 // The function menu: the way to purchasing, the black market, the statistics, the children's care fund,
 // ultimate research and the technology research centre, each behind its grade gate.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <functional>
 
@@ -12,8 +13,10 @@
 
 namespace jcyl {
 
-class GongNengPanel : public BasePanel {
+class GongNengPanel : public jcyl::BasePanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* caiGouButton MEMBER caiGouButton CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* heiShiButton MEMBER heiShiButton CONSTANT)

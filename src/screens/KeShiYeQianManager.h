@@ -2,6 +2,7 @@
 // The department tab bar of the statistics, personnel, purchasing, ultimate research and research
 // centre screens: a column of tabs, one per department, each labelled with what that screen counts.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 #include <functional>
@@ -17,6 +18,8 @@ class PreKeShiYeQianItem;
 
 class KeShiYeQianManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_MOC_INCLUDE("screens/PreKeShiYeQianItem.h")
     Q_PROPERTY(jcyl::ui::Grid* yeQianGridLayout MEMBER yeQianGridLayout CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* yeQianGridRectTransform MEMBER yeQianGridRectTransform CONSTANT)

@@ -3,6 +3,7 @@
 // switch, the goals and the buttons that open every other screen. The lower layers reach it through
 // MainPanelHooks.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 #include <functional>
@@ -23,6 +24,8 @@ class PositionShake;
 
 class MainPanel : public QObject, public MainPanelHooks {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool isActive READ IsActive NOTIFY activeChanged)
     // Top bar.
     Q_PROPERTY(jcyl::ui::Text* yiYuanNameText MEMBER yiYuanNameText CONSTANT)

@@ -2,6 +2,7 @@
 // One save slot on the save slot screen: the hospital it holds (name, grade, running time, extreme and
 // bankrupt marks), the empty look of a slot that holds none, or the damaged look of one that cannot be read.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +16,8 @@ class CunDangPanel;
 
 class PreCunDangItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(int cunDangIndex READ CunDangIndex NOTIFY cunDangIndexChanged)
     Q_PROPERTY(jcyl::ui::Group* youCunDangGo MEMBER youCunDangGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* wuCunDangGo MEMBER wuCunDangGo CONSTANT)

@@ -2,6 +2,7 @@
 // One tab of a department tab bar: the department's name with a count or level under it, and the
 // highlight that marks the selected tab.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 
 #include "core/Enums.h"
@@ -14,6 +15,8 @@ class KeShiYeQianManager;
 
 class PreKeShiYeQianItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* keShiNameText MEMBER keShiNameText CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* yeQianImageGo MEMBER yeQianImageGo CONSTANT)
     Q_PROPERTY(int ekeShi READ EKeShi CONSTANT)

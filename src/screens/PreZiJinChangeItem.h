@@ -2,6 +2,7 @@
 // The floating figure of one change of the hospital's funds: it shows the change in red or green above the
 // top bar and rises out of sight.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,8 @@ namespace jcyl {
 
 class PreZiJinChangeItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* changeValueText MEMBER changeValueText CONSTANT)
 
   public:

@@ -2,6 +2,7 @@
 // The rename screen of a doctor: a name of at most ten characters, checked against the banned words,
 // becomes his name and that of his catalogue entry and is kept among the slot's custom names.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <QPointer>
 
@@ -14,8 +15,10 @@ namespace jcyl {
 
 class PreRenYuanItem;
 
-class EditRenYuanNamePanel : public BasePanel {
+class EditRenYuanNamePanel : public jcyl::BasePanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::InputField* nameInputField MEMBER nameInputField CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* commitButton MEMBER commitButton CONSTANT)

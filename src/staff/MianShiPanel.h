@@ -2,6 +2,7 @@
 // The interview screen: the candidates of the running or ended recruitment, each compared with the best
 // doctors of his department; hire, reject, reject all, or end the recruitment early.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 #include <memory>
@@ -19,8 +20,10 @@ namespace jcyl {
 class YiSheng;
 class PreMianShiRenYuanItem;
 
-class MianShiPanel : public BasePanel {
+class MianShiPanel : public jcyl::BasePanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* kongBaiText MEMBER kongBaiText CONSTANT)
     Q_PROPERTY(jcyl::ui::ScrollView* scrollView MEMBER scrollView CONSTANT)

@@ -2,6 +2,7 @@
 // One candidate of the interview list: name and age, titles and salary, education and department, with
 // "(高)" where he would outrank every doctor of his department.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <memory>
 
@@ -14,6 +15,8 @@ class MianShiPanel;
 
 class PreMianShiRenYuanItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* renYuanNameText MEMBER renYuanNameText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* leftValueText MEMBER leftValueText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* rightValueText MEMBER rightValueText CONSTANT)

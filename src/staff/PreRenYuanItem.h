@@ -2,6 +2,7 @@
 // One doctor of the personnel list: name and age, titles, salary and training count on the left;
 // department, years, workload and exam index on the right; his state flags and mood icons.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 #include <memory>
@@ -17,6 +18,8 @@ class RenYuanPanel;
 
 class PreRenYuanItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Group* renYuanBkGo MEMBER renYuanBkGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* renYuanNameText MEMBER renYuanNameText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* leftValueText MEMBER leftValueText CONSTANT)

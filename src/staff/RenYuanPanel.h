@@ -2,6 +2,7 @@
 // The personnel screen: the hospital's doctors by department, the detail of one doctor with his patients
 // and cure rates, clinic duty, dismissal and training; also the chooser of a researcher or a teacher.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 #include <any>
@@ -22,8 +23,10 @@ class YiSheng;
 class PreRenYuanItem;
 class KeShiYeQianManager;
 
-class RenYuanPanel : public BasePanel {
+class RenYuanPanel : public jcyl::BasePanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_MOC_INCLUDE("screens/KeShiYeQianManager.h")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(jcyl::KeShiYeQianManager* keShiYeQianManager MEMBER keShiYeQianManager CONSTANT)

@@ -2,6 +2,7 @@
 // The department chooser: seven department buttons, each with its number of doctors on duty, for a
 // caller that needs one department (the head-hunter's recruitment).
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 
@@ -11,8 +12,10 @@
 
 namespace jcyl {
 
-class SelectKeShiPanel : public BasePanel {
+class SelectKeShiPanel : public jcyl::BasePanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(QList<QObject*> keShiButtonTextList READ KeShiButtonTextList CONSTANT)
 

@@ -2,6 +2,7 @@
 // The choice of a recruitment kind: social, elite-university or head-hunter recruitment, each with its
 // duration and cost at the hospital's grade; the head-hunter goes on to the department choice.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
 #include <QObject>
 #include <any>
@@ -13,8 +14,10 @@
 
 namespace jcyl {
 
-class ZhaoPinTypePanel : public BasePanel {
+class ZhaoPinTypePanel : public jcyl::BasePanel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(QList<QObject*> zhaoPinTypeButtonList READ ZhaoPinTypeButtonList CONSTANT)
     Q_PROPERTY(QList<QObject*> zhaoPinTypeTextList READ ZhaoPinTypeTextList CONSTANT)

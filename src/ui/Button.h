@@ -2,6 +2,7 @@
 // A button element of a screen: its label, whether it shows and whether it can be pressed. The press
 // itself goes to the screen's handler (OnXxxClick), never to the element.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 
 #include <QString>
@@ -9,8 +10,10 @@
 
 namespace jcyl::ui {
 
-class Button : public Element {
+class Button : public jcyl::ui::Element {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiButton)
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
 

@@ -1,12 +1,15 @@
 #pragma once
 // What every element of a screen has: it can be shown or hidden.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 
 namespace jcyl::ui {
 
 class Element : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiElement)
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY visibleChanged)
 
   public:

@@ -2,14 +2,17 @@
 // A grid of equal cells (a row or column of buttons, a list of items): spacing and cell size; its
 // position is the top centre relative to the parent's centre, y pointing up. Hidden cells take no room.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 
 #include "ui/Element.h"
 
 namespace jcyl::ui {
 
-class Grid : public Element {
+class Grid : public jcyl::ui::Element {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiGrid)
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(double spacingX READ spacingX WRITE setSpacingX NOTIFY geometryChanged)
     Q_PROPERTY(double spacingY READ spacingY WRITE setSpacingY NOTIFY geometryChanged)
     Q_PROPERTY(double cellWidth READ cellWidth WRITE setCellWidth NOTIFY geometryChanged)

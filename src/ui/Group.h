@@ -8,8 +8,10 @@
 
 namespace jcyl::ui {
 
-class Group : public Element {
+class Group : public jcyl::ui::Element {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiGroup)
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(double x READ x WRITE setX NOTIFY geometryChanged)
     Q_PROPERTY(double y READ y WRITE setY NOTIFY geometryChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY geometryChanged)

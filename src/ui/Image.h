@@ -1,6 +1,7 @@
 #pragma once
 // A picture element of a screen: the game's resource name ("YiYuanDengJi/3") and the URL the views load.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 
 #include <QString>
@@ -10,8 +11,10 @@
 
 namespace jcyl::ui {
 
-class Image : public Element {
+class Image : public jcyl::ui::Element {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiImage)
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QString url READ url NOTIFY sourceChanged)
 

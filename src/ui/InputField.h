@@ -1,6 +1,7 @@
 #pragma once
 // A text input element of a screen: what the player has typed; the views write it back as they type.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 
 #include <QString>
@@ -8,8 +9,10 @@
 
 namespace jcyl::ui {
 
-class InputField : public Element {
+class InputField : public jcyl::ui::Element {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiInputField)
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
   public:

@@ -2,14 +2,17 @@
 // A scrolling viewport: its size, the height of the content inside it and the scroll position (0 is the
 // top). The views write the position back as the player scrolls.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 
 #include "ui/Element.h"
 
 namespace jcyl::ui {
 
-class ScrollView : public Element {
+class ScrollView : public jcyl::ui::Element {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiScrollView)
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY geometryChanged)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY geometryChanged)
     Q_PROPERTY(double contentHeight READ contentHeight WRITE setContentHeight NOTIFY geometryChanged)

@@ -2,6 +2,7 @@
 // A text element of a screen: the game's mark-up kept exactly as written, a colour, visibility, and the
 // preferred size the text takes in the game's font; the views draw its styled-text form.
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QColor>
 #include <QObject>
 
@@ -11,8 +12,10 @@
 
 namespace jcyl::ui {
 
-class Text : public Element {
+class Text : public jcyl::ui::Element {
     Q_OBJECT
+    QML_NAMED_ELEMENT(UiText)
+    QML_UNCREATABLE("made by the game")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString styledText READ styledText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
