@@ -16,9 +16,9 @@
 #include "Gallery.h"
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
+#include "core/ObjectRegistry.h"
 #include "driver/GameApp.h"
 #include "driver/GameOptions.h"
-#include "driver/ObjectRegistry.h"
 #include "driver/TextDriver.h"
 #include "platform/TextMetrics.h"
 #include "platform/qt/FrameTimer.h"
@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
 
     // Declared before the view, so that the view's bindings never outlive it.
     std::unique_ptr<jcyl::qml::Gallery> gallery;
+    jcyl::ObjectRegistry::Registration galleryName;
     QQuickView view;
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(QColor(0x0b, 0x12, 0x20));
@@ -140,7 +141,8 @@ int main(int argc, char** argv) {
 
     if (options.gallery) {
         gallery = std::make_unique<jcyl::qml::Gallery>();
-        jcyl::driver::ObjectRegistry::Register(QStringLiteral("Gallery"), gallery.get());
+        galleryName =
+            jcyl::ObjectRegistry::Register(QStringLiteral("Gallery"), gallery.get(), [] { return true; });
         view.setInitialProperties({{QStringLiteral("gallery"), QVariant::fromValue(gallery.get())}});
         view.setSource(QUrl(QStringLiteral("qrc:/Jcyl/GalleryWindow.qml")));
     } else {
@@ -167,12 +169,11 @@ int main(int argc, char** argv) {
             return QJsonObject{{QStringLiteral("ok"), true}};
         });
         exitCode = RunScript(options.scriptFile, driver);
-        jcyl::driver::ObjectRegistry::Unregister(QStringLiteral("Gallery"));
         return exitCode;
     }
 
     // Program start: the save slot screen with its version check.
-    if (!options.gallery) game.cunDangPanel->ShowPanel();
+    if (!options.gallery) game.gameManager->showCunDangPanel();
     jcyl::platform::FrameTimer frames(game.scheduler);
     frames.Start();
     // A phone may end a suspended app without warning: make what is saved safe against power loss first.
@@ -180,6 +181,5 @@ int main(int argc, char** argv) {
         if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden) game.Suspend();
     });
     exitCode = QGuiApplication::exec();
-    jcyl::driver::ObjectRegistry::Unregister(QStringLiteral("Gallery"));
     return exitCode;
 }

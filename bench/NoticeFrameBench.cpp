@@ -6,6 +6,7 @@
 #include <new>
 
 #include "BenchGame.h"
+#include "core/CorePanels.h"
 #include "core/PromptPanel.h"
 #include "driver/GameApp.h"
 
@@ -32,7 +33,7 @@ void BM_NoticeSlidingFrame(benchmark::State& state) {
     if (!game.Init(state)) return;
     jcyl::driver::GameApp& app = game.app;
     // Long enough to keep sliding through every iteration of the run.
-    app.promptPanel->ShowPromptText(QString(5000, QChar(u'医')), false);
+    app.core->promptPanel->ShowPromptText(QString(5000, QChar(u'医')), false);
     for (int i = 0; i < 10; ++i)
         app.scheduler.Advance(1.0 / 60);
     const long before = allocations.load();
@@ -42,7 +43,7 @@ void BM_NoticeSlidingFrame(benchmark::State& state) {
         ++frames;
     }
     const long made = allocations.load() - before;
-    if (!app.promptPanel->visible()) state.SkipWithError("the notice stopped sliding during the run");
+    if (!app.core->promptPanel->visible()) state.SkipWithError("the notice stopped sliding during the run");
     state.counters["allocsPerFrame"] = frames ? static_cast<double>(made) / frames : 0;
 }
 // 50000 frames (833 s) stay within the 1800 s the notice takes to cross.

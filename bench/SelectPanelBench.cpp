@@ -4,6 +4,7 @@
 
 #include "BenchGame.h"
 #include "core/CommonDefine.h"
+#include "core/CorePanels.h"
 #include "core/SelectPanel.h"
 #include "driver/GameApp.h"
 
@@ -26,11 +27,11 @@ void BM_SelectPanelLayout2000Chars(benchmark::State& state) {
     const QStringList labels{QStringLiteral("确  定")};
     int i = 0;
     for (auto _ : state) {
-        app.selectPanel->ShowPanel(labels, texts[i ^= 1]);
-        benchmark::DoNotOptimize(app.selectPanel->bk1RectTransfrom->height());
-        app.selectPanel->OnBackButtonClick();
+        app.core->selectPanel->ShowPanel(labels, texts[i ^= 1]);
+        benchmark::DoNotOptimize(app.core->selectPanel->bk1RectTransfrom->height());
+        app.core->selectPanel->OnBackButtonClick();
     }
-    state.counters["textHeight"] = app.selectPanel->panelText->preferredHeight();
+    state.counters["textHeight"] = app.core->selectPanel->panelText->preferredHeight();
 }
 BENCHMARK(BM_SelectPanelLayout2000Chars)->Unit(benchmark::kMicrosecond);
 

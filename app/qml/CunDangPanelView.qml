@@ -6,7 +6,7 @@ import Jcyl
 Item {
     id: root
 
-    readonly property CunDangPanel panel: GameManager.cunDangPanel
+    readonly property CunDangPanel panel: GameManager.screens.cunDangPanel
 
     anchors.fill: parent
     visible: panel.visible

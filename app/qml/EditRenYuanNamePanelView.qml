@@ -5,7 +5,7 @@ import Jcyl
 StaffFrame {
     id: root
 
-    readonly property EditRenYuanNamePanel screen: GameManager.editRenYuanNamePanel
+    readonly property EditRenYuanNamePanel screen: GameManager.staff.editRenYuanNamePanel
 
     panel: screen
     title: screen.titleText

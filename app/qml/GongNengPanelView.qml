@@ -6,10 +6,11 @@ import Jcyl
 Item {
     id: root
 
-    readonly property GongNengPanel panel: GameManager.gongNengPanel
+    readonly property GongNengPanel panel: GameManager.screens.gongNengPanel
 
     anchors.fill: parent
     visible: panel.isOpen
+    z: panel.openOrder
 
     Rectangle {
         anchors.fill: parent

@@ -6,7 +6,7 @@ import Jcyl
 Item {
     id: root
 
-    readonly property MainPanel panel: GameManager.mainPanel
+    readonly property MainPanel panel: GameManager.screens.mainPanel
 
     anchors.fill: parent
     visible: panel.isActive

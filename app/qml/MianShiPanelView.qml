@@ -5,7 +5,7 @@ import Jcyl
 StaffFrame {
     id: root
 
-    readonly property MianShiPanel screen: GameManager.mianShiPanel
+    readonly property MianShiPanel screen: GameManager.staff.mianShiPanel
     readonly property bool detail: screen.xiangQingBk.visible
 
     panel: screen

@@ -6,7 +6,7 @@ import Jcyl
 StaffFrame {
     id: root
 
-    readonly property RenYuanPanel screen: GameManager.renYuanPanel
+    readonly property RenYuanPanel screen: GameManager.staff.renYuanPanel
     readonly property bool detail: screen.xiangQingBk.visible
 
     panel: screen

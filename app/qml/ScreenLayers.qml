@@ -4,6 +4,8 @@ import Jcyl
 // The notices and the dialog above every screen, in the order they cover each other.
 Item {
     anchors.fill: parent
+    // Above every screen, however many modal screens have opened.
+    z: 2147483647
 
     PromptPanelView {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -5,7 +5,7 @@ import Jcyl
 StaffFrame {
     id: root
 
-    readonly property SelectKeShiPanel screen: GameManager.selectKeShiPanel
+    readonly property SelectKeShiPanel screen: GameManager.staff.selectKeShiPanel
 
     panel: screen
     title: screen.titleText

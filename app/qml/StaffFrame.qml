@@ -15,6 +15,8 @@ Item {
 
     anchors.fill: parent
     visible: panel !== null && panel.isOpen
+    // The modal screen opened last lies on top, whichever subsystem drew it.
+    z: panel !== null ? panel.openOrder : 0
 
     Rectangle {
         anchors.fill: parent

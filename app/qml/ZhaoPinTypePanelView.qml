@@ -5,7 +5,7 @@ import Jcyl
 StaffFrame {
     id: root
 
-    readonly property ZhaoPinTypePanel screen: GameManager.zhaoPinTypePanel
+    readonly property ZhaoPinTypePanel screen: GameManager.staff.zhaoPinTypePanel
 
     panel: screen
     title: screen.titleText

@@ -9,6 +9,7 @@
 namespace jcyl {
 
 int BasePanel::basePanelCount = 0;
+int BasePanel::openCount_ = 0;
 std::vector<BasePanel*> BasePanel::openPanels_;
 
 namespace {
@@ -34,6 +35,7 @@ void BasePanel::ShowPanelNoHideMainPanel() {
     main.RefrshYiYuanShiJian();
     date->setText(date->text() + kFrozenLine);
     isOpen_ = true;
+    openOrder_ = ++openCount_;
     openPanels_.push_back(this);
     emit openChanged();
 }

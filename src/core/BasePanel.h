@@ -13,6 +13,9 @@ class BasePanel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool isOpen READ IsOpen NOTIFY openChanged)
+    // Grows each time a modal screen opens; the views stack modal screens by it, so that the screen opened
+    // last covers the others whichever subsystem drew them.
+    Q_PROPERTY(int openOrder READ OpenOrder NOTIFY openChanged)
 
   public:
     explicit BasePanel(QObject* parent = nullptr);
@@ -26,6 +29,9 @@ class BasePanel : public QObject {
     Q_INVOKABLE virtual void OnBackButtonClick();
 
     bool IsOpen() const { return isOpen_; }
+    int OpenOrder() const { return openOrder_; }
+    // Open and not covered by a later modal screen: the one screen a tap reaches.
+    bool IsTopmost() const { return !openPanels_.empty() && openPanels_.back() == this; }
     // The game's name of the screen ("SelectPanel"); the driver reports it.
     virtual QString PanelName() const {
         return QString::fromLatin1(metaObject()->className()).section(u':', -1);
@@ -38,6 +44,8 @@ class BasePanel : public QObject {
 
   private:
     bool isOpen_ = false;
+    int openOrder_ = 0;
+    static int openCount_;
     static std::vector<BasePanel*> openPanels_;
 };
 

@@ -2,6 +2,7 @@
 // Names, display names and parsing of the game's enumerations.
 
 #include <QString>
+#include <cstddef>
 
 #include "core/Enums.h"
 
@@ -10,6 +11,15 @@ namespace jcyl {
 template <typename E>
 constexpr int ToInt(E e) {
     return static_cast<int>(static_cast<std::uint8_t>(e));
+}
+
+// One more than the largest member value: the size of a table indexed by the enumeration's values.
+template <typename E>
+constexpr std::size_t EnumValueCount() {
+    std::size_t n = 0;
+    for (const EnumMember& m : EnumTraits<E>::members)
+        if (m.value + 1u > n) n = m.value + 1u;
+    return n;
 }
 
 template <typename E>

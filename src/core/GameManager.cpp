@@ -49,7 +49,7 @@ bool GameManager::StartGame(int currentCunDangIndex) {
     mainPanel.RefreshDaiKaiFangXiTong();
     mainPanel.RefreshRenWuJiangLi();
     mainPanel.RefrshYiYuanShiJian();
-    yiYuanShiJianManager->RefreshZhaoPinXinXi();
+    DayDispatch::Run(yiYuanShiJianManager->dispatch.refreshZhaoPinXinXi);
     for (const auto& entry : GameDatas::yiYuan->playerYiShengs)
         entry.second->InitGongZuoQiangDu();
     mainPanel.GongZuoQiangDuDaTiShi();

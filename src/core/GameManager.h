@@ -18,15 +18,29 @@ class SelectPanel;
 class PromptPanel;
 class MovePromptPanel;
 class WaitPanel;
+class SoundManager;
+// The screens of the subsystems, each set by its subsystem's composition.
 class CunDangPanel;
 class MainPanel;
 class GongNengPanel;
-class SoundManager;
+class CaiGouPanel;
+class GuanAiErTongPanel;
 class ZhaoPinTypePanel;
-class SelectKeShiPanel;
 class MianShiPanel;
+class KeShiPanel;
+class ZhongJiYanFaPanel;
+class JiShuYanJiuPanel;
 class RenYuanPanel;
+class TongJiPanel;
+class ZhiDaoPanel;
+class SelectKeShiPanel;
+class TongGuanPanel;
 class EditRenYuanNamePanel;
+class YouJiangDiaoChaPanel;
+class YinSiZhengCeSelectPanel;
+// The subsystems' compositions, through which the views reach their screens.
+class ScreenPanels;
+class StaffPanels;
 
 class GameManager : public QObject {
     Q_OBJECT
@@ -34,27 +48,16 @@ class GameManager : public QObject {
     Q_MOC_INCLUDE("core/PromptPanel.h")
     Q_MOC_INCLUDE("core/MovePromptPanel.h")
     Q_MOC_INCLUDE("core/WaitPanel.h")
-    Q_MOC_INCLUDE("screens/CunDangPanel.h")
-    Q_MOC_INCLUDE("screens/MainPanel.h")
-    Q_MOC_INCLUDE("screens/GongNengPanel.h")
-    Q_MOC_INCLUDE("staff/ZhaoPinTypePanel.h")
-    Q_MOC_INCLUDE("staff/SelectKeShiPanel.h")
-    Q_MOC_INCLUDE("staff/MianShiPanel.h")
-    Q_MOC_INCLUDE("staff/RenYuanPanel.h")
-    Q_MOC_INCLUDE("staff/EditRenYuanNamePanel.h")
-    // The views reach the shared screens through these; the composition sets them before any view loads.
+    Q_MOC_INCLUDE("screens/ScreenPanels.h")
+    Q_MOC_INCLUDE("staff/StaffPanels.h")
+    // The views reach the shared screens, and each subsystem's screens through its composition; the
+    // compositions are made before any view loads.
     Q_PROPERTY(jcyl::SelectPanel* selectPanel MEMBER selectPanel CONSTANT)
     Q_PROPERTY(jcyl::PromptPanel* promptPanel MEMBER promptPanel CONSTANT)
     Q_PROPERTY(jcyl::MovePromptPanel* movePromptPanel MEMBER movePromptPanel CONSTANT)
     Q_PROPERTY(jcyl::WaitPanel* waitPanel MEMBER waitPanel CONSTANT)
-    Q_PROPERTY(jcyl::CunDangPanel* cunDangPanel MEMBER cunDangPanel CONSTANT)
-    Q_PROPERTY(jcyl::MainPanel* mainPanel MEMBER mainPanelView CONSTANT)
-    Q_PROPERTY(jcyl::GongNengPanel* gongNengPanel MEMBER gongNengPanel CONSTANT)
-    Q_PROPERTY(jcyl::ZhaoPinTypePanel* zhaoPinTypePanel MEMBER zhaoPinTypePanel CONSTANT)
-    Q_PROPERTY(jcyl::SelectKeShiPanel* selectKeShiPanel MEMBER selectKeShiPanel CONSTANT)
-    Q_PROPERTY(jcyl::MianShiPanel* mianShiPanel MEMBER mianShiPanel CONSTANT)
-    Q_PROPERTY(jcyl::RenYuanPanel* renYuanPanel MEMBER renYuanPanel CONSTANT)
-    Q_PROPERTY(jcyl::EditRenYuanNamePanel* editRenYuanNamePanel MEMBER editRenYuanNamePanel CONSTANT)
+    Q_PROPERTY(jcyl::ScreenPanels* screens MEMBER screens CONSTANT)
+    Q_PROPERTY(jcyl::StaffPanels* staff MEMBER staff CONSTANT)
     Q_PROPERTY(int canvasScalerMatch MEMBER canvasScalerMatch NOTIFY canvasScalerMatchChanged)
 
   public:
@@ -67,27 +70,37 @@ class GameManager : public QObject {
     int canvasScalerMatch = 0;
     void AdaptLayout(const QSize& screenSize);
 
-    // Shared screens and services; the program's composition sets them up.
+    // Shared screens and services, set by the compositions (core/Composition.h) as they are made.
     YiYuanShiJianManager* yiYuanShiJianManager = nullptr;
     SelectPanel* selectPanel = nullptr;
     PromptPanel* promptPanel = nullptr;
     MovePromptPanel* movePromptPanel = nullptr;
     WaitPanel* waitPanel = nullptr;
+    SoundManager* soundManager = nullptr;
+    CunDangPanel* cunDangPanel = nullptr;
     MainPanelHooks* mainPanel = nullptr;
     // The same main screen as the views see it.
     jcyl::MainPanel* mainPanelView = nullptr;
     GongNengPanel* gongNengPanel = nullptr;
-    // Recruitment, interviews and the personnel screen.
+    CaiGouPanel* caiGouPanel = nullptr;
+    GuanAiErTongPanel* guanAiErTongPanel = nullptr;
     ZhaoPinTypePanel* zhaoPinTypePanel = nullptr;
-    SelectKeShiPanel* selectKeShiPanel = nullptr;
     MianShiPanel* mianShiPanel = nullptr;
+    KeShiPanel* keShiPanel = nullptr;
+    ZhongJiYanFaPanel* zhongJiYanFaPanel = nullptr;
+    JiShuYanJiuPanel* jiShuYanJiuPanel = nullptr;
     RenYuanPanel* renYuanPanel = nullptr;
+    TongJiPanel* tongJiPanel = nullptr;
+    ZhiDaoPanel* zhiDaoPanel = nullptr;
+    SelectKeShiPanel* selectKeShiPanel = nullptr;
+    TongGuanPanel* tongGuanPanel = nullptr;
     EditRenYuanNamePanel* editRenYuanNamePanel = nullptr;
-    // Shows the save slot screen when the director leaves a hospital; set by the composition.
+    YouJiangDiaoChaPanel* youJiangDiaoChaPanel = nullptr;
+    YinSiZhengCeSelectPanel* yinSiZhengCeSelectPanel = nullptr;
+    ScreenPanels* screens = nullptr;
+    StaffPanels* staff = nullptr;
+    // Shows the save slot screen when the director leaves a hospital.
     std::function<void()> showCunDangPanel;
-    // The save slot screen: shown at start and again when the director leaves a hospital.
-    CunDangPanel* cunDangPanel = nullptr;
-    SoundManager* soundManager = nullptr;
     // The button sound of every handler; silent until the sound service is set.
     std::function<void()> playButtonAudio;
     // The running game's music, started by StartGame; silent until the sound service is set.

@@ -57,108 +57,84 @@ platform::Task YiYuanShiJianManager::ShiJianIe() {
     }
 }
 
+namespace {
+
+using Row = DayDispatch::Row;
+
+// One calendar row: when it applies and what the day loop itself does before the row's handler.
+struct CalendarDay {
+    Row row;
+    bool (*applies)(const YiYuanShiJian& today, const QString& day);
+    void (*before)(YiYuan& yiYuan);
+};
+
+void SetPending(YiYuan& yiYuan, enDaiChuLiShiJian pending) {
+    yiYuan.daiChuLiShiJian = pending;
+    GameDatas::SaveYiYuanData();
+}
+
+// The calendar of a new day: the first row that applies is the day's event.
+const CalendarDay kCalendar[] = {
+    {Row::ZhiFuGongZi,
+     [](const YiYuanShiJian& t, const QString&) { return t.day == GameDatas::GongZiJieSuanRi; },
+     [](YiYuan& y) {
+         SetPending(y, enDaiChuLiShiJian::ZhiFuGongZi);
+         // Once a month everything saved is made safe against power loss.
+         GameDatas::FullSyncCunDang();
+     }},
+    {Row::HouQinYuSuan, [](const YiYuanShiJian&, const QString& d) { return d == GameDatas::HouQinYuSuanRi; },
+     [](YiYuan& y) { SetPending(y, enDaiChuLiShiJian::HouQinYuSuan); }},
+    {Row::ZhiChengKaoShiBaoMing,
+     [](const YiYuanShiJian&, const QString& d) { return d == GameDatas::ZhiChengKaoShiBaoMingRi; }, nullptr},
+    {Row::ZhiChengKaoShi,
+     [](const YiYuanShiJian&, const QString& d) { return d == GameDatas::ZhiChengKaoShiRi; }, nullptr},
+    {Row::ZhiChengKaoShiJieGuo,
+     [](const YiYuanShiJian&, const QString& d) { return d == GameDatas::ZhiChengKaoShiJieGuoRi; }, nullptr},
+    {Row::SheBeiBaoFei, [](const YiYuanShiJian&, const QString& d) { return d == GameDatas::SheBeiBaoFeiRi; },
+     nullptr},
+    {Row::TongJiBaoBiao, [](const YiYuanShiJian& t, const QString&) { return t.day == GameDatas::TongJiRi; },
+     nullptr},
+    {Row::YiYuanShengJi,
+     [](const YiYuanShiJian&, const QString& d) { return d == GameDatas::YiYuanDengJiPingDingRi; }, nullptr},
+    {Row::NianZhongJiang,
+     [](const YiYuanShiJian&, const QString& d) { return d == GameDatas::NianZhongJiangRi; }, nullptr},
+    {Row::ZhuanLiHuoLi, [](const YiYuanShiJian&, const QString& d) { return d == GameDatas::ZhuanLiHuoLiRi; },
+     nullptr},
+    {Row::KaiFaZheZiJin,
+     [](const YiYuanShiJian&, const QString& d) { return GameDatas::KaiFaZheZiJinRi.contains(d); },
+     [](YiYuan&) { GameManager::gameManagerInsta->PlayButtonAudio(); }},
+};
+static_assert(std::size(kCalendar) == DayDispatch::kRowCount);
+
+}  // namespace
+
 void YiYuanShiJianManager::DoNewDay() {
     YiYuan& yiYuan = *GameDatas::yiYuan;
     const YiYuanShiJian today = yiYuan.GetYiYuanCunHuoShiJian();
     const QString day = DayString(today.month, today.day);
 
     CheckBingRenChuRuYuan();
-    RefreshZhaoPinXinXi();
+    DayDispatch::Run(dispatch.refreshZhaoPinXinXi);
     DoPromptTextCheck();
     GameManager::gameManagerInsta->MainPanel().YiShengYanLunCheck();
     // The black-market renewal does not take the day's place in the dispatch below.
     if (GameDatas::HeiShiRefreshRi.contains(day)) GameDatas::RefreshHeiShiLieBiao();
 
-    auto dispatched = [&](char row) {
-        if (onDayDispatch) onDayDispatch(row, day);
-    };
-    auto setPending = [&](enDaiChuLiShiJian pending) {
-        yiYuan.daiChuLiShiJian = pending;
-        GameDatas::SaveYiYuanData();
-    };
-
-    if (today.day == GameDatas::GongZiJieSuanRi) {
-        dispatched('a');
-        setPending(enDaiChuLiShiJian::ZhiFuGongZi);
-        // Once a month everything saved is made safe against power loss.
-        GameDatas::FullSyncCunDang();
-        ShowZhiFuGongZi();
-    } else if (day == GameDatas::HouQinYuSuanRi) {
-        dispatched('b');
-        setPending(enDaiChuLiShiJian::HouQinYuSuan);
-        ShowHouQinYuSuan();
-    } else if (day == GameDatas::ZhiChengKaoShiBaoMingRi) {
-        dispatched('c');
-        DoZhiChengKaoShiBaoMing();
-    } else if (day == GameDatas::ZhiChengKaoShiRi) {
-        dispatched('d');
-        DoZhiChengKaoShi();
-    } else if (day == GameDatas::ZhiChengKaoShiJieGuoRi) {
-        dispatched('e');
-        DoZhiChengKaoShiJieGuo();
-    } else if (day == GameDatas::SheBeiBaoFeiRi) {
-        dispatched('f');
-        DoSheBeiBaoFeiCheck();
-    } else if (today.day == GameDatas::TongJiRi) {
-        dispatched('g');
-        DoTongJiBaoBiao();
-    } else if (day == GameDatas::YiYuanDengJiPingDingRi) {
-        dispatched('h');
-        DoCheckYiYuanShengJi();
-    } else if (day == GameDatas::NianZhongJiangRi) {
-        dispatched('i');
-        DoNianZhongJiang();
-    } else if (day == GameDatas::ZhuanLiHuoLiRi) {
-        dispatched('j');
-        DoZhuanLiHuoLi();
-    } else if (GameDatas::KaiFaZheZiJinRi.contains(day)) {
-        dispatched('k');
-        GameManager::gameManagerInsta->PlayButtonAudio();
-        ShowKaiFaZheZiJin();
-    } else {
-        dispatched('l');
-        if (DoKeYanOverCheck()) return;
-        if (DoMianShiCheck()) return;
-        if (DoPeiYangOverCheck()) return;
-        if (DoJiaoXueOverCheck()) return;
-        if (DoZhongJiYanJiuOverCheck()) return;
-        RandomShiJian();
+    for (const CalendarDay& c : kCalendar) {
+        if (!c.applies(today, day)) continue;
+        if (onDayDispatch) onDayDispatch(static_cast<char>('a' + static_cast<int>(c.row)), day);
+        if (c.before) c.before(yiYuan);
+        DayDispatch::Run(dispatch[c.row]);
+        return;
     }
+    if (onDayDispatch) onDayDispatch('l', day);
+    for (const auto& check : dispatch.checks)
+        if (DayDispatch::Run(check)) return;
+    DayDispatch::Run(dispatch.randomShiJian);
 }
 
 void YiYuanShiJianManager::DoDaiChuLiShiJian() {
-    switch (GameDatas::yiYuan->daiChuLiShiJian) {
-        case enDaiChuLiShiJian::NULL_:
-        case enDaiChuLiShiJian::FuHuoSelect:
-            break;
-        case enDaiChuLiShiJian::ZhiFuGongZi:
-            ShowZhiFuGongZi();
-            break;
-        case enDaiChuLiShiJian::ZhiYuLvDiYiNao:
-            ShowYiNaoPeiChang();
-            break;
-        case enDaiChuLiShiJian::PoChanSelect:
-            ShowPoChanSelectPrompt();
-            break;
-        case enDaiChuLiShiJian::HouQinYuSuan:
-            ShowHouQinYuSuan();
-            break;
-        case enDaiChuLiShiJian::BaoFeiSelect:
-            DoSheBeiBaoFeiCheck();
-            break;
-        case enDaiChuLiShiJian::NianZhongJiangSelect:
-            DoNianZhongJiang();
-            break;
-        case enDaiChuLiShiJian::HongBaoSelect:
-            DoYiShengShouHongBao();
-            break;
-        case enDaiChuLiShiJian::FuHuoLingQuLiBao:
-            DoGetLiBaoZiJin(true);
-            break;
-        case enDaiChuLiShiJian::CaiDanLingQuLiBao:
-            DoGetLiBaoZiJin(false);
-            break;
-    }
+    DayDispatch::Run(dispatch[GameDatas::yiYuan->daiChuLiShiJian]);
 }
 
 void YiYuanShiJianManager::DoPromptTextCheck() {

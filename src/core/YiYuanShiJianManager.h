@@ -1,12 +1,13 @@
 #pragma once
 // The day driver: a repeating timed task that advances the open hospital by one day per tick, runs the
 // day's patient flow and dispatches the day's scheduled event, completion checks or random-event draw.
-// The loop and the dispatch live here; the handlers are defined by the subsystems that own them.
+// The loop and the order of the dispatch live here; the subsystems fill its tables (DayDispatch).
 
 #include <QString>
 #include <any>
 #include <functional>
 
+#include "core/DayDispatch.h"
 #include "core/Enums.h"
 #include "platform/Scheduler.h"
 
@@ -38,39 +39,28 @@ class YiYuanShiJianManager {
     // Which row of the day's dispatch ran ('a' to 'l'); tests and the driver watch it.
     std::function<void(char row, const QString& dayString)> onDayDispatch;
 
-    // ---- handlers reached through the dispatch ----
+    // The day's dispatch tables, filled by the subsystems' compositions.
+    DayDispatch dispatch;
+
+    // ---- the day's handlers, as the game names them ----
+    // Each is defined in the file of the subsystem that owns it, whose composition puts it into the
+    // dispatch tables; the loop above never calls one by name.
     void RefreshZhaoPinXinXi();
+    bool DoMianShiCheck();
     void ShowZhiFuGongZi();
     void DoGongZiZhiFuSelect(const std::any& obj, int clickButtonId);
     void ShowHouQinYuSuan();
     void DoHouQinYuSuanSelect(const std::any& obj, int clickButtonId);
-    void DoZhiChengKaoShiBaoMing();
-    void DoZhiChengKaoShi();
-    void DoZhiChengKaoShiJieGuo();
-    void DoSheBeiBaoFeiCheck();
-    void DoTongJiBaoBiao();
-    void DoCheckYiYuanShengJi();
-    void DoNianZhongJiang();
-    void DoZhuanLiHuoLi();
     void ShowKaiFaZheZiJin();
     void OnKaiFaZheZiJinSelect(const std::any& obj, int clickButtonId);
     // The monthly profit count; the monthly report calls it first.
     void DoYueLiRunCheck();
-    // Completion checks: true when the check showed something, which ends the day's dispatch.
-    bool DoKeYanOverCheck();
-    bool DoMianShiCheck();
-    bool DoPeiYangOverCheck();
-    bool DoJiaoXueOverCheck();
-    bool DoZhongJiYanJiuOverCheck();
-    void RandomShiJian();
-    // ---- pending decisions asked again ----
     // False (nothing shown) when the hospital has no doctor.
     bool ShowYiNaoPeiChang();
     void DoPeiChangSelect(const std::any& obj, int clickButtonId);
     void ShowPoChanSelectPrompt();
     void DoDaiKuanSelect(const std::any& obj, int clickButtonId);
     void DoPoChan(enPoChanType poChanType);
-    void DoYiShengShouHongBao();
     void DoGetLiBaoZiJin(bool isFuHuo);
     void ShowTuiChuCunDangPrompt(const QString& text);
 

@@ -4,29 +4,19 @@
 #include <QStandardPaths>
 
 #include "core/CommonDefine.h"
+#include "core/CorePanels.h"
 #include "core/GameManager.h"
-#include "core/MovePromptPanel.h"
-#include "core/PromptPanel.h"
-#include "core/SelectPanel.h"
-#include "core/WaitPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
-#include "driver/ObjectRegistry.h"
+#include "events/EventHandlers.h"
 #include "platform/Platform.h"
 #include "platform/Resources.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/SilentAudio.h"
-#include "screens/CunDangPanel.h"
-#include "screens/GongNengPanel.h"
-#include "screens/MainPanel.h"
-#include "screens/SoundManager.h"
-#include "staff/EditRenYuanNamePanel.h"
-#include "staff/MianShiPanel.h"
-#include "staff/RenYuanPanel.h"
-#include "staff/SelectKeShiPanel.h"
+#include "screens/ScreenPanels.h"
+#include "services/ServicePanels.h"
 #include "staff/StaffPanels.h"
-#include "staff/ZhaoPinTypePanel.h"
 
 namespace jcyl::driver {
 
@@ -44,29 +34,11 @@ GameApp::GameApp(platform::Device* externalDevice, platform::Audio* externalAudi
 
 GameApp::~GameApp() {
     if (yiYuanShiJianManager) yiYuanShiJianManager->StopShiJianIe();
-    for (const char* name : {"GameManager", "SelectPanel", "PromptPanel", "MovePromptPanel", "WaitPanel"})
-        ObjectRegistry::Unregister(QString::fromLatin1(name));
-    for (const char* name : {"CunDangPanel", "PreCunDangItem", "SoundManager"})
-        ObjectRegistry::Unregister(QString::fromLatin1(name));
-    for (const char* name : {"MainPanel", "GongNengPanel"})
-        ObjectRegistry::Unregister(QString::fromLatin1(name));
-    for (const char* name : {"ZhaoPinTypePanel", "SelectKeShiPanel", "MianShiPanel", "PreMianShiRenYuanItem",
-                             "RenYuanPanel", "PreRenYuanItem", "EditRenYuanNamePanel"})
-        ObjectRegistry::Unregister(QString::fromLatin1(name));
-    staffPanels.reset();
-    if (gameManager) {
-        gameManager->mainPanel = nullptr;
-        gameManager->mainPanelView = nullptr;
-        gameManager->gongNengPanel = nullptr;
-    }
-    gongNengPanel.reset();
-    mainPanel.reset();
-    cunDangPanel.reset();
-    soundManager.reset();
-    waitPanel.reset();
-    movePromptPanel.reset();
-    selectPanel.reset();
-    promptPanel.reset();
+    services.reset();
+    events.reset();
+    staff.reset();
+    screens.reset();
+    core.reset();
     yiYuanShiJianManager.reset();
     gameManager.reset();
     GameDatas::ResetAll();
@@ -101,45 +73,12 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
 
     gameManager = std::make_unique<GameManager>();
     yiYuanShiJianManager = std::make_unique<YiYuanShiJianManager>();
-    promptPanel = std::make_unique<PromptPanel>();
     gameManager->yiYuanShiJianManager = yiYuanShiJianManager.get();
-    gameManager->promptPanel = promptPanel.get();
-    selectPanel = std::make_unique<SelectPanel>();
-    movePromptPanel = std::make_unique<MovePromptPanel>();
-    waitPanel = std::make_unique<WaitPanel>();
-    gameManager->selectPanel = selectPanel.get();
-    gameManager->movePromptPanel = movePromptPanel.get();
-    gameManager->waitPanel = waitPanel.get();
-    ObjectRegistry::Register(QStringLiteral("GameManager"), gameManager.get());
-    ObjectRegistry::Register(QStringLiteral("SelectPanel"), selectPanel.get());
-    ObjectRegistry::Register(QStringLiteral("PromptPanel"), promptPanel.get());
-    ObjectRegistry::Register(QStringLiteral("MovePromptPanel"), movePromptPanel.get());
-    ObjectRegistry::Register(QStringLiteral("WaitPanel"), waitPanel.get());
-    soundManager = std::make_unique<SoundManager>(*audio);
-    cunDangPanel = std::make_unique<CunDangPanel>();
-    gameManager->cunDangPanel = cunDangPanel.get();
-    soundManager->Start();
-    ObjectRegistry::Register(QStringLiteral("SoundManager"), soundManager.get());
-    ObjectRegistry::Register(QStringLiteral("CunDangPanel"), cunDangPanel.get());
-    ObjectRegistry::RegisterList(QStringLiteral("PreCunDangItem"), cunDangPanel.get(), "cunDangItemList");
-    mainPanel = std::make_unique<MainPanel>();
-    gongNengPanel = std::make_unique<GongNengPanel>();
-    gameManager->mainPanel = mainPanel.get();
-    gameManager->mainPanelView = mainPanel.get();
-    gameManager->gongNengPanel = gongNengPanel.get();
-    gameManager->showCunDangPanel = [this] { cunDangPanel->ShowPanel(); };
-    ObjectRegistry::Register(QStringLiteral("MainPanel"), mainPanel.get());
-    ObjectRegistry::Register(QStringLiteral("GongNengPanel"), gongNengPanel.get());
-    staffPanels = std::make_unique<StaffPanels>(*gameManager);
-    ObjectRegistry::Register(QStringLiteral("ZhaoPinTypePanel"), gameManager->zhaoPinTypePanel);
-    ObjectRegistry::Register(QStringLiteral("SelectKeShiPanel"), gameManager->selectKeShiPanel);
-    ObjectRegistry::Register(QStringLiteral("MianShiPanel"), gameManager->mianShiPanel);
-    ObjectRegistry::Register(QStringLiteral("RenYuanPanel"), gameManager->renYuanPanel);
-    ObjectRegistry::Register(QStringLiteral("EditRenYuanNamePanel"), gameManager->editRenYuanNamePanel);
-    ObjectRegistry::RegisterList(QStringLiteral("PreMianShiRenYuanItem"), gameManager->mianShiPanel,
-                                 "mianShiRenYuanItemList");
-    ObjectRegistry::RegisterList(QStringLiteral("PreRenYuanItem"), gameManager->renYuanPanel,
-                                 "renYuanGoList");
+    core = std::make_unique<CorePanels>(*gameManager);
+    screens = std::make_unique<ScreenPanels>(*gameManager, *audio);
+    staff = std::make_unique<StaffPanels>(*gameManager);
+    events = std::make_unique<EventHandlers>(*gameManager);
+    services = std::make_unique<ServicePanels>(*gameManager);
     gameManager->AdaptLayout(device->ScreenSize());
     device->SetKeepAwake(true);
 

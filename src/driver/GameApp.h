@@ -1,6 +1,6 @@
 #pragma once
-// The program's composition: the platform services, the root object, the day driver and the shared
-// screens, set up once by a program's main (or a test) and torn down in reverse.
+// The program's composition: the platform services, the root object, the day driver and each
+// subsystem's composition, set up once by a program's main (or a test) and torn down in reverse.
 
 #include <QString>
 #include <memory>
@@ -11,15 +11,11 @@
 namespace jcyl {
 class GameManager;
 class YiYuanShiJianManager;
-class PromptPanel;
-class SelectPanel;
-class MovePromptPanel;
-class WaitPanel;
-class SoundManager;
-class CunDangPanel;
-class MainPanel;
-class GongNengPanel;
+class CorePanels;
+class ScreenPanels;
 class StaffPanels;
+class EventHandlers;
+class ServicePanels;
 namespace platform {
 class Audio;
 class SilentAudio;
@@ -56,15 +52,12 @@ class GameApp {
     platform::Audio* audio = nullptr;
     std::unique_ptr<GameManager> gameManager;
     std::unique_ptr<YiYuanShiJianManager> yiYuanShiJianManager;
-    std::unique_ptr<PromptPanel> promptPanel;
-    std::unique_ptr<SelectPanel> selectPanel;
-    std::unique_ptr<MovePromptPanel> movePromptPanel;
-    std::unique_ptr<WaitPanel> waitPanel;
-    std::unique_ptr<SoundManager> soundManager;
-    std::unique_ptr<CunDangPanel> cunDangPanel;
-    std::unique_ptr<MainPanel> mainPanel;
-    std::unique_ptr<GongNengPanel> gongNengPanel;
-    std::unique_ptr<StaffPanels> staffPanels;
+    // One composition per subsystem, made in this order and taken down in reverse.
+    std::unique_ptr<CorePanels> core;
+    std::unique_ptr<ScreenPanels> screens;
+    std::unique_ptr<StaffPanels> staff;
+    std::unique_ptr<EventHandlers> events;
+    std::unique_ptr<ServicePanels> services;
 };
 
 }  // namespace jcyl::driver

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/GameManager.h"
+#include "core/ObjectRegistry.h"
 #include "core/SelectPanel.h"
 #include "driver/Commands.h"
-#include "driver/ObjectRegistry.h"
 #include "driver/TextDriver.h"
 
 namespace jcyl::driver {
@@ -83,6 +83,8 @@ QJsonObject Call(const QStringList& args) {
     QObject* object = ObjectRegistry::ResolveObject(target.left(dot), &error);
     if (!object) return TextDriver::Error(error);
     const QByteArray name = target.mid(dot + 1).toUtf8();
+    // A player calls a handler only by tapping it.
+    if (!ObjectRegistry::CheckReach(target.left(dot), name, &error)) return TextDriver::Error(error);
     const QStringList values = args.mid(1);
 
     const QMetaObject* mo = object->metaObject();
@@ -138,6 +140,7 @@ QJsonObject Set(const QStringList& args) {
     QObject* object = ObjectRegistry::ResolveObject(path.left(dot), &error);
     if (!object) return TextDriver::Error(error);
     const QByteArray name = path.mid(dot + 1).toUtf8();
+    if (!ObjectRegistry::CheckReach(path.left(dot), name, &error)) return TextDriver::Error(error);
     const int index = object->metaObject()->indexOfProperty(name.constData());
     if (index < 0 || !object->metaObject()->property(index).isWritable())
         return TextDriver::Error(path + QStringLiteral(" cannot be set"));

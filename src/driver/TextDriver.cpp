@@ -11,7 +11,6 @@
 #include "driver/GameApp.h"
 #include "model/YiYuan.h"
 #include "platform/SqlitePrefsStore.h"
-#include "screens/CunDangPanel.h"
 
 namespace jcyl::driver {
 
@@ -80,7 +79,7 @@ QJsonObject TextDriver::Start(const QStringList&) {
     // Program start: the data is loaded with the composition; the save slot screen follows, with its
     // version check. Founding and opening a hospital are the slot screen's own handlers.
     app_.yiYuanShiJianManager->StopShiJianIe();
-    app_.cunDangPanel->ShowPanel();
+    app_.gameManager->showCunDangPanel();
     return QJsonObject{{QStringLiteral("ok"), true}};
 }
 

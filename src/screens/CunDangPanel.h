@@ -22,6 +22,18 @@ class CunDangPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    // Which box a player must see to tap each handler (the slots, the name box, the details, the settings).
+    Q_CLASSINFO("OnQueDingShuRuYiYuanNameClick", "yiYuanNameShuRuPanel,queDingButton")
+    Q_CLASSINFO("OnQuXiaoShuRuYiYuanNameClick", "yiYuanNameShuRuPanel,quXiaoButton")
+    Q_CLASSINFO("yiYuanNameInputField", "yiYuanNameShuRuPanel")
+    Q_CLASSINFO("OnJinRuCunDangClick", "xiangQingPanel,jinRuCunDangButton")
+    Q_CLASSINFO("OnShanChuCunDangClick", "xiangQingPanel,shanChuCunDangButton")
+    Q_CLASSINFO("OnBackButtonClick", "xiangQingPanel,backButton")
+    Q_CLASSINFO("OnSetClick", "cunDangGrid,setButton")
+    Q_CLASSINFO("OnTuiChuYouXiClick", "cunDangGrid,tuiChuYouXiButton")
+    Q_CLASSINFO("OnSetBackClick", "setPanel,setBackButton")
+    Q_CLASSINFO("OnSoundButtonClick", "setPanel")
+    Q_CLASSINFO("OnMusicButtonClick", "setPanel")
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(int currentCunDangIndex READ CurrentCunDangIndex NOTIFY currentCunDangIndexChanged)
     Q_PROPERTY(QList<QObject*> cunDangItemList READ CunDangItemList CONSTANT)

@@ -145,9 +145,7 @@ MainPanel::MainPanel(QObject* parent)
     liBaoShake_ = std::make_unique<PositionShake>(liBaoImageTransform, 10.0, 10.0f, 3, 45.0f, true);
 }
 
-MainPanel::~MainPanel() {
-    if (GameManager* gm = GameManager::gameManagerInsta; gm && gm->mainPanel == this) gm->mainPanel = nullptr;
-}
+MainPanel::~MainPanel() = default;
 
 QList<QObject*> MainPanel::ZiJinChangeList() const {
     QList<QObject*> list;

@@ -26,6 +26,21 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    // The element a player taps for each handler.
+    Q_CLASSINFO("OnKeShiClick", "bottomGo,keShiButton")
+    Q_CLASSINFO("OnZhaoPinClick", "bottomGo,zhaoPinButton")
+    Q_CLASSINFO("OnRenYuanClick", "bottomGo,renYuanButton")
+    Q_CLASSINFO("OnGongNengButtonClick", "bottomGo,gongNengButton")
+    Q_CLASSINFO("OnRenWuButtonClick", "renWuButton")
+    Q_CLASSINFO("OnMuBiaoButtonClick", "muBiaoButton")
+    Q_CLASSINFO("OnPaiHangClick", "paiHangButton")
+    Q_CLASSINFO("OnJiaSuButtonClick", "jiaSuButton")
+    Q_CLASSINFO("OnDaiKaiFangXiTongClick", "daiKaiFangXiTongButton")
+    Q_CLASSINFO("OnJiXianButtonClick", "jiXianFlgGo")
+    Q_CLASSINFO("OnTingYeButtonClick", "tingYeZhengDunGo")
+    Q_CLASSINFO("OnShengWangButtonClick", "shengWangJiangDiGo")
+    Q_CLASSINFO("OnLiBaoButtonClick", "liBaoImage")
+    Q_CLASSINFO("OnYouJiangDiaoChaButtonClick", "youJiangDiaoChaBo")
     Q_PROPERTY(bool isActive READ IsActive NOTIFY activeChanged)
     // Top bar.
     Q_PROPERTY(jcyl::ui::Text* yiYuanNameText MEMBER yiYuanNameText CONSTANT)

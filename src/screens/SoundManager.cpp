@@ -1,30 +1,14 @@
 #include "screens/SoundManager.h"
 
-#include "core/GameManager.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
-#include "screens/CunDangPanel.h"
 
 namespace jcyl {
 
 SoundManager::SoundManager(platform::Audio& audio, QObject* parent) : QObject(parent), audio_(audio) {}
 
-SoundManager::~SoundManager() {
-    if (GameManager* gm = GameManager::gameManagerInsta; gm && gm->soundManager == this) {
-        gm->playButtonAudio = nullptr;
-        gm->playGameBackgroundMusic = nullptr;
-        gm->soundManager = nullptr;
-    }
-}
-
-void SoundManager::Start() {
-    GameManager* gm = GameManager::gameManagerInsta;
-    gm->soundManager = this;
-    gm->playButtonAudio = [this] { PlayButtonAudio(); };
-    gm->playGameBackgroundMusic = [this] { PlayGameBackgroundMusic(); };
-    if (gm->cunDangPanel) gm->cunDangPanel->RefreshSoundAndMusic();
-}
+SoundManager::~SoundManager() = default;
 
 void SoundManager::PlayOneShot(const QString& clip) {
     // Virtual time in tests and the driver, frame time in the window: the same rule for both.

@@ -28,10 +28,6 @@ class SoundManager : public QObject {
     explicit SoundManager(platform::Audio& audio, QObject* parent = nullptr);
     ~SoundManager() override;
 
-    // Applies the stored sound and music switches (through the save slot screen, which shows them) and
-    // lends the button sound to every handler.
-    void Start();
-
     Q_INVOKABLE void PlayButtonAudio();
     Q_INVOKABLE void PlaySuccessAudio();
     Q_INVOKABLE void PlayCunDangBackgroundMusic();

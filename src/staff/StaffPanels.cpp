@@ -1,6 +1,7 @@
 #include "staff/StaffPanels.h"
 
 #include "core/GameManager.h"
+#include "core/YiYuanShiJianManager.h"
 #include "screens/MainPanel.h"
 #include "staff/EditRenYuanNamePanel.h"
 #include "staff/MianShiPanel.h"
@@ -11,36 +12,40 @@
 namespace jcyl {
 
 StaffPanels::StaffPanels(GameManager& gm)
-    : zhaoPinTypePanel(std::make_unique<ZhaoPinTypePanel>()),
-      selectKeShiPanel(std::make_unique<SelectKeShiPanel>()),
-      mianShiPanel(std::make_unique<MianShiPanel>()),
-      renYuanPanel(std::make_unique<RenYuanPanel>()),
-      editRenYuanNamePanel(std::make_unique<EditRenYuanNamePanel>()),
-      gameManager_(gm) {
-    gm.zhaoPinTypePanel = zhaoPinTypePanel.get();
-    gm.selectKeShiPanel = selectKeShiPanel.get();
-    gm.mianShiPanel = mianShiPanel.get();
-    gm.renYuanPanel = renYuanPanel.get();
-    gm.editRenYuanNamePanel = editRenYuanNamePanel.get();
+    : zhaoPinTypePanel(new ZhaoPinTypePanel(this)),
+      selectKeShiPanel(new SelectKeShiPanel(this)),
+      mianShiPanel(new MianShiPanel(this)),
+      renYuanPanel(new RenYuanPanel(this)),
+      editRenYuanNamePanel(new EditRenYuanNamePanel(this)) {
+    Set(gm.staff, this);
+    Set(gm.zhaoPinTypePanel, zhaoPinTypePanel);
+    Set(gm.selectKeShiPanel, selectKeShiPanel);
+    Set(gm.mianShiPanel, mianShiPanel);
+    Set(gm.renYuanPanel, renYuanPanel);
+    Set(gm.editRenYuanNamePanel, editRenYuanNamePanel);
+
+    RegisterPanel(QStringLiteral("ZhaoPinTypePanel"), zhaoPinTypePanel);
+    RegisterPanel(QStringLiteral("SelectKeShiPanel"), selectKeShiPanel);
+    RegisterPanel(QStringLiteral("MianShiPanel"), mianShiPanel);
+    RegisterPanel(QStringLiteral("RenYuanPanel"), renYuanPanel);
+    RegisterPanel(QStringLiteral("EditRenYuanNamePanel"), editRenYuanNamePanel);
+    RegisterList(QStringLiteral("PreMianShiRenYuanItem"), mianShiPanel, "mianShiRenYuanItemList",
+                 [p = mianShiPanel] { return p->IsTopmost(); });
+    RegisterList(QStringLiteral("PreRenYuanItem"), renYuanPanel, "renYuanGoList",
+                 [p = renYuanPanel] { return p->IsTopmost(); });
+
     if (MainPanel* main = gm.mainPanelView) {
-        main->showZhaoPinTypePanel = [this] { zhaoPinTypePanel->ShowPanel(); };
-        main->showMianShiPanel = [this] { mianShiPanel->ShowPanel(); };
-        main->showRenYuanPanel = [this] { renYuanPanel->ShowPanel(); };
+        Set(main->showZhaoPinTypePanel, [p = zhaoPinTypePanel] { p->ShowPanel(); });
+        Set(main->showMianShiPanel, [p = mianShiPanel] { p->ShowPanel(); });
+        Set(main->showRenYuanPanel, [p = renYuanPanel] { p->ShowPanel(); });
         main->RefreshButtons();
     }
+
+    YiYuanShiJianManager& days = *gm.yiYuanShiJianManager;
+    Set(days.dispatch.refreshZhaoPinXinXi, [&days] { days.RefreshZhaoPinXinXi(); });
+    Set(days.dispatch[DayDispatch::Check::MianShi], [&days] { return days.DoMianShiCheck(); });
 }
 
-StaffPanels::~StaffPanels() {
-    if (MainPanel* main = gameManager_.mainPanelView) {
-        main->showZhaoPinTypePanel = nullptr;
-        main->showMianShiPanel = nullptr;
-        main->showRenYuanPanel = nullptr;
-    }
-    gameManager_.zhaoPinTypePanel = nullptr;
-    gameManager_.selectKeShiPanel = nullptr;
-    gameManager_.mianShiPanel = nullptr;
-    gameManager_.renYuanPanel = nullptr;
-    gameManager_.editRenYuanNamePanel = nullptr;
-}
+StaffPanels::~StaffPanels() = default;
 
 }  // namespace jcyl

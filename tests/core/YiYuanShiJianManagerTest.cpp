@@ -7,7 +7,10 @@
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
+#include "events/EventHandlers.h"
 #include "model/YiYuan.h"
+#include "services/ServicePanels.h"
+#include "staff/StaffPanels.h"
 #include "support/GameFixture.h"
 
 namespace jcyl {
@@ -134,6 +137,21 @@ TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
     EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, funds);
     EXPECT_TRUE(gm->DoChangeYiYuanZiJin(-funds, enTongGuanTongJiZiJinType::keYanFeiYong));
     EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, 0);
+}
+
+// The subsystems built so far fill these entries of the day's tables; every other entry does nothing.
+TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
+    EXPECT_EQ(days().dispatch.Filled(),
+              QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin",
+                           "check MianShi", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
+                           "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
+                           "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
+                           "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
+    // Taking the subsystems down empties their entries again.
+    app->services.reset();
+    app->events.reset();
+    app->staff.reset();
+    EXPECT_EQ(days().dispatch.Filled(), QStringList());
 }
 
 }  // namespace

@@ -2,21 +2,26 @@
 #include <QJsonArray>
 
 #include "core/GameManager.h"
+#include "core/ObjectRegistry.h"
 #include "core/SelectPanel.h"
-#include "driver/ObjectRegistry.h"
 #include "driver/TextDriver.h"
 #include "support/GameFixture.h"
+#include "ui/Group.h"
 #include "ui/InputField.h"
 
 namespace jcyl::driver {
 namespace {
 
-// A screen with an input field, as the name-editing screen has.
+// A screen with an input field in a box, as the name-editing screen has.
 class NameScreen : public QObject {
     Q_OBJECT
+    Q_CLASSINFO("OnSaveClick", "box")
+    Q_CLASSINFO("nameInput", "box")
+    Q_PROPERTY(jcyl::ui::Group* box MEMBER box CONSTANT)
     Q_PROPERTY(jcyl::ui::InputField* nameInput MEMBER nameInput CONSTANT)
 
   public:
+    ui::Group* box = new ui::Group(this);
     ui::InputField* nameInput = new ui::InputField(this);
     Q_INVOKABLE int OnSaveClick(int times, const QString& suffix) {
         saved = nameInput->text() + suffix;
@@ -57,7 +62,8 @@ TEST_F(ObjectCommandsTest, DialogAndPressGoThroughTheDecisionDialog) {
 
 TEST_F(ObjectCommandsTest, GetSetAndCallReachElementsRowsAndHandlersByName) {
     NameScreen screen;
-    ObjectRegistry::Register(QStringLiteral("NameScreen"), &screen);
+    ObjectRegistry::Registration name =
+        ObjectRegistry::Register(QStringLiteral("NameScreen"), &screen, [] { return true; });
     GameManager::gameManagerInsta->selectPanel->ShowPanel({QStringLiteral("确  定")}, QStringLiteral("文字"));
 
     EXPECT_EQ(Run(QStringLiteral("get SelectPanel.panelText.text"))[QStringLiteral("value")],
@@ -71,12 +77,14 @@ TEST_F(ObjectCommandsTest, GetSetAndCallReachElementsRowsAndHandlersByName) {
     EXPECT_EQ(Run(QStringLiteral("get SelectPanel.buttonTextList1[1].visible"))[QStringLiteral("value")],
               false);
 
-    ObjectRegistry::RegisterList(QStringLiteral("ButtonRow"), GameManager::gameManagerInsta->selectPanel,
-                                 "buttonTextList1");
-    EXPECT_EQ(Run(QStringLiteral("get ButtonRow[0].label"))[QStringLiteral("value")],
-              QStringLiteral("确  定"));
-    EXPECT_FALSE(Run(QStringLiteral("get ButtonRow[3].label"))[QStringLiteral("ok")].toBool());
-    ObjectRegistry::Unregister(QStringLiteral("ButtonRow"));
+    {
+        ObjectRegistry::Registration rows = ObjectRegistry::RegisterList(
+            QStringLiteral("ButtonRow"), GameManager::gameManagerInsta->selectPanel, "buttonTextList1", {});
+        EXPECT_EQ(Run(QStringLiteral("get ButtonRow[0].label"))[QStringLiteral("value")],
+                  QStringLiteral("确  定"));
+        EXPECT_FALSE(Run(QStringLiteral("get ButtonRow[3].label"))[QStringLiteral("ok")].toBool());
+    }
+    EXPECT_FALSE(Run(QStringLiteral("get ButtonRow[0].label"))[QStringLiteral("ok")].toBool());
 
     EXPECT_TRUE(
         Run(QStringLiteral("set NameScreen.nameInput.text 仁心 医院"))[QStringLiteral("ok")].toBool());
@@ -92,7 +100,43 @@ TEST_F(ObjectCommandsTest, GetSetAndCallReachElementsRowsAndHandlersByName) {
     for (const char* bad : {"call NameScreen.OnSaveClick x 分院", "call NameScreen.NoSuch", "get Nobody.text",
                             "get SelectPanel.noSuch", "set SelectPanel.panelText.styledText x", "call Nope"})
         EXPECT_FALSE(Run(QString::fromUtf8(bad))[QStringLiteral("ok")].toBool()) << bad;
-    ObjectRegistry::Unregister(QStringLiteral("NameScreen"));
+}
+
+// The driver presses only what a tap could reach: a screen that is open and uncovered, a row and an element
+// that show, the box a handler sits in. Reading stays free.
+TEST_F(ObjectCommandsTest, CallPressAndSetRefuseWhatNoTapCanReach) {
+    NameScreen screen;
+    bool open = false;
+    ObjectRegistry::Registration name =
+        ObjectRegistry::Register(QStringLiteral("NameScreen"), &screen, [&open] { return open; });
+    auto refusal = [this](const char* line) {
+        QJsonObject answer = Run(QString::fromUtf8(line));
+        return answer[QStringLiteral("ok")].toBool() ? QStringLiteral("accepted")
+                                                     : answer[QStringLiteral("error")].toString();
+    };
+
+    EXPECT_EQ(refusal("call NameScreen.OnSaveClick 1 x"), QStringLiteral("NameScreen is not open"));
+    EXPECT_EQ(refusal("set NameScreen.nameInput.text 仁心"), QStringLiteral("NameScreen is not open"));
+    EXPECT_TRUE(Run(QStringLiteral("get NameScreen.nameInput.text"))[QStringLiteral("ok")].toBool());
+
+    open = true;
+    screen.box->setVisible(false);
+    EXPECT_EQ(refusal("call NameScreen.OnSaveClick 1 x"), QStringLiteral("NameScreen.box is hidden"));
+    EXPECT_EQ(refusal("set NameScreen.nameInput.text 仁心"), QStringLiteral("NameScreen.box is hidden"));
+    screen.box->setVisible(true);
+    screen.nameInput->setVisible(false);
+    EXPECT_EQ(refusal("set NameScreen.nameInput.text 仁心"),
+              QStringLiteral("NameScreen.nameInput is hidden"));
+    screen.nameInput->setVisible(true);
+    EXPECT_EQ(refusal("call NameScreen.OnSaveClick 1 x"), QStringLiteral("accepted"));
+    EXPECT_EQ(screen.saved, QStringLiteral("x"));
+
+    // A dialog covers every screen under it, and is itself reached only while it is open.
+    EXPECT_EQ(refusal("call SelectPanel.OnBackButtonClick"), QStringLiteral("SelectPanel is not open"));
+    EXPECT_EQ(refusal("call MainPanel.OnZhaoPinClick"), QStringLiteral("MainPanel is not open"));
+    EXPECT_EQ(refusal("call PromptPanel.deleteLater"), QStringLiteral("PromptPanel is not open"));
+    EXPECT_EQ(refusal("call selectPanel.OnBackButtonClick"),
+              QStringLiteral("selectPanel is no screen a player can reach"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "Gallery.h"
 #include "core/BasePanel.h"
+#include "core/CorePanels.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "core/WaitPanel.h"
@@ -45,9 +46,10 @@ const View kViews[] = {
     {"GameButton.qml",
      "GameButton { width: 780; height: 116; wide: true; enabled: false; label: \"1、甲\" }"},
     {"GameText.qml", "GameText { element: GameManager.selectPanel.panelText }"},
-    {"PreCunDangItemView.qml", "PreCunDangItemView { item: GameManager.cunDangPanel.cunDangItemList[0] }"},
+    {"PreCunDangItemView.qml",
+     "PreCunDangItemView { item: GameManager.screens.cunDangPanel.cunDangItemList[0] }"},
     {"MainIconButton.qml",
-     "MainIconButton { element: GameManager.mainPanel.keShiButton; icon: "
+     "MainIconButton { element: GameManager.screens.mainPanel.keShiButton; icon: "
      "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
     {"StartupErrorView.qml",
      "StartupErrorView { width: 540; height: 960; message: \"GameDatas/ZhiYuLv: row 3, column 1: \\\"abc\\\" "
@@ -73,9 +75,9 @@ void Exercise(QQuickView& view, jcyl::driver::GameApp& app, jcyl::qml::Gallery& 
     for (int i = 0; i < jcyl::qml::Gallery::SampleCount; ++i) {
         gallery.ShowDialog(i);
         frame();
-        app.selectPanel->scrollRectTransform->setScrollPosition(300);
+        app.core->selectPanel->scrollRectTransform->setScrollPosition(300);
         frame();
-        app.selectPanel->OnButtonClick(0);
+        app.core->selectPanel->OnButtonClick(0);
     }
     for (int i = 0; i < 4; ++i) {
         gallery.ShowNotice(i);

@@ -1,9 +1,11 @@
 // The save slot screen through its real view-model: founding with the name rules and the mode question,
 // details and deletion, entering a bankrupt hospital, damaged slots, the version check and the settings.
 #include "screens/CunDangPanel.h"
+#include "screens/ScreenPanels.h"
 
 #include <gtest/gtest.h>
 
+#include "core/CorePanels.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
@@ -25,8 +27,8 @@ class CunDangPanelTest : public testing::GameFixture {
         GameFixture::SetUp();
         app->headlessDevice->SetToday(QDate(2027, 3, 1));
     }
-    CunDangPanel& panel() { return *app->cunDangPanel; }
-    SelectPanel& dialog() { return *app->selectPanel; }
+    CunDangPanel& panel() { return *app->screens->cunDangPanel; }
+    SelectPanel& dialog() { return *app->core->selectPanel; }
     PreCunDangItem& item(int i) { return *panel().cunDangItemList[i]; }
 
     // Founds a hospital in a slot as an earlier session left it, then shows the screen.

@@ -1,9 +1,11 @@
 // The sound service over the silent audio channels: one-shots close behind each other are dropped, in the
 // scheduler's time, and the music channel switches clips.
+#include "screens/ScreenPanels.h"
 #include "screens/SoundManager.h"
 
 #include <gtest/gtest.h>
 
+#include "core/CorePanels.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
@@ -15,7 +17,7 @@ namespace {
 
 class SoundManagerTest : public testing::GameFixture {
   protected:
-    SoundManager& sound() { return *app->soundManager; }
+    SoundManager& sound() { return *app->screens->soundManager; }
     platform::SilentAudio& audio() { return *app->silentAudio; }
 };
 
@@ -37,8 +39,8 @@ TEST_F(SoundManagerTest, AOneShotWithinATenthOfASecondOfThePreviousOneIsDropped)
 }
 
 TEST_F(SoundManagerTest, ADialogButtonIsHeardOnceThoughItAsksTwice) {
-    app->selectPanel->ShowPanel({QStringLiteral("确  定")}, QStringLiteral("好"));
-    app->selectPanel->OnButtonClick(0);
+    app->core->selectPanel->ShowPanel({QStringLiteral("确  定")}, QStringLiteral("好"));
+    app->core->selectPanel->OnButtonClick(0);
     EXPECT_EQ(audio().OneShotCount(), 1);
 }
 

@@ -1,0 +1,26 @@
+#include "events/EventHandlers.h"
+
+#include "core/GameManager.h"
+#include "core/YiYuanShiJianManager.h"
+
+namespace jcyl {
+
+EventHandlers::EventHandlers(GameManager& gm) {
+    YiYuanShiJianManager& days = *gm.yiYuanShiJianManager;
+    DayDispatch& d = days.dispatch;
+    using Row = DayDispatch::Row;
+    Set(d[Row::ZhiFuGongZi], [&days] { days.ShowZhiFuGongZi(); });
+    Set(d[Row::HouQinYuSuan], [&days] { days.ShowHouQinYuSuan(); });
+    Set(d[Row::KaiFaZheZiJin], [&days] { days.ShowKaiFaZheZiJin(); });
+
+    Set(d[enDaiChuLiShiJian::ZhiFuGongZi], [&days] { days.ShowZhiFuGongZi(); });
+    Set(d[enDaiChuLiShiJian::ZhiYuLvDiYiNao], [&days] { days.ShowYiNaoPeiChang(); });
+    Set(d[enDaiChuLiShiJian::PoChanSelect], [&days] { days.ShowPoChanSelectPrompt(); });
+    Set(d[enDaiChuLiShiJian::HouQinYuSuan], [&days] { days.ShowHouQinYuSuan(); });
+
+    Set(d[enShiJianType::WuDuanYiNao], [&days] { return days.ShowYiNaoPeiChang(); });
+}
+
+EventHandlers::~EventHandlers() = default;
+
+}  // namespace jcyl

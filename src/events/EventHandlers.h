@@ -1,0 +1,20 @@
+#pragma once
+// The scheduled and random events of the day loop, put into its dispatch tables by the program's
+// composition: the monthly payment, the logistics budget, developer funds, the compensation demand and
+// bankruptcy. The events have no screens of their own; they ask through the decision dialog.
+
+#include "core/Composition.h"
+
+namespace jcyl {
+
+class GameManager;
+
+class EventHandlers : public jcyl::Composition {
+    Q_OBJECT
+
+  public:
+    explicit EventHandlers(GameManager& gameManager);
+    ~EventHandlers() override;
+};
+
+}  // namespace jcyl

@@ -1,0 +1,43 @@
+#pragma once
+// The screens around the running hospital, made together by the program's composition: the sound service,
+// the save slot screen, the main screen and the function menu. The views reach them as
+// GameManager.screens.
+
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include "core/Composition.h"
+
+namespace jcyl {
+
+class GameManager;
+class SoundManager;
+class CunDangPanel;
+class MainPanel;
+class GongNengPanel;
+namespace platform {
+class Audio;
+}
+
+class ScreenPanels : public jcyl::Composition {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the game")
+    Q_MOC_INCLUDE("screens/CunDangPanel.h")
+    Q_MOC_INCLUDE("screens/MainPanel.h")
+    Q_MOC_INCLUDE("screens/GongNengPanel.h")
+    Q_PROPERTY(jcyl::CunDangPanel* cunDangPanel MEMBER cunDangPanel CONSTANT)
+    Q_PROPERTY(jcyl::MainPanel* mainPanel MEMBER mainPanel CONSTANT)
+    Q_PROPERTY(jcyl::GongNengPanel* gongNengPanel MEMBER gongNengPanel CONSTANT)
+
+  public:
+    ScreenPanels(GameManager& gameManager, platform::Audio& audio);
+    ~ScreenPanels() override;
+
+    // Owned as children, so they outlive what the composition undoes.
+    SoundManager* soundManager;
+    CunDangPanel* cunDangPanel;
+    MainPanel* mainPanel;
+    GongNengPanel* gongNengPanel;
+};
+
+}  // namespace jcyl
