@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::int64_t m) { return m - 120000 + 19999; }, "贷款后依旧无法支付本月费用，"},
         PoChanCase{"DaiKuanBuZu", 0, 1, [](std::int64_t m) { return m - 120000 - 1; },
                    "贷款后依旧无法支付本月费用，"}),
-    [](const ::testing::TestParamInfo<PoChanCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PoChanCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(YueChuTest, ALoanThatJustCoversTheMonthWithItsFirstInstalmentIsGrantedAndPaid) {
     Hire(1);
@@ -377,8 +377,8 @@ INSTANTIATE_TEST_SUITE_P(YueChu, HouQinTest,
                                                       "医院资金不足，无法通过预算，后勤部停止正常工作！"},
                                            HouQinCase{"Refused", 1000000, 0, false,
                                                       "拒绝了后勤部的年度预算，后勤部停止正常工作！"}),
-                         [](const ::testing::TestParamInfo<HouQinCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<HouQinCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST_F(YueChuTest, AmountsByGradeFollowTheWidenedSinglePrecisionConstants) {
@@ -497,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
             "医院资金不足以支付赔偿金，但由于医闹患者家属并无正当理由，因此本次事件未对医院造成负面影响！"},
         PeiChangCase{"DisturbanceRefused", false, 0, true, false,
                      "拒绝支付赔偿金，由于医闹患者家属并无正当理由，因此本次事件未对医院造成负面影响！"}),
-    [](const ::testing::TestParamInfo<PeiChangCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PeiChangCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(YueChuTest, NoCompensationIsDemandedOfAHospitalWithoutDoctors) {
     EXPECT_FALSE(app->yiYuanShiJianManager->ShowYiNaoPeiChang());
