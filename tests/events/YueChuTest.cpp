@@ -299,16 +299,13 @@ TEST_P(NianZhongJiangTest, TheFirstOfJanuaryIsAWageDayWithTheBonusOnlyWhenApprov
     TickInto(1, 1);
     EXPECT_EQ(rows, std::vector<char>{'a'});
     ASSERT_TRUE(DialogText().startsWith(QStringLiteral("院长大人，今天是财务结算日")));
-    const std::int64_t nianZhongJiang = GameDatas::GetNianZhongJiang();
-    std::int64_t expected = 0;
-    for (const auto& entry : yiYuan().playerYiShengs)
-        expected += ToInt(entry.second->linChuangZhiCheng) * entry.second->GetYiShengXinZi();
-    EXPECT_EQ(nianZhongJiang, expected);
+    // The first three catalogue doctors: a 副主任医师 (title 3) at 30,000 a month and two 主治医师
+    // (title 2) at 10,000: 3 × 30,000 + 2 × 10,000 + 2 × 10,000.
+    const std::int64_t nianZhongJiang = 130000;
+    EXPECT_EQ(GameDatas::GetNianZhongJiang(), nianZhongJiang);
     const std::int64_t total = Wages() + Maintenance() + (isNianZhongJiang ? nianZhongJiang : 0);
-    EXPECT_EQ(
-        DialogText().contains(QStringLiteral("\r\n发放的年终奖: <color=#ca8f43>") +
-                              CommonDefine::NumberToString(nianZhongJiang) + QStringLiteral("元</color>")),
-        isNianZhongJiang);
+    EXPECT_EQ(DialogText().contains(QStringLiteral("\r\n发放的年终奖: <color=#ca8f43>130,000元</color>")),
+              isNianZhongJiang);
     EXPECT_TRUE(DialogText().endsWith(QStringLiteral("共计:<color=#ca8f43>") +
                                       CommonDefine::NumberToString(total) + QStringLiteral("元</color>")));
 
