@@ -1,6 +1,5 @@
 #include "data/GameDatas.h"
 
-
 namespace jcyl {
 
 // ---- tables read from the packaged resources ----
