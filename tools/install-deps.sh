@@ -8,6 +8,7 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtqml-workerscript qml6-module-qtmultimedia
   libgl-dev libsqlite3-dev sqlite3 libtsl-ordered-map-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-format python3
 )
 missing=()
 for p in "${packages[@]}"; do

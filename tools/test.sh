@@ -1,19 +1,63 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs all tests, then runs the unit tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# The full test command. First the quick gates (formatting, the generated content, the layers of the
+# includes), then everything built with warnings as errors (-Wshadow among them) and all tests, then the
+# unit tests again under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
+# JCYL_JOBS sets the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-jobs=$(nproc)
+jobs=${JCYL_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJCYL_WERROR=ON -DJCYL_SANITIZE=OFF \
-  -DJCYL_BUILD_APP=ON -DJCYL_BUILD_TESTS=ON -DJCYL_BUILD_BENCH=ON >/dev/null
-cmake --build build-ci -j "$jobs"
-ctest --test-dir build-ci -j "$jobs" --output-on-failure
+# Runs one step; on failure says which one and stops the run. Each step's time goes to stderr.
+step() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== $name" >&2
+  if ! "$@"; then
+    echo "tools/test.sh: FAILED: $name" >&2
+    exit 1
+  fi
+  echo "== $name: ok ($((SECONDS - start)) s)" >&2
+}
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJCYL_WERROR=ON -DJCYL_SANITIZE=ON \
-  -DJCYL_BUILD_APP=OFF -DJCYL_BUILD_TESTS=ON -DJCYL_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$jobs" --target jcyl_tests jcyl-cli
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+quiet() { "$@" >/dev/null; }
+
+# Every C++ file of the tree, build folders and hidden folders left out.
+cxx_files() {
+  find . \( -path './build*' -o -path './.*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0
+}
+
+check_format() {
+  local tool=clang-format out
+  command -v clang-format-14 >/dev/null && tool=clang-format-14
+  if ! out=$(cxx_files | xargs -0 "$tool" --dry-run -Werror 2>&1); then
+    echo "$out" | head -n 60 >&2
+    echo "Not formatted by the repo's .clang-format (fix with: $tool -i FILE...):" >&2
+    echo "$out" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error:.*/  \1/p' | sort -u >&2
+    return 1
+  fi
+}
+
+check_content() {
+  python3 tools/content/generate.py --check || {
+    echo "The resource files differ from tools/content; run python3 tools/content/generate.py" >&2
+    return 1
+  }
+}
+
+step "clang-format" check_format
+step "content generator check" check_content
+step "layers of the includes (tools/check-layers.py)" python3 tools/check-layers.py
+
+step "configure" quiet cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJCYL_WERROR=ON \
+  -DJCYL_SANITIZE=OFF -DJCYL_BUILD_APP=ON -DJCYL_BUILD_TESTS=ON -DJCYL_BUILD_BENCH=ON
+step "build (warnings as errors, -Wshadow among them)" cmake --build build-ci -j "$jobs"
+step "tests" ctest --test-dir build-ci -j "$jobs" --output-on-failure
+
+step "configure the sanitizer build" quiet cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DJCYL_WERROR=ON -DJCYL_SANITIZE=ON -DJCYL_BUILD_APP=OFF -DJCYL_BUILD_TESTS=ON -DJCYL_BUILD_BENCH=OFF
+step "sanitizer build" cmake --build build-asan -j "$jobs" --target jcyl_tests jcyl-cli
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+step "unit tests under ASan (leaks included) and UBSan" \
   ctest --test-dir build-asan -j "$jobs" -L unit --output-on-failure

@@ -43,16 +43,16 @@ bool GameManager::StartGame(int currentCunDangIndex) {
     // A slot that cannot be read opens nothing; the save slot screen shows it as damaged.
     if (GameDatas::InitGameDatas().kind != CunDangState::Kind::Ok) return false;
     if (playGameBackgroundMusic) playGameBackgroundMusic();
-    MainPanelHooks& mainPanel = MainPanel();
-    mainPanel.SetActive(true);
-    mainPanel.ShowPanel();
-    mainPanel.RefreshDaiKaiFangXiTong();
-    mainPanel.RefreshRenWuJiangLi();
-    mainPanel.RefrshYiYuanShiJian();
+    MainPanelHooks& panel = MainPanel();
+    panel.SetActive(true);
+    panel.ShowPanel();
+    panel.RefreshDaiKaiFangXiTong();
+    panel.RefreshRenWuJiangLi();
+    panel.RefrshYiYuanShiJian();
     DayDispatch::Run(yiYuanShiJianManager->dispatch.refreshZhaoPinXinXi);
     for (const auto& entry : GameDatas::yiYuan->playerYiShengs)
         entry.second->InitGongZuoQiangDu();
-    mainPanel.GongZuoQiangDuDaTiShi();
+    panel.GongZuoQiangDuDaTiShi();
     yiYuanShiJianManager->StartShiJianIe();
     if (GameDatas::yiYuan->isPoChan)
         yiYuanShiJianManager->ShowTuiChuCunDangPrompt(QStringLiteral("该医院已经宣布破产！"));
@@ -71,7 +71,7 @@ bool GameManager::StartGame(int currentCunDangIndex) {
                                    GameDatas::SaveCurrentZhiDao();
                                });
     } else {
-        mainPanel.CheckZhiDao();
+        panel.CheckZhiDao();
     }
     return true;
 }

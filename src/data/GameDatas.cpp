@@ -1,8 +1,5 @@
 #include "data/GameDatas.h"
 
-#include "model/YiYuan.h"
-#include "store/SaveKeys.h"
-
 namespace jcyl {
 
 // ---- tables read from the packaged resources ----

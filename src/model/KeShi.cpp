@@ -45,15 +45,15 @@ std::int64_t KeShi::DoJieZhenBingRen() {
     leiJi_.clear();
     std::int64_t b = 0;
     for (double rate : r) {
-        const double x = rate * 1000000.0 + static_cast<double>(b);
-        leiJi_.push_back(x);
-        b = static_cast<std::int64_t>(x);
+        const double sum = rate * 1000000.0 + static_cast<double>(b);
+        leiJi_.push_back(sum);
+        b = static_cast<std::int64_t>(sum);
     }
     for (int k = 0; k < n; ++k) {
-        const int a = CommonDefine::RandomInt(1, 1000000);
+        const int draw = CommonDefine::RandomInt(1, 1000000);
         int index = 0;
         for (std::size_t i = 0; i < leiJi_.size(); ++i) {
-            if (a <= leiJi_[i]) {
+            if (draw <= leiJi_[i]) {
                 index = static_cast<int>(i);
                 break;
             }

@@ -22,7 +22,7 @@ namespace jcyl {
 class KeShi {
   public:
     KeShi() = default;
-    explicit KeShi(enKeShi eKeShi) : eKeShi(eKeShi) {}
+    explicit KeShi(enKeShi keShi) : eKeShi(keShi) {}
 
     enKeShi eKeShi = enKeShi::NULL_;
     int keYanDengJi = 0;

@@ -204,9 +204,9 @@ void YiSheng::RefreshZhiYuLvs() {
     // Emptying and refilling gives the map it already has, with the same levels in the same order,
     // whenever the title is unchanged; then only the values are written.
     bool sameLevels = zhiYuLvs.size() == base->second.size();
-    auto b = base->second.begin();
-    for (auto a = zhiYuLvs.begin(); sameLevels && a != zhiYuLvs.end(); ++a, ++b)
-        sameLevels = a->first == b->first;
+    auto baseLevel = base->second.begin();
+    for (auto level = zhiYuLvs.begin(); sameLevels && level != zhiYuLvs.end(); ++level, ++baseLevel)
+        sameLevels = level->first == baseLevel->first;
     if (!sameLevels) zhiYuLvs.clear();
     std::array<float, GameDatas::maxJiBingDengJi + 1> jiaCheng{};
     if (const KeShi* keShi = GetKeShi()) keShi->GetZhiYuLvJiaChengs(jiaCheng);

@@ -19,9 +19,9 @@ class KeShi;
 // One active mood of a doctor.
 struct YiShengQingXu {
     YiShengQingXu() = default;
-    YiShengQingXu(enYiShengQingXu qingXu, int startDateTime) : qingXu(qingXu), startDateTime(startDateTime) {}
+    YiShengQingXu(enYiShengQingXu q, int startDay) : qingXu(q), startDateTime(startDay) {}
     // Begins today (the hospital's day count).
-    explicit YiShengQingXu(enYiShengQingXu qingXu);
+    explicit YiShengQingXu(enYiShengQingXu q);
 
     enYiShengQingXu qingXu = enYiShengQingXu::NULL_;
     int startDateTime = 0;  // the hospital's day count on which it began

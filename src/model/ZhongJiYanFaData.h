@@ -12,8 +12,7 @@ namespace jcyl {
 
 class ZhongJiYanFaData {
   public:
-    explicit ZhongJiYanFaData(std::shared_ptr<ZhongJiData> zhongJiData)
-        : zhongJiData(std::move(zhongJiData)) {}
+    explicit ZhongJiYanFaData(std::shared_ptr<ZhongJiData> data) : zhongJiData(std::move(data)) {}
 
     std::shared_ptr<ZhongJiData> zhongJiData;
     std::int64_t yiZhiYuBingRenShuLiang = 0;

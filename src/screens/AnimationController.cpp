@@ -5,7 +5,7 @@
 
 namespace jcyl {
 
-AnimationController::AnimationController(ui::Image* image) : image(image) {}
+AnimationController::AnimationController(ui::Image* target) : image(target) {}
 
 AnimationController::~AnimationController() {
     Stop();

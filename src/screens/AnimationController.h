@@ -15,7 +15,7 @@ class Image;
 
 class AnimationController {
   public:
-    explicit AnimationController(ui::Image* image);
+    explicit AnimationController(ui::Image* target);
     ~AnimationController();
     AnimationController(const AnimationController&) = delete;
     AnimationController& operator=(const AnimationController&) = delete;

@@ -6,8 +6,8 @@
 
 namespace jcyl {
 
-MoveLoop::MoveLoop(ui::Group* element, QPointF moveDir, float moveSpeed)
-    : moveDir(moveDir), moveSpeed(moveSpeed), element_(element) {}
+MoveLoop::MoveLoop(ui::Group* element, QPointF dir, float speed)
+    : moveDir(dir), moveSpeed(speed), element_(element) {}
 
 MoveLoop::~MoveLoop() {
     if (handle_ != 0 && platform::Platform::scheduler) platform::Platform::scheduler->Stop(handle_);

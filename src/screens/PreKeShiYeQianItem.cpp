@@ -5,11 +5,11 @@
 
 namespace jcyl {
 
-PreKeShiYeQianItem::PreKeShiYeQianItem(KeShiYeQianManager* manager, enKeShi ekeShi, QObject* parent)
+PreKeShiYeQianItem::PreKeShiYeQianItem(KeShiYeQianManager* manager, enKeShi keShi, QObject* parent)
     : QObject(parent),
       keShiNameText(new ui::Text(this)),
       yeQianImageGo(new ui::Group(this)),
-      ekeShi(ekeShi),
+      ekeShi(keShi),
       keShiYeQianManager(manager) {
     keShiNameText->setFontSize(kFontSize);
     yeQianImageGo->setVisible(false);

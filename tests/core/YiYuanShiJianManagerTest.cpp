@@ -5,7 +5,6 @@
 
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
-#include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "events/EventHandlers.h"
 #include "model/YiYuan.h"
@@ -20,12 +19,6 @@ class YiYuanShiJianManagerTest : public testing::GameFixture {
   protected:
     YiYuanShiJianManager& days() { return *app->yiYuanShiJianManager; }
     QString Date() { return GameDatas::yiYuan->GetYiYuanCunHuoShiJian().ShiJianToString(); }
-    // Answers every open decision with its first button (pay, refuse, close), as a hurried player would.
-    static void AnswerDialogs() {
-        SelectPanel& dialog = *GameManager::gameManagerInsta->selectPanel;
-        while (dialog.IsOpen())
-            dialog.OnButtonClick(0);
-    }
     // The next tick of the loop lands on the day after `date` of the first year.
     static void JumpTo(const QDate& date) {
         YiYuan& yiYuan = *GameDatas::yiYuan;

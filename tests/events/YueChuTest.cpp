@@ -2,10 +2,10 @@
 // a button is pressed, and the store on disk holds the outcome.
 #include <gtest/gtest.h>
 
+#include "core/BasePanel.h"
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
 #include "core/HeadlessMainPanel.h"
-#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/KeShi.h"
@@ -30,9 +30,6 @@ class YueChuTest : public testing::GameFixture {
     }
 
     static YiYuan& yiYuan() { return *GameDatas::yiYuan; }
-    static SelectPanel& dialog() { return *GameManager::gameManagerInsta->selectPanel; }
-    static QString Text() { return dialog().panelText->text(); }
-    static void Press(int k) { dialog().OnButtonClick(k); }
     // Texts compared as UTF-8, so that a failure prints them readably.
     static std::string S(const QString& text) { return text.toStdString(); }
     static std::string S(const QStringList& list) { return list.join(u'|').toStdString(); }
@@ -86,19 +83,19 @@ class YueChuTest : public testing::GameFixture {
 TEST_F(YueChuTest, AHospitalThatCanPayPaysWagesAndMaintenanceOnTheFirstAndBooksThemApart) {
     Hire(3);
     AdvanceDays(9);  // 1/10: the logistics budget stops the calendar until it is answered
-    ASSERT_TRUE(dialog().IsOpen());
+    ASSERT_TRUE(DialogOpen());
     Press(1);
     Press(0);         // its result
     AdvanceDays(22);  // 2/1, the first settlement
     ASSERT_EQ(S(yiYuan().GetDayString()), "2/1");
-    ASSERT_TRUE(dialog().IsOpen());
-    EXPECT_EQ(S(dialog().ShownLabels()), S(QStringList{QStringLiteral("支  付")}));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(S(DialogButtons()), S(QStringList{QStringLiteral("支  付")}));
     const std::int64_t wages = Wages();
     const std::int64_t maintenance = Maintenance();
     ASSERT_GT(wages, 0);
     ASSERT_GT(maintenance, 0);
     EXPECT_EQ(
-        S(Text()),
+        S(DialogText()),
         S(QStringLiteral("院长大人，今天是财务结算日，其中:\r\n医护人员工资: <color=#ca8f43>") +
           CommonDefine::NumberToString(wages) +
           QStringLiteral("元</color>\r\n医院维护费用: <color=#ca8f43>") +
@@ -110,7 +107,7 @@ TEST_F(YueChuTest, AHospitalThatCanPayPaysWagesAndMaintenanceOnTheFirstAndBooksT
     const std::int64_t wagesBooked = Ledger("gongZiFeiYong");
     const std::int64_t maintenanceBooked = Ledger("weiHuZongFeiYong");
     Press(0);
-    EXPECT_FALSE(dialog().IsOpen());
+    EXPECT_FALSE(DialogOpen());
     EXPECT_EQ(yiYuan().yiYuanZiJin, ziJin - wages - maintenance);
     EXPECT_EQ(Ledger("gongZiFeiYong") - wagesBooked, -wages);
     EXPECT_EQ(Ledger("weiHuZongFeiYong") - maintenanceBooked, -maintenance);
@@ -127,12 +124,11 @@ TEST_F(YueChuTest, ALoanOfferFollowsAnUnpaidMonthAndTheLoanIsRepaidInTwelveInsta
     TickInto(2, 1);
     yiYuan().yiYuanZiJin = Wages() + Maintenance() - 1;
     Press(0);
-    ASSERT_TRUE(dialog().IsOpen());  // in the same press
+    ASSERT_TRUE(DialogOpen());  // in the same press
     EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::PoChanSelect);
-    EXPECT_EQ(S(dialog().ShownLabels()),
-              S((QStringList{QStringLiteral("宣布破产"), QStringLiteral("申请贷款")})));
+    EXPECT_EQ(S(DialogButtons()), S((QStringList{QStringLiteral("宣布破产"), QStringLiteral("申请贷款")})));
     EXPECT_EQ(
-        S(Text()),
+        S(DialogText()),
         S(QStringLiteral("院长大人，我们已经<color=#ff0000>无力支付本月费用了</"
                          "color>，医院可选择向银行申请贷款避免破产。"
                          "当前可申请贷款金额为<color=#ca8f43>120,000元</color>，贷款后需偿还本金和利息共计"
@@ -148,7 +144,7 @@ TEST_F(YueChuTest, ALoanOfferFollowsAnUnpaidMonthAndTheLoanIsRepaidInTwelveInsta
     EXPECT_EQ(Ledger("daiKuanCiShu"), 1);
     EXPECT_EQ(Ledger("daiKuanShouRu"), 0);
     EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::ZhiFuGongZi);
-    EXPECT_TRUE(Text().startsWith(QStringLiteral("申请贷款成功")));
+    EXPECT_TRUE(DialogText().startsWith(QStringLiteral("申请贷款成功")));
     Press(0);
 
     // The month is asked again, now with the first instalment; then eleven more months.
@@ -158,8 +154,8 @@ TEST_F(YueChuTest, ALoanOfferFollowsAnUnpaidMonthAndTheLoanIsRepaidInTwelveInsta
             TickInto(yiYuan().yiYuanDateTimeNow.addMonths(1).month(), 1);
             yiYuan().yiYuanZiJin = 10000000;
         }
-        ASSERT_TRUE(dialog().IsOpen());
-        EXPECT_TRUE(Text().contains(
+        ASSERT_TRUE(DialogOpen());
+        EXPECT_TRUE(DialogText().contains(
             QStringLiteral("\r\n需偿还的贷款: <color=#ca8f43>20,000元</color>（剩余<color=#ca8f43>") +
             QString::number(12 - qi) + QStringLiteral("期</color>）")));
         const std::int64_t before = yiYuan().yiYuanZiJin;
@@ -169,7 +165,8 @@ TEST_F(YueChuTest, ALoanOfferFollowsAnUnpaidMonthAndTheLoanIsRepaidInTwelveInsta
     }
     EXPECT_EQ(yiYuan().daiKuanJinE, 0);
     TickInto(yiYuan().yiYuanDateTimeNow.addMonths(1).month(), 1);
-    EXPECT_FALSE(Text().contains(QStringLiteral("需偿还的贷款")));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_FALSE(DialogText().contains(QStringLiteral("需偿还的贷款")));
 }
 
 struct PoChanCase {
@@ -205,14 +202,13 @@ TEST_P(PoChanTest, EndsTheHospitalForGood) {
     EXPECT_EQ(yiYuan().yiYuanZiJin, ziJin);  // no loan was booked
     EXPECT_EQ(yiYuan().daiKuanJinE, c.daiKuanJinE);
     EXPECT_EQ(
-        S(Text()),
+        S(DialogText()),
         S(QString::fromUtf8(c.prefix) +
           QStringLiteral("医院正式宣布破产！\r\n您可以点击<color=#ca8f43>返回存档</color>按钮返回到存档界面后"
                          "<color=#ca8f43>新建存档</color>开启新的游戏旅程。\r\n我们邀请您加入"
                          "<color=#ca8f43>官方交流QQ群：") +
           CommonDefine::qq + QStringLiteral("</color>与其他玩家分享游戏攻略！")));
-    EXPECT_EQ(S(dialog().ShownLabels()),
-              S((QStringList{QStringLiteral("留在此处"), QStringLiteral("返回存档")})));
+    EXPECT_EQ(S(DialogButtons()), S((QStringList{QStringLiteral("留在此处"), QStringLiteral("返回存档")})));
     Press(0);
     AdvanceSeconds(3);
     EXPECT_FALSE(app->yiYuanShiJianManager->IsRunning());
@@ -220,12 +216,12 @@ TEST_P(PoChanTest, EndsTheHospitalForGood) {
     const int day = yiYuan().yiYuanCunHuoDay;
     Reopen();
     EXPECT_TRUE(yiYuan().isPoChan);
-    ASSERT_TRUE(dialog().IsOpen());
-    EXPECT_TRUE(Text().startsWith(QStringLiteral("该医院已经宣布破产！\r\n您可以点击")));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_TRUE(DialogText().startsWith(QStringLiteral("该医院已经宣布破产！\r\n您可以点击")));
     Press(0);
     AdvanceSeconds(5);
     EXPECT_EQ(yiYuan().yiYuanCunHuoDay, day);
-    EXPECT_FALSE(dialog().IsOpen());
+    EXPECT_FALSE(DialogOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -240,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](std::int64_t m) { return m - 120000 + 19999; }, "贷款后依旧无法支付本月费用，"},
         PoChanCase{"DaiKuanBuZu", 0, 1, [](std::int64_t m) { return m - 120000 - 1; },
                    "贷款后依旧无法支付本月费用，"}),
-    [](const ::testing::TestParamInfo<PoChanCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PoChanCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(YueChuTest, ALoanThatJustCoversTheMonthWithItsFirstInstalmentIsGrantedAndPaid) {
     Hire(1);
@@ -274,21 +270,21 @@ TEST_F(YueChuTest, LeavingABankruptHospitalGoesToTheSaveSlots) {
 TEST_F(YueChuTest, AWageDialogLeftOpenByAKilledProcessIsAskedAgainAndPaidOnce) {
     Hire(2);
     TickInto(2, 1);
-    ASSERT_TRUE(dialog().IsOpen());
-    const QString asked = Text();
+    ASSERT_TRUE(DialogOpen());
+    const QString asked = DialogText();
     const std::int64_t ziJin = yiYuan().yiYuanZiJin;
     const std::int64_t yueFeiYong = Wages() + Maintenance();
 
     Reopen();
-    ASSERT_TRUE(dialog().IsOpen());
-    EXPECT_EQ(S(Text()), S(asked));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(S(DialogText()), S(asked));
     EXPECT_EQ(yiYuan().yiYuanZiJin, ziJin);
     Press(0);
     EXPECT_EQ(yiYuan().yiYuanZiJin, ziJin - yueFeiYong);
 
     Reopen();
     EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::NULL_);
-    EXPECT_FALSE(dialog().IsOpen());
+    EXPECT_FALSE(DialogOpen());
     EXPECT_EQ(yiYuan().yiYuanZiJin, ziJin - yueFeiYong);
 }
 
@@ -302,27 +298,25 @@ TEST_P(NianZhongJiangTest, TheFirstOfJanuaryIsAWageDayWithTheBonusOnlyWhenApprov
     app->yiYuanShiJianManager->onDayDispatch = [&](char row, const QString&) { rows.push_back(row); };
     TickInto(1, 1);
     EXPECT_EQ(rows, std::vector<char>{'a'});
-    ASSERT_TRUE(Text().startsWith(QStringLiteral("院长大人，今天是财务结算日")));
-    const std::int64_t nianZhongJiang = GameDatas::GetNianZhongJiang();
-    std::int64_t expected = 0;
-    for (const auto& entry : yiYuan().playerYiShengs)
-        expected += ToInt(entry.second->linChuangZhiCheng) * entry.second->GetYiShengXinZi();
-    EXPECT_EQ(nianZhongJiang, expected);
+    ASSERT_TRUE(DialogText().startsWith(QStringLiteral("院长大人，今天是财务结算日")));
+    // The first three catalogue doctors: a 副主任医师 (title 3) at 30,000 a month and two 主治医师
+    // (title 2) at 10,000: 3 × 30,000 + 2 × 10,000 + 2 × 10,000.
+    const std::int64_t nianZhongJiang = 130000;
+    EXPECT_EQ(GameDatas::GetNianZhongJiang(), nianZhongJiang);
     const std::int64_t total = Wages() + Maintenance() + (isNianZhongJiang ? nianZhongJiang : 0);
-    EXPECT_EQ(Text().contains(QStringLiteral("\r\n发放的年终奖: <color=#ca8f43>") +
-                              CommonDefine::NumberToString(nianZhongJiang) + QStringLiteral("元</color>")),
+    EXPECT_EQ(DialogText().contains(QStringLiteral("\r\n发放的年终奖: <color=#ca8f43>130,000元</color>")),
               isNianZhongJiang);
-    EXPECT_TRUE(Text().endsWith(QStringLiteral("共计:<color=#ca8f43>") + CommonDefine::NumberToString(total) +
-                                QStringLiteral("元</color>")));
+    EXPECT_TRUE(DialogText().endsWith(QStringLiteral("共计:<color=#ca8f43>") +
+                                      CommonDefine::NumberToString(total) + QStringLiteral("元</color>")));
 
     yiYuan().yiYuanZiJin = total;
     Press(0);
     EXPECT_EQ(yiYuan().yiYuanZiJin, 0);
-    EXPECT_EQ(dialog().IsOpen(), isNianZhongJiang);
+    EXPECT_EQ(DialogOpen(), isNianZhongJiang);
     if (isNianZhongJiang) {
-        EXPECT_EQ(S(Text()), S(QStringLiteral("年终奖发放成功，本院所有医生获得<color=#00aa00>") +
-                               CommonDefine::GetEnumDescription(enYiShengQingXu::ZhiYuLvZengJia2) +
-                               QStringLiteral("</color>")));
+        EXPECT_EQ(S(DialogText()), S(QStringLiteral("年终奖发放成功，本院所有医生获得<color=#00aa00>") +
+                                     CommonDefine::GetEnumDescription(enYiShengQingXu::ZhiYuLvZengJia2) +
+                                     QStringLiteral("</color>")));
         Press(0);
     }
     for (const auto& entry : yiYuan().playerYiShengs)
@@ -353,17 +347,16 @@ TEST_P(HouQinTest, TheTenthOfJanuaryAsksForTheLogisticsBudget) {
     EXPECT_EQ(rows, std::vector<char>{'b'});
     EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::HouQinYuSuan);
     EXPECT_EQ(
-        S(Text()),
+        S(DialogText()),
         S(QStringLiteral(
             "院长大人，后勤部提交了本年的年度预算，共计人民币<color=#ca8f43>10,000元</color>，是否批准？")));
-    EXPECT_EQ(S(dialog().ShownLabels()),
-              S((QStringList{QStringLiteral("拒  绝"), QStringLiteral("批  准")})));
+    EXPECT_EQ(S(DialogButtons()), S((QStringList{QStringLiteral("拒  绝"), QStringLiteral("批  准")})));
 
     yiYuan().yiYuanZiJin = c.ziJin;
     Press(c.button);
     EXPECT_EQ(yiYuan().isHouQin, c.isHouQin);
     EXPECT_EQ(yiYuan().yiYuanZiJin, c.ziJin - (c.isHouQin ? 10000 : 0));
-    EXPECT_EQ(S(Text()), S(QString::fromUtf8(c.result)));
+    EXPECT_EQ(S(DialogText()), S(QString::fromUtf8(c.result)));
     EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::NULL_);
     EXPECT_TRUE(Stored(GameDatas::saveKeys->yiYuanDataKey())
                     .contains(QStringLiteral("isHouQin,") +
@@ -377,8 +370,8 @@ INSTANTIATE_TEST_SUITE_P(YueChu, HouQinTest,
                                                       "医院资金不足，无法通过预算，后勤部停止正常工作！"},
                                            HouQinCase{"Refused", 1000000, 0, false,
                                                       "拒绝了后勤部的年度预算，后勤部停止正常工作！"}),
-                         [](const ::testing::TestParamInfo<HouQinCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<HouQinCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST_F(YueChuTest, AmountsByGradeFollowTheWidenedSinglePrecisionConstants) {
@@ -458,15 +451,15 @@ TEST_P(PeiChangTest, TheCompensationDemandIsPaidOrCostsReputation) {
     Hire(1);
     if (c.shiGu) yiYuan().daiChuLiShiJian = enDaiChuLiShiJian::ZhiYuLvDiYiNao;
     ASSERT_TRUE(app->yiYuanShiJianManager->ShowYiNaoPeiChang());
-    EXPECT_TRUE(Text().startsWith(
+    EXPECT_TRUE(DialogText().startsWith(
         c.shiGu ? QStringLiteral("院长大人，由于本院<color=#ca8f43>医生工作压力过大导致一起医疗事故")
                 : QStringLiteral("院长大人，一病人家属大闹医院，要求医院支付<color=#ca8f43>10,000元")));
-    EXPECT_EQ(dialog().YangShi(), 2);
+    EXPECT_EQ(DialogLayout(), 2);
     const std::int64_t ziJin = c.canPay ? 10000 : 9999;
     const bool paid = c.canPay && c.button == 1;
     yiYuan().yiYuanZiJin = ziJin;
     Press(c.button);
-    EXPECT_EQ(S(Text()), S(QString::fromUtf8(c.result)));
+    EXPECT_EQ(S(DialogText()), S(QString::fromUtf8(c.result)));
     EXPECT_EQ(yiYuan().yiYuanZiJin, paid ? 0 : ziJin);
     ASSERT_EQ(yiYuan().yiYuanZhuangTaiList.size(), c.shengWangJiangDi ? 1u : 0u);
     if (c.shengWangJiangDi) {
@@ -497,11 +490,11 @@ INSTANTIATE_TEST_SUITE_P(
             "医院资金不足以支付赔偿金，但由于医闹患者家属并无正当理由，因此本次事件未对医院造成负面影响！"},
         PeiChangCase{"DisturbanceRefused", false, 0, true, false,
                      "拒绝支付赔偿金，由于医闹患者家属并无正当理由，因此本次事件未对医院造成负面影响！"}),
-    [](const ::testing::TestParamInfo<PeiChangCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PeiChangCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(YueChuTest, NoCompensationIsDemandedOfAHospitalWithoutDoctors) {
     EXPECT_FALSE(app->yiYuanShiJianManager->ShowYiNaoPeiChang());
-    EXPECT_FALSE(dialog().IsOpen());
+    EXPECT_FALSE(DialogOpen());
 }
 
 TEST_F(YueChuTest, DeveloperFundsOnTheEighteenthOfJuneArePaidThroughTheImmediateReward) {
@@ -509,7 +502,7 @@ TEST_F(YueChuTest, DeveloperFundsOnTheEighteenthOfJuneArePaidThroughTheImmediate
     app->yiYuanShiJianManager->onDayDispatch = [&](char row, const QString&) { rows.push_back(row); };
     TickInto(6, 18);
     EXPECT_EQ(rows, std::vector<char>{'k'});
-    EXPECT_EQ(S(Text()),
+    EXPECT_EQ(S(DialogText()),
               S(QStringLiteral(
                   "苦逼的程序员为你送来了开发者资金<color=#ca8f43>（坊间传说6月18日和11月11日这两天花费巨大，"
                   "程序员真贴心）</color>，是否接受？\r\n<color=#93f279>每年6月18日和11月11日可通过完整观看"
@@ -520,9 +513,9 @@ TEST_F(YueChuTest, DeveloperFundsOnTheEighteenthOfJuneArePaidThroughTheImmediate
     Press(1);
     EXPECT_EQ(BasePanel::basePanelCount, count);  // "加载中…" was replaced by the reward in the same press
     const QString prefix = QStringLiteral("开发者为了表达感谢，特赠送<color=#ca8f43>");
-    ASSERT_TRUE(Text().startsWith(prefix));
-    EXPECT_EQ(S(dialog().ShownLabels()), S(QStringList{QStringLiteral("领  取")}));
-    const QString shown = Text().mid(prefix.size()).section(QStringLiteral("元"), 0, 0).remove(u',');
+    ASSERT_TRUE(DialogText().startsWith(prefix));
+    EXPECT_EQ(S(DialogButtons()), S(QStringList{QStringLiteral("领  取")}));
+    const QString shown = DialogText().mid(prefix.size()).section(QStringLiteral("元"), 0, 0).remove(u',');
     const std::int64_t jinE = shown.toLongLong();
     EXPECT_GE(jinE, 100000);
     EXPECT_LE(jinE, 200000);
@@ -535,7 +528,7 @@ TEST_F(YueChuTest, DeveloperFundsOnTheEighteenthOfJuneArePaidThroughTheImmediate
     TickInto(11, 11);
     const std::int64_t before = yiYuan().yiYuanZiJin;
     Press(0);  // refused
-    EXPECT_FALSE(dialog().IsOpen());
+    EXPECT_FALSE(DialogOpen());
     EXPECT_EQ(yiYuan().yiYuanZiJin, before);
 }
 
@@ -544,13 +537,13 @@ TEST_F(YueChuTest, TheRevivalGiftIsFollowedByTheMonthsWages) {
     app->yiYuanShiJianManager->DoGetLiBaoZiJin(true);
     EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::FuHuoLingQuLiBao);
     const int jinE = GameDatas::GetLiBaoZiJin(yiYuan().yiYuanDengJi);
-    EXPECT_EQ(S(Text()), S(QStringLiteral("获得资金<color=#ca8f43>") + CommonDefine::NumberToString(jinE) +
-                           QStringLiteral("元</color>资金！")));
+    EXPECT_EQ(S(DialogText()), S(QStringLiteral("获得资金<color=#ca8f43>") +
+                                 CommonDefine::NumberToString(jinE) + QStringLiteral("元</color>资金！")));
     const std::int64_t ziJin = yiYuan().yiYuanZiJin;
     Press(0);
     EXPECT_EQ(yiYuan().yiYuanZiJin, ziJin + jinE);
     EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::ZhiFuGongZi);
-    EXPECT_TRUE(Text().startsWith(QStringLiteral("院长大人，今天是财务结算日")));
+    EXPECT_TRUE(DialogText().startsWith(QStringLiteral("院长大人，今天是财务结算日")));
 }
 
 }  // namespace

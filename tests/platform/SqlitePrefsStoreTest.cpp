@@ -320,8 +320,8 @@ TEST_P(SqlitePrefsStoreOutageTest, FailedSaveKeepsChangesInMemoryLosesNothingAnd
 
 INSTANTIATE_TEST_SUITE_P(Outages, SqlitePrefsStoreOutageTest,
                          ::testing::Values(Outage::DiskFull, Outage::LockedByOtherProgram),
-                         [](const auto& info) {
-                             return info.param == Outage::DiskFull ? "DiskFull" : "LockedByOtherProgram";
+                         [](const auto& outage) {
+                             return outage.param == Outage::DiskFull ? "DiskFull" : "LockedByOtherProgram";
                          });
 
 TEST_F(SqlitePrefsStoreTest, FullSyncEmptiesTheWalAndIsCounted) {

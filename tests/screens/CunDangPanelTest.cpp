@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CorePanels.h"
 #include "core/GameManager.h"
-#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
@@ -28,7 +26,6 @@ class CunDangPanelTest : public testing::GameFixture {
         app->headlessDevice->SetToday(QDate(2027, 3, 1));
     }
     CunDangPanel& panel() { return *app->screens->cunDangPanel; }
-    SelectPanel& dialog() { return *app->core->selectPanel; }
     PreCunDangItem& item(int i) { return *panel().cunDangItemList[i]; }
 
     // Founds a hospital in a slot as an earlier session left it, then shows the screen.
@@ -64,7 +61,7 @@ TEST_P(CunDangNameTest, ConfirmingANameFoundsTheHospitalOrRefusesWithTheRule) {
     const QString name = QString::fromUtf8(GetParam().name);
     EnterName(1, name);
     if (!GetParam().refusal) {
-        EXPECT_FALSE(dialog().IsOpen());
+        EXPECT_FALSE(DialogOpen());
         EXPECT_FALSE(panel().visible());
         ASSERT_TRUE(GameDatas::yiYuan);
         EXPECT_EQ(GameDatas::currentCunDangIndex, 1);
@@ -73,10 +70,10 @@ TEST_P(CunDangNameTest, ConfirmingANameFoundsTheHospitalOrRefusesWithTheRule) {
         EXPECT_TRUE(app->yiYuanShiJianManager->IsRunning());
         return;
     }
-    ASSERT_TRUE(dialog().IsOpen());
-    EXPECT_EQ(dialog().panelText->text(), QString::fromUtf8(GetParam().refusal));
-    EXPECT_EQ(dialog().ShownLabels(), QStringList{QStringLiteral("确  定")});
-    dialog().OnButtonClick(0);
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogText(), QString::fromUtf8(GetParam().refusal));
+    EXPECT_EQ(DialogButtons(), QStringList{QStringLiteral("确  定")});
+    Press(0);
     EXPECT_TRUE(panel().visible());
     EXPECT_TRUE(panel().yiYuanNameShuRuPanel->visible());
     EXPECT_FALSE(HasHospital(1));
@@ -94,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CunDangPanelTest, NoModeQuestionBeforeTheFirstCompletion) {
     EnterName(0, QStringLiteral("仁和"));
-    EXPECT_FALSE(dialog().IsOpen());
+    EXPECT_FALSE(DialogOpen());
     ASSERT_TRUE(GameDatas::yiYuan);
     EXPECT_FALSE(GameDatas::yiYuan->isJiXianMoShi);
 }
@@ -102,12 +99,11 @@ TEST_F(CunDangPanelTest, NoModeQuestionBeforeTheFirstCompletion) {
 TEST_F(CunDangPanelTest, AfterACompletionTheModeIsAskedAndExtremeModeCanBeChosen) {
     GameDatas::SaveTongGuan();
     EnterName(2, QStringLiteral("仁和"));
-    ASSERT_TRUE(dialog().IsOpen());
-    EXPECT_EQ(dialog().ShownLabels(), (QStringList{QStringLiteral("极限模式"), QStringLiteral("正常模式")}));
-    EXPECT_TRUE(
-        dialog().panelText->text().startsWith(QStringLiteral("<color=#ca8f43>极限模式</color>已解锁。")));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("极限模式"), QStringLiteral("正常模式")}));
+    EXPECT_TRUE(DialogText().startsWith(QStringLiteral("<color=#ca8f43>极限模式</color>已解锁。")));
     EXPECT_FALSE(HasHospital(2));
-    dialog().OnButtonClick(0);
+    Press(0);
     ASSERT_TRUE(GameDatas::yiYuan);
     EXPECT_TRUE(GameDatas::yiYuan->isJiXianMoShi);
     EXPECT_EQ(GameDatas::currentCunDangIndex, 2);
@@ -148,15 +144,15 @@ TEST_F(CunDangPanelTest, DeletingAnsweredWithCancelKeepsTheSlotAndWithDeleteEmpt
     Found(3, QStringLiteral("春晖医院"));
     item(3).OnCunDangClick();
     panel().OnShanChuCunDangClick();
-    ASSERT_TRUE(dialog().IsOpen());
-    EXPECT_EQ(dialog().panelText->text(), QStringLiteral("删除存档后不可恢复，是否确认删除？"));
-    EXPECT_EQ(dialog().ShownLabels(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
-    dialog().OnButtonClick(0);
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogText(), QStringLiteral("删除存档后不可恢复，是否确认删除？"));
+    EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
+    Press(0);
     EXPECT_TRUE(HasHospital(3));
     EXPECT_TRUE(panel().xiangQingPanel->visible());
 
     panel().OnShanChuCunDangClick();
-    dialog().OnButtonClick(1);
+    Press(1);
     EXPECT_FALSE(HasHospital(3));
     EXPECT_TRUE(panel().cunDangGrid->visible());
     EXPECT_FALSE(panel().xiangQingPanel->visible());
@@ -195,9 +191,9 @@ TEST_F(CunDangPanelTest, ADamagedSlotShowsItsLookAndOffersOnlyDeletion) {
 
     item(2).OnCunDangClick();
     EXPECT_FALSE(panel().xiangQingPanel->visible());
-    ASSERT_TRUE(dialog().IsOpen());
-    EXPECT_EQ(dialog().ShownLabels(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
-    dialog().OnButtonClick(1);
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
+    Press(1);
     EXPECT_FALSE(HasHospital(2));
     EXPECT_TRUE(item(2).wuCunDangGo->visible());
 }
@@ -208,17 +204,17 @@ TEST_F(CunDangPanelTest, AnOldSaveFormatLosesItsHospitalsAndThePlayerIsToldOnce)
     platform::Platform::prefs->Save();
 
     panel().ShowPanel();
-    ASSERT_TRUE(dialog().IsOpen());
+    ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(
-        dialog().panelText->text(),
+        DialogText(),
         QStringLiteral(
             "<color=#ff0000>由于现有存档数据与新版本数据不兼容，因此系统自动删除了所有存档数据。</color>"));
     EXPECT_FALSE(HasHospital(0));
-    dialog().OnButtonClick(0);
+    Press(0);
     EXPECT_TRUE(item(0).wuCunDangGo->visible());
 
     panel().ShowPanel();
-    EXPECT_FALSE(dialog().IsOpen());
+    EXPECT_FALSE(DialogOpen());
 }
 
 TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
@@ -247,12 +243,12 @@ TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
 TEST_F(CunDangPanelTest, QuittingAsksFirst) {
     panel().ShowPanel();
     panel().OnTuiChuYouXiClick();
-    ASSERT_TRUE(dialog().IsOpen());
-    EXPECT_EQ(dialog().panelText->text(), QStringLiteral("确定退出游戏？"));
-    dialog().OnButtonClick(0);
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogText(), QStringLiteral("确定退出游戏？"));
+    Press(0);
     EXPECT_FALSE(app->headlessDevice->QuitRequested());
     panel().OnTuiChuYouXiClick();
-    dialog().OnButtonClick(1);
+    Press(1);
     EXPECT_TRUE(app->headlessDevice->QuitRequested());
 }
 

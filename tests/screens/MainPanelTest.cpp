@@ -6,7 +6,6 @@
 
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
-#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
@@ -32,15 +31,12 @@ class MainPanelTest : public testing::GameFixture {
         GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
         ASSERT_TRUE(gm->StartGame(0));
         main = gm->mainPanelView;
-        dialog = gm->selectPanel;
         menu = gm->gongNengPanel;
     }
     YiYuan& yiYuan() { return *GameDatas::yiYuan; }
-    QString DialogText() const { return dialog->panelText->text(); }
 
     GameManager* gm = nullptr;
     MainPanel* main = nullptr;
-    SelectPanel* dialog = nullptr;
     GongNengPanel* menu = nullptr;
 };
 
@@ -92,8 +88,8 @@ TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {
     const QString grey = QStringLiteral("<color=#aaaaaa>");
     const QString green = QStringLiteral("<color=#93f279>");
     main->OnMuBiaoButtonClick();
-    ASSERT_TRUE(dialog->IsOpen());
-    EXPECT_EQ(dialog->ShownLabels(), (QStringList{QStringLiteral("存档数据"), QStringLiteral("继续游戏")}));
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("存档数据"), QStringLiteral("继续游戏")}));
     // A new hospital: every department is 县级 already; nothing else is met.
     EXPECT_EQ(
         DialogText(),
@@ -106,8 +102,8 @@ TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {
             QStringLiteral("4、各科室至少拥有1名【住院医师】及以上职位医生</color>\r\n") + grey +
             QStringLiteral("5、医院利润指数不小于40,000元/"
                            "月且持续时间不少于4个月（医院利润指数可在存档数据中查看）。</color>"));
-    dialog->OnButtonClick(1);
-    EXPECT_FALSE(dialog->IsOpen());
+    Press(1);
+    EXPECT_FALSE(DialogOpen());
 
     // At 三级甲等 the hospital-wide title line drops out, the numbers close up and the profit line gets
     // the group hint.
@@ -127,7 +123,7 @@ TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {
     yiYuan().yiYuanDengJi = enYiYuanDengJi::SanJiTeDeng;
     main->OnMuBiaoButtonClick();
     EXPECT_EQ(DialogText(), QStringLiteral("您已通关！"));
-    EXPECT_EQ(dialog->ShownLabels(), (QStringList{QStringLiteral("存档数据"), QStringLiteral("继续游戏")}));
+    EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("存档数据"), QStringLiteral("继续游戏")}));
 }
 
 TEST_F(MainPanelTest, SuspensionAndReputationIndicatorsShowTogetherWithTheirDays) {
@@ -146,11 +142,11 @@ TEST_F(MainPanelTest, SuspensionAndReputationIndicatorsShowTogetherWithTheirDays
     main->OnTingYeButtonClick();
     EXPECT_EQ(DialogText(), QStringLiteral("医院停业整顿期间无病人前来就诊，剩余<color=#ca8f43>") +
                                 QString::number(tingYe - 10) + QStringLiteral("天</color>。"));
-    dialog->OnButtonClick(0);
+    Press(0);
     main->OnShengWangButtonClick();
     EXPECT_EQ(DialogText(), QStringLiteral("医院声望降低，每日就诊病人数量减半，剩余<color=#ca8f43>") +
                                 QString::number(shengWang) + QStringLiteral("天</color>。"));
-    dialog->OnButtonClick(0);
+    Press(0);
 
     // A state whose time has run out but that is still listed reads 1 day.
     yiYuan().yiYuanZhuangTaiList[0]->zhuangTaiStartDateTime = yiYuan().yiYuanDateTimeNow.addDays(-400);
@@ -177,11 +173,11 @@ TEST_F(MainPanelTest, MenuBelowYiJiYiDengStaysOpenUnderItsRefusalWithTimeFrozen)
     for (const Case& c : cases) {
         // The gate answers even though the screen behind it is not built yet.
         c.press();
-        ASSERT_TRUE(dialog->IsOpen()) << c.what;
+        ASSERT_TRUE(DialogOpen()) << c.what;
         EXPECT_EQ(DialogText(), QStringLiteral("医院等级达到<color=#ca8f43>一级乙等</color>后开放") +
                                     QString::fromUtf8(c.what));
         EXPECT_EQ(BasePanel::basePanelCount, 2);
-        dialog->OnButtonClick(0);
+        Press(0);
         EXPECT_TRUE(menu->IsOpen());
         EXPECT_EQ(BasePanel::basePanelCount, 1);
         EXPECT_TRUE(gm->yiYuanShiJianManager->isZanTingShiJian);
@@ -220,15 +216,15 @@ TEST_F(MainPanelTest, NextFeatureFollowsTheGradeAndHidesOnlyAfterACompletionOnTh
         EXPECT_EQ(main->daiKaiFangXiTongButton->visible(), !label.isEmpty()) << c.label;
         main->OnDaiKaiFangXiTongClick();
         if (label.isEmpty()) {
-            EXPECT_FALSE(dialog->IsOpen());
+            EXPECT_FALSE(DialogOpen());
             continue;
         }
         EXPECT_EQ(main->daiKaiFangText->text(), label);
-        ASSERT_TRUE(dialog->IsOpen());
+        ASSERT_TRUE(DialogOpen());
         EXPECT_TRUE(DialogText().startsWith(QStringLiteral("<color=#ca8f43>") + QString::fromUtf8(c.opens) +
                                             QStringLiteral("</color>后")))
             << DialogText().toStdString();
-        dialog->OnButtonClick(0);
+        Press(0);
     }
 }
 
@@ -263,7 +259,7 @@ TEST_F(MainPanelTest, LeavingWithTwoModalScreensOpenUnfreezesAndStopsTheLoop) {
     main->DoTuiChuCunDang();
     EXPECT_EQ(BasePanel::basePanelCount, 0);
     EXPECT_FALSE(menu->IsOpen());
-    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(DialogOpen());
     EXPECT_FALSE(gm->yiYuanShiJianManager->isZanTingShiJian);
     EXPECT_FALSE(gm->yiYuanShiJianManager->IsRunning());
     EXPECT_FALSE(main->IsActive());

@@ -257,14 +257,14 @@ TEST_F(RenYuanTest, ARenameIsRefusedWhenEmptyTooLongBannedOrWithAComma) {
         {QStringLiteral("张,三"), QStringLiteral("<color=#ff0000>医生名字中不能包含,！</color>")},
     };
     const QString before = a->renYuanName;
-    for (const NameCase& c : cases) {
-        SCOPED_TRACE(c.input.toStdString());
+    for (const NameCase& nameCase : cases) {
+        SCOPED_TRACE(nameCase.input.toStdString());
         Row(0)->OnRenYuanNameClick();
         ASSERT_TRUE(edit->IsOpen());
         EXPECT_TRUE(edit->nameInputField->text().isEmpty());
-        edit->nameInputField->setText(c.input);
+        edit->nameInputField->setText(nameCase.input);
         edit->OnCommitButtonClick();
-        EXPECT_EQ(DialogText(), c.refusal);
+        EXPECT_EQ(DialogText(), nameCase.refusal);
         Press(0);
         EXPECT_TRUE(edit->IsOpen());
         EXPECT_EQ(a->renYuanName, before);

@@ -1,7 +1,6 @@
 #include "staff/StaffFixture.h"
 
 #include "core/GameManager.h"
-#include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
@@ -13,22 +12,9 @@ void StaffFixture::SetUp() {
     GameFixture::SetUp();
     FoundAndOpen();
     gm = GameManager::gameManagerInsta;
-    dialog = gm->selectPanel;
     main = gm->mainPanelView;
 }
 
-QString StaffFixture::DialogText() const {
-    return dialog->IsOpen() ? dialog->panelText->text() : QString();
-}
-QStringList StaffFixture::DialogButtons() const {
-    return dialog->ShownLabels();
-}
-bool StaffFixture::DialogOpen() const {
-    return dialog->IsOpen();
-}
-void StaffFixture::Press(int button) {
-    dialog->OnButtonClick(button);
-}
 QString StaffFixture::ZhaoPinTiShi() const {
     return main->zhaoPinTiShiText->text();
 }

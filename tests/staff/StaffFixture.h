@@ -1,6 +1,6 @@
 #pragma once
-// A founded hospital with the staff screens at hand, and the few steps their tests repeat: pressing a
-// dialog, hiring a catalogue doctor, finding catalogue doctors by what they are.
+// A founded hospital with the staff screens at hand, and the few steps their tests repeat: hiring a
+// catalogue doctor, finding catalogue doctors by what they are.
 
 #include <functional>
 #include <memory>
@@ -12,7 +12,6 @@
 namespace jcyl {
 
 class GameManager;
-class SelectPanel;
 class MainPanel;
 class YiSheng;
 
@@ -22,10 +21,6 @@ class StaffFixture : public GameFixture {
   protected:
     void SetUp() override;
 
-    QString DialogText() const;
-    QStringList DialogButtons() const;
-    bool DialogOpen() const;
-    void Press(int button);
     QString ZhaoPinTiShi() const;
 
     // Catalogue doctors matching a test, in catalogue order.
@@ -34,7 +29,6 @@ class StaffFixture : public GameFixture {
     static std::shared_ptr<YiSheng> Hire(int ysId, enZhaoPinType type = enZhaoPinType::SheHuiZhaoPin);
 
     GameManager* gm = nullptr;
-    SelectPanel* dialog = nullptr;
     MainPanel* main = nullptr;
 };
 

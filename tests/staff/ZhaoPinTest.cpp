@@ -154,13 +154,27 @@ TEST_F(ZhaoPinTest, TheHeadHunterFeeIsFiveSalariesOfTheHeadHuntedAndIsPaidAtHiri
     GameDatas::yiYuan->yiYuanDengJi = enYiYuanDengJi::SanJiBingDeng;
     WaitingCandidates(enZhaoPinType::LieTouZhaoPin, enKeShi::WaiKe);
     const std::shared_ptr<YiSheng> candidate = Item(0)->yiSheng;
-    const auto fee = static_cast<std::int64_t>(static_cast<float>(candidate->GetYiShengXinZi()) * 5.0f);
+    // Five months of the head-hunted salary, which is 1.5 × the market salary of the title (10,000,
+    // 30,000, 100,000); at this grade the head-hunter brings no 住院医师.
+    struct Fee {
+        enLinChuangZhiCheng title;
+        std::int64_t fee;
+        const char* shown;
+    };
+    const Fee fees[] = {{enLinChuangZhiCheng::ZhuZhiYiShi, 75000, "75,000"},
+                        {enLinChuangZhiCheng::FuZhuRenYiShi, 225000, "225,000"},
+                        {enLinChuangZhiCheng::ZhuRenYiShi, 750000, "750,000"}};
+    const Fee* expected = nullptr;
+    for (const Fee& f : fees)
+        if (f.title == candidate->linChuangZhiCheng) expected = &f;
+    ASSERT_NE(expected, nullptr);
+    const std::int64_t fee = expected->fee;
     EXPECT_TRUE(candidate->isLieTouZhaoPin);
     Item(0)->OnItemClick();
 
     ZiJin() = fee - 1;
     gm->mianShiPanel->OnPinYongClick();
-    EXPECT_EQ(DialogText(), QStringLiteral("需要支付<color=#ca8f43>") + CommonDefine::NumberToString(fee) +
+    EXPECT_EQ(DialogText(), QStringLiteral("需要支付<color=#ca8f43>") + QString::fromUtf8(expected->shown) +
                                 QStringLiteral("元</color>人民币作为猎头费用，是否确认聘用？"));
     Press(1);
     EXPECT_EQ(DialogText(), QStringLiteral("资金不足以支付猎头费用，无法进行聘用！"));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
@@ -43,6 +44,32 @@ void GameFixture::AdvanceDays(int n) {
     int target = GameDatas::yiYuan->yiYuanCunHuoDay + n;
     for (int f = 0; f < (n + 2) * 120 && GameDatas::yiYuan->yiYuanCunHuoDay < target; ++f)
         app->scheduler.Advance(1.0 / 60);
+}
+
+bool GameFixture::DialogOpen() {
+    return GameManager::gameManagerInsta->selectPanel->IsOpen();
+}
+
+QString GameFixture::DialogText() {
+    const SelectPanel& dialog = *GameManager::gameManagerInsta->selectPanel;
+    return dialog.IsOpen() ? dialog.panelText->text() : QString();
+}
+
+QStringList GameFixture::DialogButtons() {
+    return GameManager::gameManagerInsta->selectPanel->ShownLabels();
+}
+
+int GameFixture::DialogLayout() {
+    return GameManager::gameManagerInsta->selectPanel->YangShi();
+}
+
+void GameFixture::Press(int button) {
+    GameManager::gameManagerInsta->selectPanel->OnButtonClick(button);
+}
+
+void GameFixture::AnswerDialogs() {
+    while (DialogOpen())
+        Press(0);
 }
 
 }  // namespace jcyl::testing

@@ -1,8 +1,11 @@
 #pragma once
 // A running game for tests: the real composition (SQLite store in a temporary folder, virtual-time
-// scheduler, headless device), a fixed seed, and helpers to found a hospital and step time.
+// scheduler, headless device), a fixed seed, and helpers to found a hospital, step time and answer the
+// decision dialog as a player does.
 
 #include <gtest/gtest.h>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -22,6 +25,17 @@ class GameFixture : public ::testing::Test {
     void AdvanceSeconds(double seconds);
     // Advances frame by frame until the day count has grown by n (or a generous bound is hit).
     void AdvanceDays(int n);
+
+    // The decision dialog (GameManager's SelectPanel) as the player sees it.
+    static bool DialogOpen();
+    // The text of the open dialog; empty when none is open.
+    static QString DialogText();
+    static QStringList DialogButtons();
+    // The dialog's layout (SelectPanel::YangShi).
+    static int DialogLayout();
+    static void Press(int button);
+    // Answers every open decision with its first button (pay, refuse, close), as a hurried player would.
+    static void AnswerDialogs();
 
     QTemporaryDir dir;
     std::unique_ptr<driver::GameApp> app;
