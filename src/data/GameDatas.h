@@ -311,6 +311,8 @@ class GameDatas {
     static std::vector<std::shared_ptr<YiSheng>> GetCurrentMianShiYiShengList();
     static void DoAddMianShiYiShengList(enZhaoPinType zhaoPinType, enKeShi eKeShi);
     static void DoRemoveMianShiYiSheng(const std::shared_ptr<YiSheng>& xieJueYiSheng);
+    // Stores exactly these candidates as the ones waiting, in order; none deletes the key.
+    static void SaveCurrentMianShiYiShengList(const std::vector<std::shared_ptr<YiSheng>>& list);
     static void ClearCurrentMianShiYiShengList();
     // Draws a batch of candidates (staff/).
     static std::vector<std::shared_ptr<YiSheng>> GetMianShiYiShengList(enZhaoPinType zhaoPinType,

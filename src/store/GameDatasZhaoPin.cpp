@@ -115,6 +115,11 @@ void GameDatas::DoRemoveMianShiYiSheng(const std::shared_ptr<YiSheng>& xieJueYiS
     PutMianShiIds(list);
 }
 
+void GameDatas::SaveCurrentMianShiYiShengList(const std::vector<std::shared_ptr<YiSheng>>& list) {
+    if (!saveKeys) return;
+    PutMianShiIds(list);
+}
+
 void GameDatas::ClearCurrentMianShiYiShengList() {
     if (!saveKeys) return;
     Remove(saveKeys->CurrentMianShiYiShengIdListKey());

@@ -1,0 +1,24 @@
+#include "support/ProgramRun.h"
+
+#include <gtest/gtest.h>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace jcyl::testing {
+
+ProgramRun RunProgram(const QString& program, const QStringList& args, const QString& input) {
+    QProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForStarted()) << program.toStdString();
+    p.write(input.toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000)) << program.toStdString();
+    ProgramRun run;
+    run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    run.errors = QString::fromUtf8(p.readAllStandardError());
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty()) run.answers.append(QJsonDocument::fromJson(line).object());
+    return run;
+}
+
+}  // namespace jcyl::testing
