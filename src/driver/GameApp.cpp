@@ -58,6 +58,19 @@ QString GameApp::StoreFilePath(const QString& dataDir) {
     return QDir(dir).filePath(QStringLiteral("jcyl.db"));
 }
 
+bool GameApp::LoadGameData(QString* error) {
+    // A folder of resource files in place of the packaged ones, for checking content and broken files.
+    if (QString dir = qEnvironmentVariable("JCYL_RESOURCE_DIR"); !dir.isEmpty())
+        platform::Resources::SetTextOverrideDir(dir);
+    try {
+        GameDatas::LoadGameDatas();
+    } catch (const GameDataError& e) {
+        *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    return true;
+}
+
 bool GameApp::Init(const GameOptions& options, QString* error) {
     if (options.seed)
         CommonDefine::SeedRandom(*options.seed);
@@ -82,16 +95,7 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     gameManager->AdaptLayout(device->ScreenSize());
     device->SetKeepAwake(true);
 
-    // A folder of resource files in place of the packaged ones, for checking content and broken files.
-    if (QString dir = qEnvironmentVariable("JCYL_RESOURCE_DIR"); !dir.isEmpty())
-        platform::Resources::SetTextOverrideDir(dir);
-    try {
-        GameDatas::LoadGameDatas();
-    } catch (const GameDataError& e) {
-        *error = QString::fromUtf8(e.what());
-        return false;
-    }
-    return true;
+    return LoadGameData(error);
 }
 
 }  // namespace jcyl::driver

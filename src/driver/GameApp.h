@@ -38,6 +38,8 @@ class GameApp {
     // Opens the store, sets up services and screens and loads the game data; false with a message.
     bool Init(const GameOptions& options, QString* error);
 
+    // Loads the packaged game data (or the text resources of JCYL_RESOURCE_DIR); false with a message.
+    static bool LoadGameData(QString* error);
     // The store's file under the data folder.
     static QString StoreFilePath(const QString& dataDir);
     // The program is being suspended (sent to the background) or is about to quit: everything saved is
