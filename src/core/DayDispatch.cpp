@@ -13,7 +13,7 @@ constexpr const char* kCheckNames[DayDispatch::kCheckCount] = {"KeYan", "MianShi
 template <typename E, typename Table>
 void ListEnumTable(const QString& table, const Table& entries, QStringList* out) {
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i]) *out << table + u' ' + EnumName(static_cast<E>(i));
+        if (entries[i]) *out << table + u' ' + QString::fromLatin1(EnumTraits<E>::members[i].name);
 }
 }  // namespace
 

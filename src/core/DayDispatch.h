@@ -42,16 +42,16 @@ struct DayDispatch {
     // The recruitment hint, refreshed every day and when a hospital opens.
     std::function<void()> refreshZhaoPinXinXi;
     // What re-opens each pending decision.
-    std::array<std::function<void()>, EnumValueCount<enDaiChuLiShiJian>()> daiChuLiShiJian;
+    std::array<std::function<void()>, EnumCount<enDaiChuLiShiJian>> daiChuLiShiJian;
     // The operation of each random event kind; true when it showed its event.
-    std::array<std::function<bool()>, EnumValueCount<enShiJianType>()> shiJian;
+    std::array<std::function<bool()>, EnumCount<enShiJianType>> shiJian;
 
     std::function<void()>& operator[](Row row) { return calendar[static_cast<std::size_t>(row)]; }
     std::function<bool()>& operator[](Check check) { return checks[static_cast<std::size_t>(check)]; }
     std::function<void()>& operator[](enDaiChuLiShiJian pending) {
-        return daiChuLiShiJian[static_cast<std::size_t>(pending)];
+        return daiChuLiShiJian[EnumIndex(pending)];
     }
-    std::function<bool()>& operator[](enShiJianType kind) { return shiJian[static_cast<std::size_t>(kind)]; }
+    std::function<bool()>& operator[](enShiJianType kind) { return shiJian[EnumIndex(kind)]; }
 
     // Calls an entry if it is filled; an empty check or draw shows nothing.
     static void Run(const std::function<void()>& entry) {

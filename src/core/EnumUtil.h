@@ -13,20 +13,22 @@ constexpr int ToInt(E e) {
     return static_cast<int>(static_cast<std::uint8_t>(e));
 }
 
-// One more than the largest member value: the size of a table indexed by the enumeration's values.
+// The position of a member in EnumTraits<E>::members (0 to EnumCount<E> - 1), for arrays indexed by an
+// enumeration; a value that names no member gives a position outside that range.
 template <typename E>
-constexpr std::size_t EnumValueCount() {
-    std::size_t n = 0;
-    for (const EnumMember& m : EnumTraits<E>::members)
-        if (m.value + 1u > n) n = m.value + 1u;
-    return n;
+constexpr int EnumIndex(E e) {
+    return ToInt(e) - EnumTraits<E>::members[0].value;
+}
+
+template <typename E>
+constexpr bool IsEnumMember(int n) {
+    const int i = n - EnumTraits<E>::members[0].value;
+    return i >= 0 && i < EnumCount<E>;
 }
 
 template <typename E>
 const EnumMember* FindEnumMember(E e) {
-    for (const EnumMember& m : EnumTraits<E>::members)
-        if (m.value == static_cast<std::uint8_t>(e)) return &m;
-    return nullptr;
+    return IsEnumMember<E>(ToInt(e)) ? &EnumTraits<E>::members[EnumIndex(e)] : nullptr;
 }
 
 // The member name as saves and tables write it ("NULL", "YiJiBingDeng"); a value that names no member
@@ -55,22 +57,10 @@ bool ParseEnum(const QString& text, E* out) {
         }
     }
     bool ok = false;
-    int n = text.trimmed().toInt(&ok);
-    if (!ok) return false;
-    for (const EnumMember& m : EnumTraits<E>::members) {
-        if (m.value == n) {
-            *out = static_cast<E>(m.value);
-            return true;
-        }
-    }
-    return false;
-}
-
-template <typename E>
-bool IsEnumMember(int n) {
-    for (const EnumMember& m : EnumTraits<E>::members)
-        if (m.value == n) return true;
-    return false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || !IsEnumMember<E>(n)) return false;
+    *out = static_cast<E>(n);
+    return true;
 }
 
 template <typename E>

@@ -1,537 +1,323 @@
 #pragma once
 // The game's enumerations. Each is one byte; its member names and numbers appear in saves and tables,
-// its display names on screen. A member the game calls NULL is spelt NULL_ here (NULL is a C macro);
-// its name text stays "NULL".
+// its display names on screen. Each enumeration is written once, as a list of X(member, value) or
+// X(member, value, "display name") in value order; JCYL_ENUM makes of it both the enum class and its
+// EnumTraits, so the two cannot disagree. A member the game calls NULL is spelt NULL_ here (NULL is a C
+// macro); its name text stays "NULL".
 
 #include <cstdint>
+#include <string_view>
 
 namespace jcyl {
 
 struct EnumMember {
     std::uint8_t value;
-    const char* name;     // as in saves and tables
-    const char* display;  // shown to the player; nullptr when the member has no display name
+    const char* name;               // as in saves and tables
+    const char* display = nullptr;  // shown to the player; nullptr when the member has no display name
 };
 
 // EnumTraits<E>::members lists every member of E in value order.
 template <typename E>
 struct EnumTraits;
 
+// The number of members of E. Members are numbered one after another from the first one's value, so an
+// array of EnumCount<E> entries holds one per member (indexed by EnumIndex, core/EnumUtil.h).
+template <typename E>
+inline constexpr int EnumCount = static_cast<int>(sizeof(EnumTraits<E>::members) / sizeof(EnumMember));
+
+namespace enum_detail {
+
+// The name saves and tables use: the member's own, except NULL_, which the game writes "NULL".
+constexpr const char* SaveName(const char* member) {
+    return std::string_view(member) == "NULL_" ? "NULL" : member;
+}
+
+template <int N>
+constexpr bool NumberedOneAfterAnother(const EnumMember (&members)[N]) {
+    for (int i = 1; i < N; ++i)
+        if (members[i].value != members[i - 1].value + 1) return false;
+    return true;
+}
+
+}  // namespace enum_detail
+
+#define JCYL_ENUM_VALUE(member, value, ...) member = value,
+#define JCYL_ENUM_MEMBER(member, value, ...) \
+    EnumMember{value, enum_detail::SaveName(#member) __VA_OPT__(, ) __VA_ARGS__},
+#define JCYL_ENUM(E, LIST)                                                      \
+    enum class E : std::uint8_t { LIST(JCYL_ENUM_VALUE) };                      \
+    template <>                                                                 \
+    struct EnumTraits<E> {                                                      \
+        static constexpr EnumMember members[] = {LIST(JCYL_ENUM_MEMBER)};       \
+    };                                                                          \
+    static_assert(enum_detail::NumberedOneAfterAnother(EnumTraits<E>::members), \
+                  #E " lists its members in value order without gaps")
+
 // Grade of the hospital.
-enum class enYiYuanDengJi : std::uint8_t {
-    NULL_ = 0,
-    YiJiBingDeng = 1,
-    YiJiYiDeng = 2,
-    YiJiJiaDeng = 3,
-    ErJiBingDeng = 4,
-    ErJiYiDeng = 5,
-    ErJiJiaDeng = 6,
-    SanJiBingDeng = 7,
-    SanJiYiDeng = 8,
-    SanJiJiaDeng = 9,
-    SanJiTeDeng = 10,
-};
-template <>
-struct EnumTraits<enYiYuanDengJi> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "野鸡医院"},         {1, "YiJiBingDeng", "一级丙等"},  {2, "YiJiYiDeng", "一级乙等"},
-        {3, "YiJiJiaDeng", "一级甲等"},  {4, "ErJiBingDeng", "二级丙等"},  {5, "ErJiYiDeng", "二级乙等"},
-        {6, "ErJiJiaDeng", "二级甲等"},  {7, "SanJiBingDeng", "三级丙等"}, {8, "SanJiYiDeng", "三级乙等"},
-        {9, "SanJiJiaDeng", "三级甲等"}, {10, "SanJiTeDeng", "三级特等"},
-    };
-};
+#define JCYL_EN_YIYUANDENGJI(X)     \
+    X(NULL_, 0, "野鸡医院")         \
+    X(YiJiBingDeng, 1, "一级丙等")  \
+    X(YiJiYiDeng, 2, "一级乙等")    \
+    X(YiJiJiaDeng, 3, "一级甲等")   \
+    X(ErJiBingDeng, 4, "二级丙等")  \
+    X(ErJiYiDeng, 5, "二级乙等")    \
+    X(ErJiJiaDeng, 6, "二级甲等")   \
+    X(SanJiBingDeng, 7, "三级丙等") \
+    X(SanJiYiDeng, 8, "三级乙等")   \
+    X(SanJiJiaDeng, 9, "三级甲等")  \
+    X(SanJiTeDeng, 10, "三级特等")
+JCYL_ENUM(enYiYuanDengJi, JCYL_EN_YIYUANDENGJI);
 
 // A doctor's education.
-enum class enXueLi : std::uint8_t {
-    NULL_ = 0,
-    ZhongZhuan = 1,
-    DaZhuan = 2,
-    BenKe = 3,
-    ShuoShi = 4,
-    BoShi = 5,
-    BoShiHou = 6,
-};
-template <>
-struct EnumTraits<enXueLi> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "无学历"},  {1, "ZhongZhuan", "中专"}, {2, "DaZhuan", "大专"},    {3, "BenKe", "本科"},
-        {4, "ShuoShi", "硕士"}, {5, "BoShi", "博士"},      {6, "BoShiHou", "博士后"},
-    };
-};
+#define JCYL_EN_XUELI(X)     \
+    X(NULL_, 0, "无学历")    \
+    X(ZhongZhuan, 1, "中专") \
+    X(DaZhuan, 2, "大专")    \
+    X(BenKe, 3, "本科")      \
+    X(ShuoShi, 4, "硕士")    \
+    X(BoShi, 5, "博士")      \
+    X(BoShiHou, 6, "博士后")
+JCYL_ENUM(enXueLi, JCYL_EN_XUELI);
 
 // A doctor's clinical title.
-enum class enLinChuangZhiCheng : std::uint8_t {
-    NULL_ = 0,
-    ZhuYuanYiShi = 1,
-    ZhuZhiYiShi = 2,
-    FuZhuRenYiShi = 3,
-    ZhuRenYiShi = 4,
-};
-template <>
-struct EnumTraits<enLinChuangZhiCheng> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "空"},
-        {1, "ZhuYuanYiShi", "住院医师"},
-        {2, "ZhuZhiYiShi", "主治医师"},
-        {3, "FuZhuRenYiShi", "副主任医师"},
-        {4, "ZhuRenYiShi", "主任医师"},
-    };
-};
+#define JCYL_EN_LINCHUANGZHICHENG(X)  \
+    X(NULL_, 0, "空")                 \
+    X(ZhuYuanYiShi, 1, "住院医师")    \
+    X(ZhuZhiYiShi, 2, "主治医师")     \
+    X(FuZhuRenYiShi, 3, "副主任医师") \
+    X(ZhuRenYiShi, 4, "主任医师")
+JCYL_ENUM(enLinChuangZhiCheng, JCYL_EN_LINCHUANGZHICHENG);
 
 // A doctor's teaching title.
-enum class enJiaoXueZhiCheng : std::uint8_t {
-    NULL_ = 0,
-    JiangShi = 1,
-    FuJiaoShou = 2,
-    JiaoShou = 3,
-};
-template <>
-struct EnumTraits<enJiaoXueZhiCheng> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "无"},
-        {1, "JiangShi", "讲师"},
-        {2, "FuJiaoShou", "副教授"},
-        {3, "JiaoShou", "教授"},
-    };
-};
+#define JCYL_EN_JIAOXUEZHICHENG(X) \
+    X(NULL_, 0, "无")              \
+    X(JiangShi, 1, "讲师")         \
+    X(FuJiaoShou, 2, "副教授")     \
+    X(JiaoShou, 3, "教授")
+JCYL_ENUM(enJiaoXueZhiCheng, JCYL_EN_JIAOXUEZHICHENG);
 
 // Department.
-enum class enKeShi : std::uint8_t {
-    NULL_ = 0,
-    NeiKe = 1,
-    WaiKe = 2,
-    ErKe = 3,
-    YanKe = 4,
-    ZhongLiuKe = 5,
-    FuChanKe = 6,
-    KouQiangKe = 7,
-};
-template <>
-struct EnumTraits<enKeShi> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "空闲"},       {1, "NeiKe", "内科"},        {2, "WaiKe", "外科"},
-        {3, "ErKe", "儿科"},       {4, "YanKe", "眼科"},        {5, "ZhongLiuKe", "肿瘤科"},
-        {6, "FuChanKe", "妇产科"}, {7, "KouQiangKe", "口腔科"},
-    };
-};
+#define JCYL_EN_KESHI(X)       \
+    X(NULL_, 0, "空闲")        \
+    X(NeiKe, 1, "内科")        \
+    X(WaiKe, 2, "外科")        \
+    X(ErKe, 3, "儿科")         \
+    X(YanKe, 4, "眼科")        \
+    X(ZhongLiuKe, 5, "肿瘤科") \
+    X(FuChanKe, 6, "妇产科")   \
+    X(KouQiangKe, 7, "口腔科")
+JCYL_ENUM(enKeShi, JCYL_EN_KESHI);
 
 // Level of a department.
-enum class enKeShiDengJi : std::uint8_t {
-    NULL_ = 0,
-    XianJi = 1,
-    ShiJi = 2,
-    ShengJi = 3,
-    GuoJiaJi = 4,
-    ShiJieJi = 5,
-};
-template <>
-struct EnumTraits<enKeShiDengJi> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "空"},      {1, "XianJi", "县级"},     {2, "ShiJi", "市级"},
-        {3, "ShengJi", "省级"}, {4, "GuoJiaJi", "国家级"}, {5, "ShiJieJi", "世界级"},
-    };
-};
+#define JCYL_EN_KESHIDENGJI(X) \
+    X(NULL_, 0, "空")          \
+    X(XianJi, 1, "县级")       \
+    X(ShiJi, 2, "市级")        \
+    X(ShengJi, 3, "省级")      \
+    X(GuoJiaJi, 4, "国家级")   \
+    X(ShiJieJi, 5, "世界级")
+JCYL_ENUM(enKeShiDengJi, JCYL_EN_KESHIDENGJI);
 
 // Kind of a statistics counter.
-enum class enTongJiType : std::uint8_t {
-    JieDaiBingRen = 0,
-    BingRenZhiYu = 1,
-    ZhiYuShouYi = 2,
-};
-template <>
-struct EnumTraits<enTongJiType> {
-    static constexpr EnumMember members[] = {
-        {0, "JieDaiBingRen", nullptr},
-        {1, "BingRenZhiYu", nullptr},
-        {2, "ZhiYuShouYi", nullptr},
-    };
-};
+#define JCYL_EN_TONGJITYPE(X) \
+    X(JieDaiBingRen, 0)       \
+    X(BingRenZhiYu, 1)        \
+    X(ZhiYuShouYi, 2)
+JCYL_ENUM(enTongJiType, JCYL_EN_TONGJITYPE);
 
 // Kind of recruitment.
-enum class enZhaoPinType : std::uint8_t {
-    NULL_ = 0,
-    SheHuiZhaoPin = 1,
-    XiaoYuanZhaoPin = 2,
-    LieTouZhaoPin = 3,
-};
-template <>
-struct EnumTraits<enZhaoPinType> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "空"},
-        {1, "SheHuiZhaoPin", "社会招聘"},
-        {2, "XiaoYuanZhaoPin", "名校招聘"},
-        {3, "LieTouZhaoPin", "猎头招聘"},
-    };
-};
+#define JCYL_EN_ZHAOPINTYPE(X)        \
+    X(NULL_, 0, "空")                 \
+    X(SheHuiZhaoPin, 1, "社会招聘")   \
+    X(XiaoYuanZhaoPin, 2, "名校招聘") \
+    X(LieTouZhaoPin, 3, "猎头招聘")
+JCYL_ENUM(enZhaoPinType, JCYL_EN_ZHAOPINTYPE);
 
 // Steps of the beginner's guide.
-enum class enZhiDao : std::uint8_t {
-    NULL_ = 0,
-    DianJiZhaoPinAnNiu = 1,
-    SheHuiZhaoPinJieShao = 2,
-    MingXiaoZhaoPinjieShao = 3,
-    LieTouZhaoPinJieShao = 4,
-    XuanZeSheHuiZhaoPin = 5,
-    ZhaoPinQueDing = 6,
-    XuanZeMianShi = 7,
-    PinYongMianShi = 8,
-    DaKaiMenZhen = 9,
-    ChaKanMenZhenYiSheng = 10,
-    CloseMenZhen = 11,
-    DaKaiMuBiao = 12,
-    CloseMuBiao = 13,
-    DaKaiKeShi = 14,
-    ChaKanKeShi = 15,
-    KeYan = 16,
-    QueDingKeYan = 17,
-    KeShiFanMangDu = 18,
-    DongJieShiJian = 19,
-    CloseKeShiPanel = 20,
-    End = 21,
-};
-template <>
-struct EnumTraits<enZhiDao> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", nullptr},
-        {1, "DianJiZhaoPinAnNiu", nullptr},
-        {2, "SheHuiZhaoPinJieShao", nullptr},
-        {3, "MingXiaoZhaoPinjieShao", nullptr},
-        {4, "LieTouZhaoPinJieShao", nullptr},
-        {5, "XuanZeSheHuiZhaoPin", nullptr},
-        {6, "ZhaoPinQueDing", nullptr},
-        {7, "XuanZeMianShi", nullptr},
-        {8, "PinYongMianShi", nullptr},
-        {9, "DaKaiMenZhen", nullptr},
-        {10, "ChaKanMenZhenYiSheng", nullptr},
-        {11, "CloseMenZhen", nullptr},
-        {12, "DaKaiMuBiao", nullptr},
-        {13, "CloseMuBiao", nullptr},
-        {14, "DaKaiKeShi", nullptr},
-        {15, "ChaKanKeShi", nullptr},
-        {16, "KeYan", nullptr},
-        {17, "QueDingKeYan", nullptr},
-        {18, "KeShiFanMangDu", nullptr},
-        {19, "DongJieShiJian", nullptr},
-        {20, "CloseKeShiPanel", nullptr},
-        {21, "End", nullptr},
-    };
-};
+#define JCYL_EN_ZHIDAO(X)        \
+    X(NULL_, 0)                  \
+    X(DianJiZhaoPinAnNiu, 1)     \
+    X(SheHuiZhaoPinJieShao, 2)   \
+    X(MingXiaoZhaoPinjieShao, 3) \
+    X(LieTouZhaoPinJieShao, 4)   \
+    X(XuanZeSheHuiZhaoPin, 5)    \
+    X(ZhaoPinQueDing, 6)         \
+    X(XuanZeMianShi, 7)          \
+    X(PinYongMianShi, 8)         \
+    X(DaKaiMenZhen, 9)           \
+    X(ChaKanMenZhenYiSheng, 10)  \
+    X(CloseMenZhen, 11)          \
+    X(DaKaiMuBiao, 12)           \
+    X(CloseMuBiao, 13)           \
+    X(DaKaiKeShi, 14)            \
+    X(ChaKanKeShi, 15)           \
+    X(KeYan, 16)                 \
+    X(QueDingKeYan, 17)          \
+    X(KeShiFanMangDu, 18)        \
+    X(DongJieShiJian, 19)        \
+    X(CloseKeShiPanel, 20)       \
+    X(End, 21)
+JCYL_ENUM(enZhiDao, JCYL_EN_ZHIDAO);
 
 // The decision that the hospital is waiting for.
-enum class enDaiChuLiShiJian : std::uint8_t {
-    NULL_ = 0,
-    ZhiFuGongZi = 1,
-    ZhiYuLvDiYiNao = 2,
-    PoChanSelect = 3,
-    HouQinYuSuan = 4,
-    BaoFeiSelect = 5,
-    NianZhongJiangSelect = 6,
-    HongBaoSelect = 7,
-    FuHuoSelect = 8,
-    FuHuoLingQuLiBao = 9,
-    CaiDanLingQuLiBao = 10,
-};
-template <>
-struct EnumTraits<enDaiChuLiShiJian> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", nullptr},
-        {1, "ZhiFuGongZi", nullptr},
-        {2, "ZhiYuLvDiYiNao", nullptr},
-        {3, "PoChanSelect", nullptr},
-        {4, "HouQinYuSuan", nullptr},
-        {5, "BaoFeiSelect", nullptr},
-        {6, "NianZhongJiangSelect", nullptr},
-        {7, "HongBaoSelect", nullptr},
-        {8, "FuHuoSelect", nullptr},
-        {9, "FuHuoLingQuLiBao", nullptr},
-        {10, "CaiDanLingQuLiBao", nullptr},
-    };
-};
+#define JCYL_EN_DAICHULISHIJIAN(X) \
+    X(NULL_, 0)                    \
+    X(ZhiFuGongZi, 1)              \
+    X(ZhiYuLvDiYiNao, 2)           \
+    X(PoChanSelect, 3)             \
+    X(HouQinYuSuan, 4)             \
+    X(BaoFeiSelect, 5)             \
+    X(NianZhongJiangSelect, 6)     \
+    X(HongBaoSelect, 7)            \
+    X(FuHuoSelect, 8)              \
+    X(FuHuoLingQuLiBao, 9)         \
+    X(CaiDanLingQuLiBao, 10)
+JCYL_ENUM(enDaiChuLiShiJian, JCYL_EN_DAICHULISHIJIAN);
 
 // Kind of hospital event.
-enum class enShiJianType : std::uint8_t {
-    NULL_ = 0,
-    YiLiaoShiGu = 1,
-    WuDuanYiNao = 2,
-    MianFeiZhiLiao = 3,
-    KuoJianShiJiKeShi = 4,
-    KuoJianShengJiKeShi = 5,
-    KuoJianGuoJiaJiKeShi = 6,
-    KuoJianShiJieJiKeShi = 7,
-    JiaoXueRenWu1 = 8,
-    ZiRanZaiHai = 9,
-    ZhuanJiaHuiZhen = 10,
-    LingDaoShiCha = 11,
-    WeiShengWeiXunShi = 12,
-    YiShengTuiXiu = 13,
-    ZhangGongZi = 14,
-    YiShengShouHongBao = 15,
-    BingRenTaoFei = 16,
-    WaiYuanZhuanSong = 17,
-    ShouShuWuQianZi = 18,
-    YinDuYao = 19,
-    HuangNiu = 20,
-    XueShuBuDuan = 21,
-};
-template <>
-struct EnumTraits<enShiJianType> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", nullptr},
-        {1, "YiLiaoShiGu", nullptr},
-        {2, "WuDuanYiNao", nullptr},
-        {3, "MianFeiZhiLiao", nullptr},
-        {4, "KuoJianShiJiKeShi", nullptr},
-        {5, "KuoJianShengJiKeShi", nullptr},
-        {6, "KuoJianGuoJiaJiKeShi", nullptr},
-        {7, "KuoJianShiJieJiKeShi", nullptr},
-        {8, "JiaoXueRenWu1", nullptr},
-        {9, "ZiRanZaiHai", nullptr},
-        {10, "ZhuanJiaHuiZhen", nullptr},
-        {11, "LingDaoShiCha", nullptr},
-        {12, "WeiShengWeiXunShi", nullptr},
-        {13, "YiShengTuiXiu", nullptr},
-        {14, "ZhangGongZi", nullptr},
-        {15, "YiShengShouHongBao", nullptr},
-        {16, "BingRenTaoFei", nullptr},
-        {17, "WaiYuanZhuanSong", nullptr},
-        {18, "ShouShuWuQianZi", nullptr},
-        {19, "YinDuYao", nullptr},
-        {20, "HuangNiu", nullptr},
-        {21, "XueShuBuDuan", nullptr},
-    };
-};
+#define JCYL_EN_SHIJIANTYPE(X) \
+    X(NULL_, 0)                \
+    X(YiLiaoShiGu, 1)          \
+    X(WuDuanYiNao, 2)          \
+    X(MianFeiZhiLiao, 3)       \
+    X(KuoJianShiJiKeShi, 4)    \
+    X(KuoJianShengJiKeShi, 5)  \
+    X(KuoJianGuoJiaJiKeShi, 6) \
+    X(KuoJianShiJieJiKeShi, 7) \
+    X(JiaoXueRenWu1, 8)        \
+    X(ZiRanZaiHai, 9)          \
+    X(ZhuanJiaHuiZhen, 10)     \
+    X(LingDaoShiCha, 11)       \
+    X(WeiShengWeiXunShi, 12)   \
+    X(YiShengTuiXiu, 13)       \
+    X(ZhangGongZi, 14)         \
+    X(YiShengShouHongBao, 15)  \
+    X(BingRenTaoFei, 16)       \
+    X(WaiYuanZhuanSong, 17)    \
+    X(ShouShuWuQianZi, 18)     \
+    X(YinDuYao, 19)            \
+    X(HuangNiu, 20)            \
+    X(XueShuBuDuan, 21)
+JCYL_ENUM(enShiJianType, JCYL_EN_SHIJIANTYPE);
 
 // Kind of an active hospital state.
-enum class enYiYuanZhuangTai : std::uint8_t {
-    NULL_ = 0,
-    ShengWangJiangDi = 1,
-    AddGongZuoQiangDu = 2,
-    CheckYaLiGuoDa = 3,
-    YinDuFangZhiYao = 4,
-};
-template <>
-struct EnumTraits<enYiYuanZhuangTai> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", nullptr},           {1, "ShengWangJiangDi", nullptr}, {2, "AddGongZuoQiangDu", nullptr},
-        {3, "CheckYaLiGuoDa", nullptr}, {4, "YinDuFangZhiYao", nullptr},
-    };
-};
+#define JCYL_EN_YIYUANZHUANGTAI(X) \
+    X(NULL_, 0)                    \
+    X(ShengWangJiangDi, 1)         \
+    X(AddGongZuoQiangDu, 2)        \
+    X(CheckYaLiGuoDa, 3)           \
+    X(YinDuFangZhiYao, 4)
+JCYL_ENUM(enYiYuanZhuangTai, JCYL_EN_YIYUANZHUANGTAI);
 
 // How a random event's next date is drawn.
-enum class enShiJianTimeSpaceType : std::uint8_t {
-    ZuiDuanShiJian = 0,
-    JianGeShiJian = 1,
-};
-template <>
-struct EnumTraits<enShiJianTimeSpaceType> {
-    static constexpr EnumMember members[] = {
-        {0, "ZuiDuanShiJian", nullptr},
-        {1, "JianGeShiJian", nullptr},
-    };
-};
+#define JCYL_EN_SHIJIANTIMESPACETYPE(X) \
+    X(ZuiDuanShiJian, 0)                \
+    X(JianGeShiJian, 1)
+JCYL_ENUM(enShiJianTimeSpaceType, JCYL_EN_SHIJIANTIMESPACETYPE);
 
 // Kind of natural disaster.
-enum class enZiRanZaiHaiType : std::uint8_t {
-    NULL_ = 0,
-    CheHuo = 1,
-    HuoZai = 2,
-    NiShiLiu = 3,
-    DiZhen = 4,
-    HongZai = 5,
-    WenYi = 6,
-};
-template <>
-struct EnumTraits<enZiRanZaiHaiType> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "空"},     {1, "CheHuo", "车祸"},  {2, "HuoZai", "火灾"}, {3, "NiShiLiu", "泥石流"},
-        {4, "DiZhen", "地震"}, {5, "HongZai", "洪灾"}, {6, "WenYi", "瘟疫"},
-    };
-};
+#define JCYL_EN_ZIRANZAIHAITYPE(X) \
+    X(NULL_, 0, "空")              \
+    X(CheHuo, 1, "车祸")           \
+    X(HuoZai, 2, "火灾")           \
+    X(NiShiLiu, 3, "泥石流")       \
+    X(DiZhen, 4, "地震")           \
+    X(HongZai, 5, "洪灾")          \
+    X(WenYi, 6, "瘟疫")
+JCYL_ENUM(enZiRanZaiHaiType, JCYL_EN_ZIRANZAIHAITYPE);
 
 // Size of a natural disaster.
-enum class enZiRanZaiHaiJiBie : std::uint8_t {
-    Xiao = 0,
-    Zhong = 1,
-    Da = 2,
-    TeDa = 3,
-};
-template <>
-struct EnumTraits<enZiRanZaiHaiJiBie> {
-    static constexpr EnumMember members[] = {
-        {0, "Xiao", "小型"},
-        {1, "Zhong", "中型"},
-        {2, "Da", "大型"},
-        {3, "TeDa", "特大型"},
-    };
-};
+#define JCYL_EN_ZIRANZAIHAIJIBIE(X) \
+    X(Xiao, 0, "小型")              \
+    X(Zhong, 1, "中型")             \
+    X(Da, 2, "大型")                \
+    X(TeDa, 3, "特大型")
+JCYL_ENUM(enZiRanZaiHaiJiBie, JCYL_EN_ZIRANZAIHAIJIBIE);
 
 // Category of a booked money flow.
-enum class enTongGuanTongJiZiJinType : std::uint8_t {
-    zhiYuShouYi = 0,
-    lianHeHuiZhenShouYi = 1,
-    kaiFaZheZiJin = 2,
-    zhaoPinFeiYong = 3,
-    keYanFeiYong = 4,
-    kuoJianFeiYong = 5,
-    weiHuZongFeiYong = 6,
-    ceLueFeiYong = 7,
-    gongZiFeiYong = 8,
-    houQinFeiYong = 9,
-    peiYangFeiYong = 10,
-    jieGuFeiYong = 11,
-    shiGuPeiChangJin = 12,
-    yiLaoPeiChangJin = 13,
-    daiKuanShouRu = 14,
-    zhongJiYanFa = 15,
-    zhongJiZhuanLiShouYi = 16,
-    erTongGuanAiJiJin = 17,
-};
-template <>
-struct EnumTraits<enTongGuanTongJiZiJinType> {
-    static constexpr EnumMember members[] = {
-        {0, "zhiYuShouYi", nullptr},           {1, "lianHeHuiZhenShouYi", nullptr},
-        {2, "kaiFaZheZiJin", nullptr},         {3, "zhaoPinFeiYong", nullptr},
-        {4, "keYanFeiYong", nullptr},          {5, "kuoJianFeiYong", nullptr},
-        {6, "weiHuZongFeiYong", nullptr},      {7, "ceLueFeiYong", nullptr},
-        {8, "gongZiFeiYong", nullptr},         {9, "houQinFeiYong", nullptr},
-        {10, "peiYangFeiYong", nullptr},       {11, "jieGuFeiYong", nullptr},
-        {12, "shiGuPeiChangJin", nullptr},     {13, "yiLaoPeiChangJin", nullptr},
-        {14, "daiKuanShouRu", nullptr},        {15, "zhongJiYanFa", nullptr},
-        {16, "zhongJiZhuanLiShouYi", nullptr}, {17, "erTongGuanAiJiJin", nullptr},
-    };
-};
+#define JCYL_EN_TONGGUANTONGJIZIJINTYPE(X) \
+    X(zhiYuShouYi, 0)                      \
+    X(lianHeHuiZhenShouYi, 1)              \
+    X(kaiFaZheZiJin, 2)                    \
+    X(zhaoPinFeiYong, 3)                   \
+    X(keYanFeiYong, 4)                     \
+    X(kuoJianFeiYong, 5)                   \
+    X(weiHuZongFeiYong, 6)                 \
+    X(ceLueFeiYong, 7)                     \
+    X(gongZiFeiYong, 8)                    \
+    X(houQinFeiYong, 9)                    \
+    X(peiYangFeiYong, 10)                  \
+    X(jieGuFeiYong, 11)                    \
+    X(shiGuPeiChangJin, 12)                \
+    X(yiLaoPeiChangJin, 13)                \
+    X(daiKuanShouRu, 14)                   \
+    X(zhongJiYanFa, 15)                    \
+    X(zhongJiZhuanLiShouYi, 16)            \
+    X(erTongGuanAiJiJin, 17)
+JCYL_ENUM(enTongGuanTongJiZiJinType, JCYL_EN_TONGGUANTONGJIZIJINTYPE);
 
 // A doctor's mood.
-enum class enYiShengQingXu : std::uint8_t {
-    NULL_ = 0,
-    KangYaNengLiJiangDi = 1,
-    ZhiYuLvJiangDi = 2,
-    BuCanJiaKaoShi = 3,
-    KaoShiLvJiangDi = 4,
-    KangYaNengLiZengJia = 5,
-    ZhiYuLvZengJia = 6,
-    KaoShiLvZengJia = 7,
-    PeiYangFanBei = 8,
-    ZhiYuLvZengJia2 = 9,
-};
-template <>
-struct EnumTraits<enYiShengQingXu> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "无"},
-        {1, "KangYaNengLiJiangDi", "消极情绪：医生抗压能力降低50%，持续时间90天"},
-        {2, "ZhiYuLvJiangDi", "消极情绪：医生治愈率降低50%，持续时间90天"},
-        {3, "BuCanJiaKaoShi", "消极情绪：医生不参与下一次临床职称考试"},
-        {4, "KaoShiLvJiangDi", "消极情绪：医生下一次临床职称考试通过率降低50%"},
-        {5, "KangYaNengLiZengJia", "积极情绪：医生抗压能力增加50%，持续时间90天"},
-        {6, "ZhiYuLvZengJia", "积极情绪：医生治愈率增加50%，持续时间90天"},
-        {7, "KaoShiLvZengJia", "积极情绪：医生下一次临床职称考试通过率增加100%"},
-        {8, "PeiYangFanBei", "积极情绪：医生下一次培养效果翻倍"},
-        {9, "ZhiYuLvZengJia2", "积极情绪：医生治愈率增加10%，持续时间60天"},
-    };
-};
+#define JCYL_EN_YISHENGQINGXU(X)                                             \
+    X(NULL_, 0, "无")                                                        \
+    X(KangYaNengLiJiangDi, 1, "消极情绪：医生抗压能力降低50%，持续时间90天") \
+    X(ZhiYuLvJiangDi, 2, "消极情绪：医生治愈率降低50%，持续时间90天")        \
+    X(BuCanJiaKaoShi, 3, "消极情绪：医生不参与下一次临床职称考试")           \
+    X(KaoShiLvJiangDi, 4, "消极情绪：医生下一次临床职称考试通过率降低50%")   \
+    X(KangYaNengLiZengJia, 5, "积极情绪：医生抗压能力增加50%，持续时间90天") \
+    X(ZhiYuLvZengJia, 6, "积极情绪：医生治愈率增加50%，持续时间90天")        \
+    X(KaoShiLvZengJia, 7, "积极情绪：医生下一次临床职称考试通过率增加100%")  \
+    X(PeiYangFanBei, 8, "积极情绪：医生下一次培养效果翻倍")                  \
+    X(ZhiYuLvZengJia2, 9, "积极情绪：医生治愈率增加10%，持续时间60天")
+JCYL_ENUM(enYiShengQingXu, JCYL_EN_YISHENGQINGXU);
 
 // Which screen a department tab bar serves.
-enum class enKeShiYeQianType : std::uint8_t {
-    TongJi = 0,
-    RenYuan = 1,
-    CaiGou = 2,
-    ZhongJiYanFa = 3,
-    JiShuYanJiu = 4,
-};
-template <>
-struct EnumTraits<enKeShiYeQianType> {
-    static constexpr EnumMember members[] = {
-        {0, "TongJi", nullptr},       {1, "RenYuan", nullptr},     {2, "CaiGou", nullptr},
-        {3, "ZhongJiYanFa", nullptr}, {4, "JiShuYanJiu", nullptr},
-    };
-};
+#define JCYL_EN_KESHIYEQIANTYPE(X) \
+    X(TongJi, 0)                   \
+    X(RenYuan, 1)                  \
+    X(CaiGou, 2)                   \
+    X(ZhongJiYanFa, 3)             \
+    X(JiShuYanJiu, 4)
+JCYL_ENUM(enKeShiYeQianType, JCYL_EN_KESHIYEQIANTYPE);
 
 // Class of a piece of equipment.
-enum class enSheBeiJiBie : std::uint8_t {
-    YiXing = 1,
-    ErXing = 2,
-    SanXing = 3,
-    SiXing = 4,
-};
-template <>
-struct EnumTraits<enSheBeiJiBie> {
-    static constexpr EnumMember members[] = {
-        {1, "YiXing", "Ⅰ型"},
-        {2, "ErXing", "Ⅱ型"},
-        {3, "SanXing", "Ⅲ型"},
-        {4, "SiXing", "Ⅳ型"},
-    };
-};
+#define JCYL_EN_SHEBEIJIBIE(X) \
+    X(YiXing, 1, "Ⅰ型")        \
+    X(ErXing, 2, "Ⅱ型")        \
+    X(SanXing, 3, "Ⅲ型")       \
+    X(SiXing, 4, "Ⅳ型")
+JCYL_ENUM(enSheBeiJiBie, JCYL_EN_SHEBEIJIBIE);
 
 // Channel of an equipment purchase.
-enum class enCaiGouType : std::uint8_t {
-    ZhengGuiCaiGou = 0,
-    HeiShiCaiGou = 1,
-};
-template <>
-struct EnumTraits<enCaiGouType> {
-    static constexpr EnumMember members[] = {
-        {0, "ZhengGuiCaiGou", "正规采购"},
-        {1, "HeiShiCaiGou", "黑市采购"},
-    };
-};
+#define JCYL_EN_CAIGOUTYPE(X)        \
+    X(ZhengGuiCaiGou, 0, "正规采购") \
+    X(HeiShiCaiGou, 1, "黑市采购")
+JCYL_ENUM(enCaiGouType, JCYL_EN_CAIGOUTYPE);
 
 // What the hospital did with a completed ultimate research.
-enum class enZhongJiShouQuanType : std::uint8_t {
-    NULL_ = 0,
-    MianFeiGongXiang = 1,
-    ZhuanLiShouQuan = 2,
-};
-template <>
-struct EnumTraits<enZhongJiShouQuanType> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "无"},
-        {1, "MianFeiGongXiang", "专利免费共享"},
-        {2, "ZhuanLiShouQuan", "专利授权"},
-    };
-};
+#define JCYL_EN_ZHONGJISHOUQUANTYPE(X)     \
+    X(NULL_, 0, "无")                      \
+    X(MianFeiGongXiang, 1, "专利免费共享") \
+    X(ZhuanLiShouQuan, 2, "专利授权")
+JCYL_ENUM(enZhongJiShouQuanType, JCYL_EN_ZHONGJISHOUQUANTYPE);
 
 // Purpose for which the personnel screen is opened.
-enum class enOpenRenYuanPanelType : std::uint8_t {
-    NULL_ = 0,
-    RenMingYanJiuYuan = 1,
-    XuanZheJiaoXueYiSheng = 2,
-};
-template <>
-struct EnumTraits<enOpenRenYuanPanelType> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "医生列表"},
-        {1, "RenMingYanJiuYuan", "选择医生"},
-        {2, "XuanZheJiaoXueYiSheng", "选择医生"},
-    };
-};
+#define JCYL_EN_OPENRENYUANPANELTYPE(X) \
+    X(NULL_, 0, "医生列表")             \
+    X(RenMingYanJiuYuan, 1, "选择医生") \
+    X(XuanZheJiaoXueYiSheng, 2, "选择医生")
+JCYL_ENUM(enOpenRenYuanPanelType, JCYL_EN_OPENRENYUANPANELTYPE);
 
 // Why the hospital goes bankrupt.
-enum class enPoChanType : std::uint8_t {
-    WeiHuanQingDaiKuan = 0,
-    DaiKuanBuZu = 1,
-    XuanBuPoChan = 2,
-};
-template <>
-struct EnumTraits<enPoChanType> {
-    static constexpr EnumMember members[] = {
-        {0, "WeiHuanQingDaiKuan", nullptr},
-        {1, "DaiKuanBuZu", nullptr},
-        {2, "XuanBuPoChan", nullptr},
-    };
-};
+#define JCYL_EN_POCHANTYPE(X) \
+    X(WeiHuanQingDaiKuan, 0)  \
+    X(DaiKuanBuZu, 1)         \
+    X(XuanBuPoChan, 2)
+JCYL_ENUM(enPoChanType, JCYL_EN_POCHANTYPE);
 
 // Purpose of the department chooser.
-enum class enSelectKeShiPanelType : std::uint8_t {
-    NULL_ = 0,
-    LieTouZhaoPin = 1,
-};
-template <>
-struct EnumTraits<enSelectKeShiPanelType> {
-    static constexpr EnumMember members[] = {
-        {0, "NULL", "空"},
-        {1, "LieTouZhaoPin", "选择招聘科室"},
-    };
-};
+#define JCYL_EN_SELECTKESHIPANELTYPE(X) \
+    X(NULL_, 0, "空")                   \
+    X(LieTouZhaoPin, 1, "选择招聘科室")
+JCYL_ENUM(enSelectKeShiPanelType, JCYL_EN_SELECTKESHIPANELTYPE);
 
 }  // namespace jcyl

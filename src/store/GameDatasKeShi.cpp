@@ -4,30 +4,20 @@
 #include "data/GameDatas.h"
 #include "model/KeShi.h"
 #include "model/YiYuan.h"
-#include "store/CunDangValue.h"
+#include "store/CunDangList.h"
 #include "store/SaveKeys.h"
 
 namespace jcyl {
 
 using namespace cundang;
 
-namespace {
-
-bool ToKeShi(const QString& text, enKeShi* out) {
-    return ToEnum(text, out) && *out != enKeShi::NULL_;
-}
-
-}  // namespace
-
 void GameDatas::SavePlayerKeShiData() {
     if (!yiYuan || !saveKeys) return;
-    QStringList f;
-    for (const auto& [eKeShi, keShi] : yiYuan->playerkeShis) {
-        f << EnumName(keShi->eKeShi) << EnumName(keShi->keShiDengJi) << QString::number(keShi->keYanDengJi)
-          << QString::number(keShi->keShiShengWang) << DateText(keShi->keYanStartDateTime)
-          << BoolText(keShi->isCeLue);
-    }
-    Put(saveKeys->playerKeShiDataKey(), f.join(splitChar));
+    ListWriter f;
+    for (const auto& [eKeShi, keShi] : yiYuan->playerkeShis)
+        f << keShi->eKeShi << keShi->keShiDengJi << keShi->keYanDengJi << keShi->keShiShengWang
+          << keShi->keYanStartDateTime << keShi->isCeLue;
+    Put(saveKeys->playerKeShiDataKey(), f.Text());
     Commit();
 }
 
@@ -44,26 +34,16 @@ void GameDatas::ReadPlayerKeShiData() {
         if (auto it = sheBeis.find(eKeShi); it != sheBeis.end()) keShi->keShiSheBeis = std::move(it.value());
         keShis.emplace(eKeShi, std::move(keShi));
     }
-    const QString key = saveKeys->playerKeShiDataKey();
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.size() % 6 != 0) {
-        Damaged(key);
-        return;
-    }
-    for (qsizetype i = 0; i < f.size(); i += 6) {
+    ListReader r(saveKeys->playerKeShiDataKey(), 6);
+    while (r.Next()) {
         enKeShi eKeShi = enKeShi::NULL_;
-        if (!ToKeShi(f[i], &eKeShi)) {
-            Damaged(key);
-            return;
-        }
+        if (!r.Read(&eKeShi) || !r.Check(eKeShi != enKeShi::NULL_)) return;
         KeShi& keShi = *keShis[eKeShi];
-        if (!ToEnum(f[i + 1], &keShi.keShiDengJi) || !ToInt(f[i + 2], &keShi.keYanDengJi) ||
-            !ToInt(f[i + 3], &keShi.keShiShengWang) || !ToDate(f[i + 4], &keShi.keYanStartDateTime) ||
-            !ToBool(f[i + 5], &keShi.isCeLue)) {
-            Damaged(key);
+        if (!r.Read(&keShi.keShiDengJi, &keShi.keYanDengJi, &keShi.keShiShengWang, &keShi.keYanStartDateTime,
+                    &keShi.isCeLue))
             return;
-        }
     }
+    if (r.IsDamaged()) return;
     const OrderedMap<enKeShi, int> shiBai = ReadLianXuKeYanShiBaiCiShus();
     if (HasDamage()) return;
     for (const auto& [eKeShi, ciShu] : shiBai)
@@ -73,10 +53,10 @@ void GameDatas::ReadPlayerKeShiData() {
 
 void GameDatas::SaveLianXuKeYanShiBaiCiShus() {
     if (!yiYuan || !saveKeys) return;
-    QStringList f;
+    ListWriter f;
     for (const auto& [eKeShi, keShi] : yiYuan->playerkeShis)
-        f << EnumName(eKeShi) << QString::number(keShi->lianXuKeYanShiBaiCiShu);
-    Put(saveKeys->LianXuKeYanShiBaiCiShuKey(), f.join(splitChar));
+        f << eKeShi << keShi->lianXuKeYanShiBaiCiShu;
+    Put(saveKeys->LianXuKeYanShiBaiCiShuKey(), f.Text());
     Commit();
 }
 
@@ -84,21 +64,14 @@ OrderedMap<enKeShi, int> GameDatas::ReadLianXuKeYanShiBaiCiShus() {
     ReadSession session;
     OrderedMap<enKeShi, int> result;
     if (!saveKeys) return result;
-    const QString key = saveKeys->LianXuKeYanShiBaiCiShuKey();
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.size() % 2 != 0) {
-        Damaged(key);
-        return {};
-    }
-    for (qsizetype i = 0; i < f.size(); i += 2) {
+    ListReader r(saveKeys->LianXuKeYanShiBaiCiShuKey(), 2);
+    while (r.Next()) {
         enKeShi eKeShi = enKeShi::NULL_;
         int ciShu = 0;
-        if (!ToKeShi(f[i], &eKeShi) || !ToInt(f[i + 1], &ciShu)) {
-            Damaged(key);
-            return {};
-        }
+        if (!r.Read(&eKeShi) || !r.Check(eKeShi != enKeShi::NULL_) || !r.Read(&ciShu)) return {};
         result[eKeShi] = ciShu;
     }
+    if (r.IsDamaged()) return {};
     return result;
 }
 
@@ -107,13 +80,12 @@ void GameDatas::SaveKeShiSheBei() {
     // The order is part of the game, not only of the format: the first item of a kind is the one that wears.
     for (auto& entry : yiYuan->playerkeShis)
         entry.second->SortKeShiSheBei();
-    QStringList f;
+    ListWriter f;
     for (const auto& [eKeShi, keShi] : yiYuan->playerkeShis)
         for (const auto& [sheBeiId, list] : keShi->keShiSheBeis)
             for (const auto& sheBei : list)
-                f << QString::number(sheBei->sheBeiId) << QString::number(sheBei->zhiLiaoBingRenCount)
-                  << BoolText(sheBei->isBaoFei);
-    Put(saveKeys->keShiSheBeiKey(), f.join(splitChar));
+                f << sheBei->sheBeiId << sheBei->zhiLiaoBingRenCount << sheBei->isBaoFei;
+    Put(saveKeys->keShiSheBeiKey(), f.Text());
     Commit();
 }
 
@@ -121,20 +93,12 @@ OrderedMap<enKeShi, OrderedMap<int, std::vector<std::shared_ptr<SheBeiData>>>> G
     ReadSession session;
     OrderedMap<enKeShi, OrderedMap<int, std::vector<std::shared_ptr<SheBeiData>>>> result;
     if (!saveKeys) return result;
-    const QString key = saveKeys->keShiSheBeiKey();
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.size() % 3 != 0) {
-        Damaged(key);
-        return {};
-    }
-    for (qsizetype i = 0; i < f.size(); i += 3) {
+    ListReader r(saveKeys->keShiSheBeiKey(), 3);
+    while (r.Next()) {
         int sheBeiId = 0;
         std::int64_t count = 0;
         bool isBaoFei = false;
-        if (!ToInt(f[i], &sheBeiId) || !ToInt64(f[i + 1], &count) || !ToBool(f[i + 2], &isBaoFei)) {
-            Damaged(key);
-            return {};
-        }
+        if (!r.Read(&sheBeiId, &count, &isBaoFei)) return {};
         auto muBan = sheBeiDatas.find(sheBeiId);
         if (muBan == sheBeiDatas.end() || muBan->second->eKeShi == enKeShi::NULL_) continue;
         auto sheBei = muBan->second->Clone();
@@ -142,6 +106,7 @@ OrderedMap<enKeShi, OrderedMap<int, std::vector<std::shared_ptr<SheBeiData>>>> G
         sheBei->isBaoFei = isBaoFei;
         result[sheBei->eKeShi][sheBeiId].push_back(std::move(sheBei));
     }
+    if (r.IsDamaged()) return {};
     return result;
 }
 

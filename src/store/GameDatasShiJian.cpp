@@ -4,7 +4,7 @@
 #include "core/GameDate.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
-#include "store/CunDangValue.h"
+#include "store/CunDangList.h"
 #include "store/SaveKeys.h"
 
 namespace jcyl {
@@ -13,36 +13,18 @@ using namespace cundang;
 
 namespace {
 
-// A counter stored with set int; a text in its place that is not a number is damage.
-int ReadCount(const QString& key) {
-    if (!Has(key)) return 0;
-    int n = 0;
-    if (!ToInt(Get(key), &n)) {
-        Damaged(key);
-        return 0;
-    }
-    return n;
-}
-
 // Pairs of an event's name and a value, in stored order; nothing (and the key reported) when damaged.
 template <typename V>
-std::shared_ptr<OrderedMap<enShiJianType, V>> ReadShiJianPairs(const QString& key,
-                                                               bool (*parse)(const QString&, V*)) {
+std::shared_ptr<OrderedMap<enShiJianType, V>> ReadShiJianPairs(const QString& key) {
     auto pairs = std::make_shared<OrderedMap<enShiJianType, V>>();
-    const QStringList f = Pieces(Get(key), GameDatas::splitChar);
-    if (f.size() % 2 != 0) {
-        Damaged(key);
-        return nullptr;
-    }
-    for (qsizetype i = 0; i < f.size(); i += 2) {
+    ListReader r(key, 2);
+    while (r.Next()) {
         enShiJianType type = enShiJianType::NULL_;
         V value{};
-        if (!ToEnum(f[i], &type) || !parse(f[i + 1], &value)) {
-            Damaged(key);
-            return nullptr;
-        }
+        if (!r.Read(&type, &value)) return nullptr;
         (*pairs)[type] = value;
     }
+    if (r.IsDamaged()) return nullptr;
     return pairs;
 }
 
@@ -50,13 +32,8 @@ std::shared_ptr<OrderedMap<enShiJianType, V>> ReadShiJianPairs(const QString& ke
 
 enZhiDao GameDatas::GetCurrentZhiDao() {
     ReadSession session;
-    if (!saveKeys || !Has(saveKeys->currentZhiDaoKey())) return enZhiDao::DianJiZhaoPinAnNiu;
-    enZhiDao zhiDao = enZhiDao::DianJiZhaoPinAnNiu;
-    if (!ToEnum(Get(saveKeys->currentZhiDaoKey()), &zhiDao)) {
-        Damaged(saveKeys->currentZhiDaoKey());
-        return enZhiDao::DianJiZhaoPinAnNiu;
-    }
-    return zhiDao;
+    if (!saveKeys) return enZhiDao::DianJiZhaoPinAnNiu;
+    return ReadValue(saveKeys->currentZhiDaoKey(), enZhiDao::DianJiZhaoPinAnNiu);
 }
 
 void GameDatas::SaveCurrentZhiDao() {
@@ -70,31 +47,25 @@ void GameDatas::SaveCurrentZhiDao() {
 
 void GameDatas::SaveNextShiJianDateTime() {
     if (!nextShiJianDateTimes || !saveKeys) return;
-    QStringList f;
-    for (const auto& [type, date] : *nextShiJianDateTimes)
-        f << EnumName(type) << DateText(date);
-    Put(saveKeys->NextShiJianDateTimeKey(), f.join(splitChar));
+    Put(saveKeys->NextShiJianDateTimeKey(), ListWriter().Pairs(*nextShiJianDateTimes).Text());
     Commit();
 }
 
 void GameDatas::ReadNextShiJianDateTime() {
     ReadSession session;
-    if (auto dates = ReadShiJianPairs<QDate>(saveKeys->NextShiJianDateTimeKey(), ToDate))
+    if (auto dates = ReadShiJianPairs<QDate>(saveKeys->NextShiJianDateTimeKey()))
         nextShiJianDateTimes = std::move(dates);
 }
 
 void GameDatas::SaveShiJianZongCiShu() {
     if (!shiJianZongCiShu || !saveKeys) return;
-    QStringList f;
-    for (const auto& [type, ciShu] : *shiJianZongCiShu)
-        f << EnumName(type) << QString::number(ciShu);
-    Put(saveKeys->ShiJianZongCiShuKey(), f.join(splitChar));
+    Put(saveKeys->ShiJianZongCiShuKey(), ListWriter().Pairs(*shiJianZongCiShu).Text());
     Commit();
 }
 
 void GameDatas::ReadShiJianZongCiShu() {
     ReadSession session;
-    if (auto counts = ReadShiJianPairs<int>(saveKeys->ShiJianZongCiShuKey(), ToInt))
+    if (auto counts = ReadShiJianPairs<int>(saveKeys->ShiJianZongCiShuKey()))
         shiJianZongCiShu = std::move(counts);
 }
 
@@ -110,15 +81,7 @@ void GameDatas::SaveIsJuShouXiaoNvHaier() {
 
 QDate GameDatas::GetDiYiCiJiuZhuXiaoNvHaierBaBaDateTime() {
     ReadSession session;
-    if (!saveKeys) return kMaxDate;
-    const QString key = saveKeys->DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey();
-    if (!Has(key)) return kMaxDate;
-    QDate date;
-    if (!ToDate(Get(key), &date)) {
-        Damaged(key);
-        return kMaxDate;
-    }
-    return date;
+    return saveKeys ? ReadValue(saveKeys->DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey(), kMaxDate) : kMaxDate;
 }
 
 void GameDatas::SaveDiYiCiJiuZhuXiaoNvHaierBaBaDateTime() {
@@ -131,7 +94,8 @@ void GameDatas::SaveDiYiCiJiuZhuXiaoNvHaierBaBaDateTime() {
 
 int GameDatas::ReadPiZhunJiaXinCiShu() {
     ReadSession session;
-    return saveKeys ? ReadCount(saveKeys->PiZhunJiaXinCiShuKey()) : 0;
+    // A counter stored with set int; a text in its place that is not a number is damage.
+    return saveKeys ? ReadValue(saveKeys->PiZhunJiaXinCiShuKey(), 0) : 0;
 }
 
 void GameDatas::SavePiZhunJiaXinCiShu(int ciShu) {
@@ -142,7 +106,7 @@ void GameDatas::SavePiZhunJiaXinCiShu(int ciShu) {
 
 int GameDatas::GetYueLiRunDaBiaoCiShu() {
     ReadSession session;
-    return saveKeys ? ReadCount(saveKeys->YueLiRunDaBiaoCiShuKey()) : 0;
+    return saveKeys ? ReadValue(saveKeys->YueLiRunDaBiaoCiShuKey(), 0) : 0;
 }
 
 void GameDatas::ClearYueLieRunDaBiaoCiShu() {

@@ -6,7 +6,7 @@
 #include "data/GameDatas.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
-#include "store/CunDangValue.h"
+#include "store/CunDangList.h"
 #include "store/SaveKeys.h"
 
 namespace jcyl {
@@ -28,16 +28,6 @@ std::shared_ptr<YiSheng> FindHired(int ysId) {
     return it != GameDatas::yiYuan->playerYiShengs.end() ? it->second : nullptr;
 }
 
-bool ReadYiShengFields(const QStringList& f, qsizetype i, YiSheng& y) {
-    return ToEnum(f[i + 1], &y.linChuangZhiCheng) && ToEnum(f[i + 2], &y.jiaoXueZhiCheng) &&
-           ToBool(f[i + 3], &y.isZuoZhen) && ToDate(f[i + 4], &y.chuShengShiJian) &&
-           ToDate(f[i + 5], &y.zhiWuGongZuoStartTime) && ToBool(f[i + 6], &y.isBaoMing) &&
-           ToBool(f[i + 7], &y.isLieTouZhaoPin) && ToDate(f[i + 8], &y.peiYangStartTime) &&
-           ToBool(f[i + 9], &y.isYiJianPeiYang) && ToInt(f[i + 10], &y.peiYangCiShu) &&
-           ToDate(f[i + 11], &y.jiaoXueStartTime) && ToInt(f[i + 12], &y.lianXuJiaoXueCiShu) &&
-           ToInt64(f[i + 13], &y.jiaXin);
-}
-
 }  // namespace
 
 void cundang::RestoreYiShengMuBanNames() {
@@ -53,44 +43,37 @@ void cundang::RestoreYiShengMuBanNames() {
 
 void GameDatas::SavePlayerYiShengData() {
     if (!yiYuan || !saveKeys) return;
-    QStringList f;
+    ListWriter f;
     for (const auto& [ysId, y] : yiYuan->playerYiShengs) {
-        f << QString::number(y->ysId) << EnumName(y->linChuangZhiCheng) << EnumName(y->jiaoXueZhiCheng)
-          << BoolText(y->isZuoZhen) << DateText(y->chuShengShiJian) << DateText(y->zhiWuGongZuoStartTime)
-          << BoolText(y->isBaoMing) << BoolText(y->isLieTouZhaoPin) << DateText(y->peiYangStartTime)
-          << BoolText(y->isYiJianPeiYang) << QString::number(y->peiYangCiShu) << DateText(y->jiaoXueStartTime)
-          << QString::number(y->lianXuJiaoXueCiShu) << QString::number(y->jiaXin);
+        f << y->ysId << y->linChuangZhiCheng << y->jiaoXueZhiCheng << y->isZuoZhen << y->chuShengShiJian
+          << y->zhiWuGongZuoStartTime << y->isBaoMing << y->isLieTouZhaoPin << y->peiYangStartTime
+          << y->isYiJianPeiYang << y->peiYangCiShu << y->jiaoXueStartTime << y->lianXuJiaoXueCiShu
+          << y->jiaXin;
     }
-    Put(saveKeys->playerYiShengDataKey(), f.join(splitChar));
+    Put(saveKeys->playerYiShengDataKey(), f.Text());
     Commit();
 }
 
 void GameDatas::ReadPlayerYiShengData() {
     ReadSession session;
     if (!yiYuan) return;
-    const QString key = saveKeys->playerYiShengDataKey();
-    const QStringList f = Pieces(Get(key), splitChar);
     yiYuan->playerYiShengs.clear();
-    if (f.size() % 14 != 0) {
-        Damaged(key);
-        return;
-    }
-    for (qsizetype i = 0; i < f.size(); i += 14) {
+    ListReader r(saveKeys->playerYiShengDataKey(), 14);
+    while (r.Next()) {
         int ysId = 0;
-        if (!ToInt(f[i], &ysId)) {
-            Damaged(key);
-            return;
-        }
+        if (!r.Read(&ysId)) return;
         auto muBan = yiShengs.find(ysId);
         if (muBan == yiShengs.end() || yiYuan->playerYiShengs.find(ysId) != yiYuan->playerYiShengs.end())
             continue;
         std::shared_ptr<YiSheng> y = muBan->second->CopyYiShengData();
-        if (!ReadYiShengFields(f, i, *y)) {
-            Damaged(key);
+        if (!r.Read(&y->linChuangZhiCheng, &y->jiaoXueZhiCheng, &y->isZuoZhen, &y->chuShengShiJian,
+                    &y->zhiWuGongZuoStartTime, &y->isBaoMing, &y->isLieTouZhaoPin, &y->peiYangStartTime,
+                    &y->isYiJianPeiYang, &y->peiYangCiShu, &y->jiaoXueStartTime, &y->lianXuJiaoXueCiShu,
+                    &y->jiaXin))
             return;
-        }
         yiYuan->playerYiShengs.emplace(ysId, std::move(y));
     }
+    if (r.IsDamaged()) return;
     ReadBingRenDatas();
     if (!HasDamage()) ReadYiShengQingXuDatas();
     if (!HasDamage()) ReadYanJiuYuan();
@@ -101,93 +84,71 @@ void GameDatas::ReadPlayerYiShengData() {
 
 void GameDatas::SaveBingRenDatas() {
     if (!yiYuan || !saveKeys) return;
-    QStringList f;
+    ListWriter f;
     for (const auto& [ysId, y] : yiYuan->playerYiShengs)
         for (const auto& [dengJi, shuLiang] : y->zhiLiaoBingRenDatas)
-            f << QString::number(ysId) << QString::number(dengJi) << QString::number(shuLiang);
-    Put(saveKeys->YiShengBingRenDatasKey(), f.join(splitChar));
+            f << ysId << dengJi << shuLiang;
+    Put(saveKeys->YiShengBingRenDatasKey(), f.Text());
     Commit();
 }
 
 void GameDatas::ReadBingRenDatas() {
     ReadSession session;
     if (!yiYuan) return;
-    const QString key = saveKeys->YiShengBingRenDatasKey();
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.size() % 3 != 0) {
-        Damaged(key);
-        return;
-    }
-    for (qsizetype i = 0; i < f.size(); i += 3) {
+    ListReader r(saveKeys->YiShengBingRenDatasKey(), 3);
+    while (r.Next()) {
         int ysId = 0, dengJi = 0, shuLiang = 0;
-        if (!ToInt(f[i], &ysId) || !ToInt(f[i + 1], &dengJi) || !ToInt(f[i + 2], &shuLiang) ||
-            !LevelCounts::IsLevel(dengJi) || shuLiang < 0) {
-            Damaged(key);
+        if (!r.Read(&ysId, &dengJi, &shuLiang) || !r.Check(LevelCounts::IsLevel(dengJi) && shuLiang >= 0))
             return;
-        }
         if (auto y = FindHired(ysId)) y->zhiLiaoBingRenDatas[dengJi] += shuLiang;
     }
 }
 
 void GameDatas::SaveYiShengQingXuDatas() {
     if (!yiYuan || !saveKeys) return;
-    QStringList f;
+    ListWriter f;
     for (const auto& [ysId, y] : yiYuan->playerYiShengs)
         for (const auto& [qingXu, data] : y->qingXus)
-            f << QString::number(ysId) << EnumName(data.qingXu) << QString::number(data.startDateTime);
-    Put(saveKeys->YiShengQingXuKey(), f.join(splitChar));
+            f << ysId << data.qingXu << data.startDateTime;
+    Put(saveKeys->YiShengQingXuKey(), f.Text());
     Commit();
 }
 
 void GameDatas::ReadYiShengQingXuDatas() {
     ReadSession session;
     if (!yiYuan) return;
-    const QString key = saveKeys->YiShengQingXuKey();
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.size() % 3 != 0) {
-        Damaged(key);
-        return;
-    }
-    for (qsizetype i = 0; i < f.size(); i += 3) {
+    ListReader r(saveKeys->YiShengQingXuKey(), 3);
+    while (r.Next()) {
         int ysId = 0, start = 0;
         enYiShengQingXu qingXu = enYiShengQingXu::NULL_;
-        if (!ToInt(f[i], &ysId) || !ToEnum(f[i + 1], &qingXu) || !ToInt(f[i + 2], &start)) {
-            Damaged(key);
-            return;
-        }
+        if (!r.Read(&ysId, &qingXu, &start)) return;
         if (auto y = FindHired(ysId)) y->qingXus[qingXu] = YiShengQingXu(qingXu, start);
     }
 }
 
 void GameDatas::SaveYanJiuYuan() {
     if (!yiYuan || !saveKeys) return;
-    QStringList f;
+    ListWriter f;
     for (const auto& [ysId, y] : yiYuan->playerYiShengs)
-        if (y->isYanJiuYuan) f << QString::number(ysId);
-    Put(saveKeys->YiShengYanJiuYanKey(), f.join(splitChar));
+        if (y->isYanJiuYuan) f << ysId;
+    Put(saveKeys->YiShengYanJiuYanKey(), f.Text());
     Commit();
 }
 
 void GameDatas::ReadYanJiuYuan() {
     ReadSession session;
     if (!yiYuan) return;
-    const QString key = saveKeys->YiShengYanJiuYanKey();
-    for (const QString& piece : Pieces(Get(key), splitChar)) {
+    ListReader r(saveKeys->YiShengYanJiuYanKey(), 1);
+    while (r.Next()) {
         int ysId = 0;
-        if (!ToInt(piece, &ysId)) {
-            Damaged(key);
-            return;
-        }
+        if (!r.Read(&ysId)) return;
         if (auto y = FindHired(ysId)) y->isYanJiuYuan = true;
     }
 }
 
 void GameDatas::SaveYiShengZiDingYiNames() {
     if (!saveKeys) return;
-    QStringList f;
-    for (const auto& [ysId, name] : yiShengZiDingYiNames)
-        f << QString::number(ysId) << name;
-    Put(saveKeys->YiShengZiDingYiNameKey(), f.join(splitChar));
+    Put(saveKeys->YiShengZiDingYiNameKey(), ListWriter().Pairs(yiShengZiDingYiNames).Text());
     Commit();
 }
 
@@ -197,21 +158,15 @@ void GameDatas::ReadYiShengZiDingYiNames() {
     // Another slot's names may still sit in the templates from earlier in this run.
     RestoreYiShengMuBanNames();
     if (!saveKeys) return;
-    const QString key = saveKeys->YiShengZiDingYiNameKey();
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.size() % 2 != 0) {
-        Damaged(key);
-        return;
-    }
+    ListReader r(saveKeys->YiShengZiDingYiNameKey(), 2);
     OrderedMap<int, QString> names;
-    for (qsizetype i = 0; i < f.size(); i += 2) {
+    while (r.Next()) {
         int ysId = 0;
-        if (!ToInt(f[i], &ysId)) {
-            Damaged(key);
-            return;
-        }
-        if (yiShengs.find(ysId) != yiShengs.end()) names[ysId] = f[i + 1];
+        QString name;
+        if (!r.Read(&ysId, &name)) return;
+        if (yiShengs.find(ysId) != yiShengs.end()) names[ysId] = name;
     }
+    if (r.IsDamaged()) return;
     yiShengZiDingYiNames = std::move(names);
     for (const auto& [ysId, name] : yiShengZiDingYiNames)
         yiShengs[ysId]->renYuanName = name;

@@ -3,7 +3,7 @@
 #include "core/GameDate.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
-#include "store/CunDangValue.h"
+#include "store/CunDangList.h"
 #include "store/SaveKeys.h"
 
 namespace jcyl {
@@ -38,26 +38,25 @@ bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     return true;
 }
 
-// One hospital-state record; false when a value other than the event type does not parse.
-bool ReadZhuangTai(const QString& record, YiYuanZhuangTaiData* z) {
-    const QStringList f = Pieces(record, GameDatas::splitChar);
-    if (f.size() % 2 != 0) return false;
+// One hospital-state record, its name-value pairs; false when a value other than the event type does
+// not parse.
+bool ReadZhuangTai(ListReader& pairs, YiYuanZhuangTaiData* z) {
     z->zhuangTaiStartDateTime = kMinDate;
-    for (qsizetype i = 0; i < f.size(); i += 2) {
-        const QString& name = f[i];
-        const QString& value = f[i + 1];
+    while (pairs.Next()) {
+        QString name, value;
+        if (!pairs.Read(&name, &value)) return false;
         if (name == QLatin1String("yiYuanZhuangTai")) {
-            if (!ToEnum(value, &z->yiYuanZhuangTai)) return false;
+            if (!pairs.Check(ToEnum(value, &z->yiYuanZhuangTai))) return false;
         } else if (name == QLatin1String("shiJianType")) {
             // An event kind this version does not know leaves the state without one.
             if (!ToEnum(value, &z->shiJianType)) z->shiJianType = enShiJianType::NULL_;
         } else if (name == QLatin1String("zhuangTaiStartDateTime")) {
-            if (!ToDate(value, &z->zhuangTaiStartDateTime)) return false;
+            if (!pairs.Check(ToDate(value, &z->zhuangTaiStartDateTime))) return false;
         } else if (name == QLatin1String("canShu")) {
             z->canShuList.append(value);
         }
     }
-    return true;
+    return !pairs.IsDamaged();
 }
 
 }  // namespace
@@ -65,33 +64,13 @@ bool ReadZhuangTai(const QString& record, YiYuanZhuangTaiData* z) {
 void GameDatas::SaveYiYuanData() {
     if (!yiYuan || !saveKeys) return;
     const YiYuan& y = *yiYuan;
-    const QStringList f{QStringLiteral("yiYuanName"),
-                        y.yiYuanName,
-                        QStringLiteral("yiYuanDengJi"),
-                        EnumName(y.yiYuanDengJi),
-                        QStringLiteral("yiYuanZiJin"),
-                        QString::number(y.yiYuanZiJin),
-                        QStringLiteral("createYiYuanDateTimeYear"),
-                        QString::number(y.createYiYuanDateTimeYear),
-                        QStringLiteral("yiYuanCunHuoDay"),
-                        QString::number(y.yiYuanCunHuoDay),
-                        QStringLiteral("daiChuLiShiJian"),
-                        EnumName(y.daiChuLiShiJian),
-                        QStringLiteral("shanLiangDianShu"),
-                        QString::number(y.shanLiangDianShu),
-                        QStringLiteral("isHouQin"),
-                        BoolText(y.isHouQin),
-                        QStringLiteral("daiKuanJinE"),
-                        QString::number(y.daiKuanJinE),
-                        QStringLiteral("yiChangHuanQi"),
-                        QString::number(y.yiChangHuanQi),
-                        QStringLiteral("isPoChan"),
-                        BoolText(y.isPoChan),
-                        QStringLiteral("isNianZhongJiang"),
-                        BoolText(y.isNianZhongJiang),
-                        QStringLiteral("isJiXianMoShi"),
-                        BoolText(y.isJiXianMoShi)};
-    Put(saveKeys->yiYuanDataKey(), f.join(splitChar));
+    ListWriter f;
+    f << "yiYuanName" << y.yiYuanName << "yiYuanDengJi" << y.yiYuanDengJi << "yiYuanZiJin" << y.yiYuanZiJin
+      << "createYiYuanDateTimeYear" << y.createYiYuanDateTimeYear << "yiYuanCunHuoDay" << y.yiYuanCunHuoDay
+      << "daiChuLiShiJian" << y.daiChuLiShiJian << "shanLiangDianShu" << y.shanLiangDianShu << "isHouQin"
+      << y.isHouQin << "daiKuanJinE" << y.daiKuanJinE << "yiChangHuanQi" << y.yiChangHuanQi << "isPoChan"
+      << y.isPoChan << "isNianZhongJiang" << y.isNianZhongJiang << "isJiXianMoShi" << y.isJiXianMoShi;
+    Put(saveKeys->yiYuanDataKey(), f.Text());
     Commit();
 }
 
@@ -104,17 +83,13 @@ void GameDatas::ReadYiYuanData() {
         if (!HasDamage()) cunDangState.kind = CunDangState::Kind::Empty;
         return;
     }
-    const QStringList f = Pieces(Get(key), splitChar);
-    if (f.isEmpty() || f.size() % 2 != 0) {
-        Damaged(key);
-        return;
-    }
+    ListReader r(key, 2);
+    // A stored record without a single pair is damaged too.
+    if (!r.Check(r.RecordCount() > 0)) return;
     auto y = std::make_shared<YiYuan>();
-    for (qsizetype i = 0; i < f.size(); i += 2) {
-        if (!ApplyYiYuanPair(*y, f[i], f[i + 1])) {
-            Damaged(key);
-            return;
-        }
+    while (r.Next()) {
+        QString name, value;
+        if (!r.Read(&name, &value) || !r.Check(ApplyYiYuanPair(*y, name, value))) return;
     }
     if (y->createYiYuanDateTimeYear == 0) {
         Damaged(key);
@@ -132,19 +107,16 @@ void GameDatas::ReadYiYuanData() {
 
 void GameDatas::SaveYiYuanZhuangTaiData() {
     if (!yiYuan || !saveKeys) return;
-    QStringList records;
+    ListWriter records(lineChar);
     for (const auto& z : yiYuan->yiYuanZhuangTaiList) {
-        QStringList f{QStringLiteral("yiYuanZhuangTai"),
-                      EnumName(z->yiYuanZhuangTai),
-                      QStringLiteral("shiJianType"),
-                      EnumName(z->shiJianType),
-                      QStringLiteral("zhuangTaiStartDateTime"),
-                      DateText(z->zhuangTaiStartDateTime)};
+        ListWriter f;
+        f << "yiYuanZhuangTai" << z->yiYuanZhuangTai << "shiJianType" << z->shiJianType
+          << "zhuangTaiStartDateTime" << z->zhuangTaiStartDateTime;
         for (const QString& canShu : z->canShuList)
-            f << QStringLiteral("canShu") << canShu;
-        records.append(f.join(splitChar));
+            f << "canShu" << canShu;
+        records << f.Text();
     }
-    Put(saveKeys->YiYuanZhuangTaiStartDateTimeKey(), records.join(lineChar));
+    Put(saveKeys->YiYuanZhuangTaiStartDateTimeKey(), records.Text());
     Commit();
 }
 
@@ -155,12 +127,13 @@ void GameDatas::ReadYiYuanZhuangTaiData() {
     const QString key = saveKeys->YiYuanZhuangTaiStartDateTimeKey();
     if (!Has(key)) return;
     std::vector<std::shared_ptr<YiYuanZhuangTaiData>> list;
-    for (const QString& record : Pieces(Get(key), lineChar)) {
+    ListReader records(key, 1, lineChar);
+    while (records.Next()) {
+        QString record;
+        records.Read(&record);
+        ListReader pairs(key, record, 2);
         auto z = std::make_shared<YiYuanZhuangTaiData>();
-        if (!ReadZhuangTai(record, z.get())) {
-            Damaged(key);
-            return;
-        }
+        if (!ReadZhuangTai(pairs, z.get())) return;
         list.push_back(std::move(z));
     }
     yiYuan->yiYuanZhuangTaiList = std::move(list);
@@ -184,10 +157,10 @@ QStringList GameDatas::GetYiYuanShiJianXian(int cunDangIndex) {
     for (int i = 0; i < 10; ++i)
         list.append(kWeiDaCheng);
     if (!saveKeys) return list;
-    const QStringList stored = Pieces(Get(saveKeys->YiYuanShiJianXianKey()), splitChar);
+    ListReader stored(saveKeys->YiYuanShiJianXianKey(), 1);
     // Entries past the top grade have no line to go to.
-    for (qsizetype i = 0; i < stored.size() && i < list.size(); ++i)
-        list[i] = stored[i];
+    for (qsizetype i = 0; i < list.size() && stored.Next(); ++i)
+        stored.Read(&list[i]);
     return list;
 }
 

@@ -5,7 +5,7 @@
 #include "data/GameDatas.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
-#include "store/CunDangValue.h"
+#include "store/CunDangList.h"
 #include "store/SaveKeys.h"
 
 namespace jcyl {
@@ -15,10 +15,10 @@ using namespace cundang;
 namespace {
 
 void PutMianShiIds(const std::vector<std::shared_ptr<YiSheng>>& list) {
-    QStringList f;
+    ListWriter f;
     for (const auto& y : list)
-        f << QString::number(y->ysId);
-    Put(GameDatas::saveKeys->CurrentMianShiYiShengIdListKey(), f.join(GameDatas::splitChar));
+        f << y->ysId;
+    Put(GameDatas::saveKeys->CurrentMianShiYiShengIdListKey(), f.Text());
     Commit();
 }
 
@@ -35,39 +35,17 @@ void GameDatas::SaveZhaoPinStartDateTime(enZhaoPinType zhaoPinType, enKeShi zhao
 
 QDate GameDatas::GetZhaoPinStartDateTime() {
     ReadSession session;
-    if (!saveKeys) return kMinDate;
-    const QString key = saveKeys->ZhaoPinStartDateTimeKey();
-    if (!Has(key)) return kMinDate;
-    QDate date;
-    if (!ToDate(Get(key), &date)) {
-        Damaged(key);
-        return kMinDate;
-    }
-    return date;
+    return saveKeys ? ReadValue(saveKeys->ZhaoPinStartDateTimeKey(), kMinDate) : kMinDate;
 }
 
 enZhaoPinType GameDatas::GetZhaoPinType() {
     ReadSession session;
-    enZhaoPinType type = enZhaoPinType::NULL_;
-    if (!saveKeys) return type;
-    const QString key = saveKeys->ZhaoPinTypeKey();
-    if (Has(key) && !ToEnum(Get(key), &type)) {
-        Damaged(key);
-        return enZhaoPinType::NULL_;
-    }
-    return type;
+    return saveKeys ? ReadValue(saveKeys->ZhaoPinTypeKey(), enZhaoPinType::NULL_) : enZhaoPinType::NULL_;
 }
 
 enKeShi GameDatas::GetZhaoPinKeShi() {
     ReadSession session;
-    enKeShi keShi = enKeShi::NULL_;
-    if (!saveKeys) return keShi;
-    const QString key = saveKeys->ZhaoPinKeShiKey();
-    if (Has(key) && !ToEnum(Get(key), &keShi)) {
-        Damaged(key);
-        return enKeShi::NULL_;
-    }
-    return keShi;
+    return saveKeys ? ReadValue(saveKeys->ZhaoPinKeShiKey(), enKeShi::NULL_) : enKeShi::NULL_;
 }
 
 void GameDatas::ZhaoPinOver() {
@@ -80,16 +58,12 @@ std::vector<std::shared_ptr<YiSheng>> GameDatas::GetCurrentMianShiYiShengList() 
     ReadSession session;
     std::vector<std::shared_ptr<YiSheng>> list;
     if (!saveKeys) return list;
-    const QString key = saveKeys->CurrentMianShiYiShengIdListKey();
-    const QStringList ids = Pieces(Get(key), splitChar);
-    if (ids.isEmpty()) return list;
+    ListReader r(saveKeys->CurrentMianShiYiShengIdListKey(), 1);
+    if (r.RecordCount() == 0) return list;
     const bool isLieTou = GetZhaoPinType() == enZhaoPinType::LieTouZhaoPin;
-    for (const QString& id : ids) {
+    while (r.Next()) {
         int ysId = 0;
-        if (!ToInt(id, &ysId)) {
-            Damaged(key);
-            return {};
-        }
+        if (!r.Read(&ysId)) return {};
         auto muBan = yiShengs.find(ysId);
         if (muBan == yiShengs.end()) continue;
         // A candidate hired already (an older save could keep him listed) is no longer waiting.

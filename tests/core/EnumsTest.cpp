@@ -33,6 +33,20 @@ TEST(EnumsTest, ParsingTakesNamesOrNumbersThatNameAMember) {
     EXPECT_FALSE(ParseEnum(QStringLiteral("0"), &j));  // no class has the number 0
 }
 
+TEST(EnumsTest, CountsAndIndexesFollowTheMembers) {
+    static_assert(EnumCount<enKeShi> == 8 && EnumCount<enTongGuanTongJiZiJinType> == 18);
+    static_assert(EnumCount<enSheBeiJiBie> == 4 && EnumIndex(enSheBeiJiBie::YiXing) == 0);
+    static_assert(EnumIndex(enSheBeiJiBie::SiXing) == EnumCount<enSheBeiJiBie> - 1);
+    static_assert(!IsEnumMember<enSheBeiJiBie>(0) && IsEnumMember<enKeShi>(0) && !IsEnumMember<enKeShi>(8));
+    for (const EnumMember& m : EnumTraits<enYiShengQingXu>::members)
+        EXPECT_EQ(FindEnumMember(static_cast<enYiShengQingXu>(m.value)), &m);
+    EXPECT_EQ(FindEnumMember(static_cast<enKeShi>(8)), nullptr);
+    EXPECT_EQ(EnumName(static_cast<enKeShi>(200)), QStringLiteral("200"));
+    EXPECT_EQ(EnumDisplayName(static_cast<enSheBeiJiBie>(0)), QStringLiteral("0"));
+    EXPECT_EQ(EnumName(enYiShengQingXu::NULL_), QStringLiteral("NULL"));
+    EXPECT_EQ(EnumDisplayName(enShiJianType::NULL_), QStringLiteral("NULL"));
+}
+
 TEST(EnumsTest, RecordsPrintAndCopy) {
     EXPECT_EQ(YiYuanShiJian{}.ShiJianToString(), QStringLiteral("第1年1月1日"));
     EXPECT_EQ((YiYuanShiJian{3, 12, 31}).ShiJianToString(), QStringLiteral("第3年12月31日"));
