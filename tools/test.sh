@@ -10,6 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJCYL_WERROR=ON -DJCYL_SANITIZE=OFF \
   -DJCYL_BUILD_APP=ON -DJCYL_BUILD_TESTS=ON -DJCYL_BUILD_BENCH=ON >/dev/null
 cmake --build build-ci -j "$jobs"
+tools/check-qml.sh build-ci
 ctest --test-dir build-ci -j "$jobs" --output-on-failure
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJCYL_WERROR=ON -DJCYL_SANITIZE=ON \

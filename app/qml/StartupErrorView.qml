@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Shown instead of the game when its packaged data or its save file cannot be used: the message names the
