@@ -3,7 +3,8 @@ import QtQuick
 import Jcyl
 
 // A captioned text of a screen: every value beside its own caption, one line every lineStep. Caption and
-// value come as one line element, so they cannot part.
+// value come as one line element, so they cannot part. Like GameText, it draws nothing once its element
+// has gone with the row that held it.
 Column {
     id: root
 
@@ -12,11 +13,11 @@ Column {
     property real valueX: 0
     property real lineStep: 46
 
-    visible: element.visible
+    visible: element?.visible ?? false
 
     Repeater {
         // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each line.
-        model: root.element.lines // qmllint disable type
+        model: root.element?.lines ?? [] // qmllint disable type
         Item {
             id: line
             required property UiCaptionedLine modelData
@@ -24,10 +25,10 @@ Column {
             height: root.lineStep
 
             Text {
-                text: line.modelData.caption
+                text: line.modelData?.caption ?? ""
                 textFormat: Text.PlainText
                 color: "#ca8f43"
-                font.pixelSize: line.modelData.fontSize
+                font.pixelSize: line.modelData?.fontSize ?? 1
                 lineHeightMode: Text.FixedHeight
                 lineHeight: root.lineStep
                 style: Text.Outline
