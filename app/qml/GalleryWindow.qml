@@ -103,6 +103,7 @@ Item {
                         border { left: 32; right: 32; top: 32; bottom: 32 }
                         source: "qrc:/images/ui/text_box.svg"
                         TextInput {
+                            objectName: "sampleInput"
                             anchors.fill: parent
                             anchors.leftMargin: 32
                             anchors.rightMargin: 32

@@ -56,6 +56,7 @@ StaffFrame {
                 sourceSize.width: 40
                 sourceSize.height: 40
                 MouseArea {
+                    objectName: "renYuanName"
                     anchors.fill: parent
                     anchors.margins: -12
                     onClicked: row.item.OnRenYuanNameClick()

@@ -45,6 +45,7 @@ Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 70 }
                 width: 300
                 height: 120
+                objectName: "quitButton"
                 label: "退  出"
                 onClicked: Qt.quit()
             }
