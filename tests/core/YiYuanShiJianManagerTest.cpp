@@ -136,7 +136,8 @@ TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
 TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
     EXPECT_EQ(days().dispatch.Filled(),
               QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin",
-                           "check MianShi", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
+                           "check MianShi", "randomShiJian", "refreshZhaoPinXinXi",
+                           "daiChuLiShiJian ZhiFuGongZi",
                            "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
                            "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
                            "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
