@@ -63,7 +63,8 @@ QDate GameDatas::RandomShiJianDateTime(enShiJianType shiJianType) {
     if (data == RandomShiJianDatas.end()) return kMaxDate;
     const ShiJianData& shiJian = data->second;
     const OrderedMap<enShiJianType, int>& counts = Counts();
-    if (const auto ciShu = counts.find(shiJianType); ciShu != counts.end() && ciShu->second >= shiJian.zongCiShu)
+    if (const auto ciShu = counts.find(shiJianType);
+        ciShu != counts.end() && ciShu->second >= shiJian.zongCiShu)
         return kMaxDate;
     const int timeSpace = std::max(shiJian.timeSpace, 1);
     if (shiJian.timeSpaceType == enShiJianTimeSpaceType::ZuiDuanShiJian)

@@ -34,8 +34,8 @@ bool YiYuanShiJianManager::ShowBoShiHouYiSheng() {
     if (!boShiHou) return false;
     GameManager::gameManagerInsta->selectPanel->ShowPanel(
         {QStringLiteral("拒  绝"), QStringLiteral("接  收")},
-        QStringLiteral("院长大人，人事部收到一名自称20年前接受过您帮助的<color=#ca8f43>") + JianLi(*boShiHou) +
-            QStringLiteral("的简历，是否接收入院？"),
+        QStringLiteral("院长大人，人事部收到一名自称20年前接受过您帮助的<color=#ca8f43>") +
+            JianLi(*boShiHou) + QStringLiteral("的简历，是否接收入院？"),
         [this](const std::any& obj, int clickButtonId) { DoBoShiHouSelect(obj, clickButtonId); },
         boShiHou->ysId, 1);
     GameDatas::SaveIsJuShouXiaoNvHaier();

@@ -74,8 +74,7 @@ bool JieShuYiYuanZhuangTai(YiYuanShiJianManager& days) {
                 {QStringLiteral("确  定")},
                 ended->shiJianType == Kind::WeiShengWeiXunShi
                     ? QStringLiteral("我院停业整顿完毕，重新开门营业！")
-                    : QStringLiteral(
-                          "在过去的一段时间里，本院全体医护人员辛勤付出，本院声望终于得以恢复！"));
+                    : QStringLiteral("在过去的一段时间里，本院全体医护人员辛勤付出，本院声望终于得以恢复！"));
         } else if (HasJieShu(*ended)) {
             if (const auto& jieShu = days.dispatch.JieShu(ended->shiJianType)) jieShu(*ended);
         }

@@ -60,10 +60,9 @@ void MainPanel::YiShengYanLunCheck() {
     std::vector<const YiShengYanLunData*> yanLuns;
     for (const auto& yanLun : GameDatas::yiShengYanLunDataList) {
         if (yanLun->keShi != enKeShi::NULL_) {
-            const bool keShiKeYanLun =
-                std::any_of(yiYuan.playerYiShengs.begin(), yiYuan.playerYiShengs.end(), [&](const auto& e) {
-                    return e.second->ekeShi == yanLun->keShi && KeYanLun(*e.second);
-                });
+            const bool keShiKeYanLun = std::any_of(
+                yiYuan.playerYiShengs.begin(), yiYuan.playerYiShengs.end(),
+                [&](const auto& e) { return e.second->ekeShi == yanLun->keShi && KeYanLun(*e.second); });
             if (!keShiKeYanLun) continue;
         }
         yanLuns.push_back(yanLun.get());
@@ -82,8 +81,8 @@ void MainPanel::YiShengYanLunCheck() {
         yiShengs.push_back(&yiSheng);
     }
     if (yiShengs.empty()) return;
-    YiSheng& yiSheng =
-        *yiShengs[static_cast<std::size_t>(CommonDefine::RandomInt(0, static_cast<int>(yiShengs.size()) - 1))];
+    YiSheng& yiSheng = *yiShengs[static_cast<std::size_t>(
+        CommonDefine::RandomInt(0, static_cast<int>(yiShengs.size()) - 1))];
     ShowYiShengYanLun(yiSheng, yanLun);
     if (yanLun.qingXu != enYiShengQingXu::NULL_) yiSheng.AddQingXu(yanLun.qingXu);
 }
@@ -129,8 +128,9 @@ void MainPanel::StopYiShengYanLunTimer() {
 
 void MainPanel::RefreshYaLiTiShiPosition() {
     if (yiShengYanLunText->visible()) {
-        yaLiTiShiTransform->setPosition(yiShengYanLunTransform->x(),
-                                        yiShengYanLunTransform->y() + yiShengYanLunTransform->height() * 0.5 + 80);
+        yaLiTiShiTransform->setPosition(
+            yiShengYanLunTransform->x(),
+            yiShengYanLunTransform->y() + yiShengYanLunTransform->height() * 0.5 + 80);
     } else {
         yaLiTiShiTransform->setPosition(yaLiTiShiPosition1->x(), yaLiTiShiPosition1->y());
     }
@@ -170,9 +170,9 @@ void MainPanel::GongZuoQiangDuDaTiShi() {
     RefreshYaLiTiShiPosition();
 
     // Only the first watched treatment is looked at.
-    const auto jianKong = std::find_if(
-        yiYuan.yiYuanZhuangTaiList.begin(), yiYuan.yiYuanZhuangTaiList.end(),
-        [](const auto& z) { return z->yiYuanZhuangTai == enYiYuanZhuangTai::CheckYaLiGuoDa; });
+    const auto jianKong =
+        std::find_if(yiYuan.yiYuanZhuangTaiList.begin(), yiYuan.yiYuanZhuangTaiList.end(),
+                     [](const auto& z) { return z->yiYuanZhuangTai == enYiYuanZhuangTai::CheckYaLiGuoDa; });
     if (jianKong == yiYuan.yiYuanZhuangTaiList.end() ||
         (*jianKong)->shiJianType != enShiJianType::WaiYuanZhuanSong)
         return;
@@ -186,9 +186,10 @@ void MainPanel::GongZuoQiangDuDaTiShi() {
     GameManager::gameManagerInsta->selectPanel->ShowPanel(
         {QStringLiteral("确  定")},
         QStringLiteral("由于") + yiSheng.GetYiShengQuanMing() +
-            QStringLiteral("工作压力过大导致外院转移过来的<color=#ca8f43>重症病人</color>治疗失败，"
-                           "病人家属认定这属于<color=#ca8f43>医疗事故</color>并直接向人民法院递交了起诉书，"
-                           "该事件引发了社会的诸多关注。\r\n<color=#ff0000>特殊事件：医院声望降低，持续时间") +
+            QStringLiteral(
+                "工作压力过大导致外院转移过来的<color=#ca8f43>重症病人</color>治疗失败，"
+                "病人家属认定这属于<color=#ca8f43>医疗事故</color>并直接向人民法院递交了起诉书，"
+                "该事件引发了社会的诸多关注。\r\n<color=#ff0000>特殊事件：医院声望降低，持续时间") +
             QString::number(
                 GameDatas::RandomShiJianDatas.at(enShiJianType::WaiYuanZhuanSong).zhuangTaiChiXuShiJian) +
             QStringLiteral("天。</color>"));
