@@ -321,7 +321,7 @@ Item {
             y: -root.panel.yaLiTiShiTransform.y - height
             radius: 28
             color: "#e60b1220"
-            border.color: root.panel.yaLiTiShiText.color
+            border.color: yaLiText.color
             border.width: 4
             GameText {
                 id: yaLiText
