@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "core/BasePanel.h"
 #include "core/CommonDefine.h"
 #include "core/EnumUtil.h"
 #include "core/GameDate.h"
@@ -116,6 +117,9 @@ bool YiLiaoShiGu(YiYuanShiJianManager& days) {
 }  // namespace
 
 bool YiYuanShiJianManager::RandomShiJian() {
+    // A dialog the day has already opened (the transferred patient's failure in the patient flow) is not
+    // covered by another; the draw waits for the next ordinary day.
+    if (!BasePanel::OpenPanels().empty()) return false;
     if (JieShuYiYuanZhuangTai(*this)) return true;
     if (YiLiaoShiGu(*this)) return true;
 

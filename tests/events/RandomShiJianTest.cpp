@@ -247,6 +247,24 @@ TEST_F(RandomShiJianTest, OneEndedStateADayTakesTheOrdinaryDaysDraw) {
     EXPECT_EQ(Count(Kind::WuDuanYiNao), 1);
 }
 
+TEST_F(RandomShiJianTest, TheDrawWaitsWhileTheDaysPatientFlowHasADialogOpen) {
+    SetDay(100);
+    NothingElseDue();
+    Doctor(1001, 30);
+    // Thirty points of extra work overload him, so the transferred patient's treatment fails today.
+    AddState(enYiYuanZhuangTai::AddGongZuoQiangDu, Kind::MianFeiZhiLiao, 0, {"30"});
+    AddState(enYiYuanZhuangTai::CheckYaLiGuoDa, Kind::WaiYuanZhuanSong, 0);
+    AddState(enYiYuanZhuangTai::ShengWangJiangDi, Kind::WeiShengWeiXunShi, 90, {"0"});
+    GameDatas::SaveYiYuanZhuangTaiData();
+
+    AdvanceDays(1);
+    EXPECT_TRUE(DialogText().startsWith(QStringLiteral("由于"))) << DialogText().toStdString();
+    EXPECT_EQ(yiYuan().yiYuanZhuangTaiList[1]->shiJianType, Kind::WeiShengWeiXunShi);
+    AnswerDialogs();
+    AdvanceDays(1);
+    EXPECT_EQ(DialogText(), QStringLiteral("我院停业整顿完毕，重新开门营业！"));
+}
+
 TEST_F(RandomShiJianTest, HowEachStateEnds) {
     struct Case {
         enYiYuanZhuangTai zhuangTai;
