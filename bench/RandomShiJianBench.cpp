@@ -1,8 +1,10 @@
 // An ordinary day of a top hospital (grade 三级特等, seven 世界级 departments at research level 10 with
 // eight catalogue doctors each, two moods apiece) carrying seven active states: the random-event draw,
 // the doctors' remark pass and the workload warning alone ("Chance"), and the whole day with its patient
-// flow ("Day"). Computation alone: the hospital runs without a slot, so every save returns at once. The
-// medical accident is due every day, so its load scan runs and its chance is drawn. Figure: us_per_day.
+// flow ("Day"), each as the game is (argument 1) and with every doctor overloaded (30: thirty points of
+// extra work each). Computation alone: the hospital runs without a slot, so every save returns at once.
+// The medical accident is due every day, so its load scan runs and, under overload, its chance is drawn.
+// Figure: us_per_day; shown, remarks and warnings are the share of days with each.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
@@ -26,7 +28,8 @@ struct TopHospital {
     std::vector<std::pair<YiSheng*, OrderedMap<enYiShengQingXu, YiShengQingXu>>> qingXus;
     std::shared_ptr<SaveKeys> saveKeys;
 
-    TopHospital() {
+    // extra: the daily extra workload of the little girl's father for everyone on duty; 30 overloads all.
+    explicit TopHospital(int extra) {
         GameDatas::SaveYiYuanName(0, QStringLiteral("霁川第一医院"), false);
         GameManager::gameManagerInsta->StartGame(0);
         GameManager::gameManagerInsta->yiYuanShiJianManager->StopShiJianIe();
@@ -64,7 +67,7 @@ struct TopHospital {
         using K = enShiJianType;
         add(Z::ShengWangJiangDi, K::LingDaoShiCha, {"0.5"});
         add(Z::ShengWangJiangDi, K::WeiShengWeiXunShi, {"0.5"});
-        add(Z::AddGongZuoQiangDu, K::MianFeiZhiLiao, {"1"});
+        add(Z::AddGongZuoQiangDu, K::MianFeiZhiLiao, {QString::number(extra)});
         add(Z::AddGongZuoQiangDu, K::ZiRanZaiHai, {"40", "DiZhen", "TeDa"});
         add(Z::AddGongZuoQiangDu, K::ZhuanJiaHuiZhen, zhuRens);
         add(Z::YinDuFangZhiYao, K::YinDuYao, {});
@@ -103,7 +106,7 @@ void Report(benchmark::State& state) {
 void BM_OrdinaryDayTopHospitalSevenStates_Chance(benchmark::State& state) {
     BenchGame game;
     if (!game.Init(state)) return;
-    TopHospital top;
+    TopHospital top(static_cast<int>(state.range(0)));
     YiYuanShiJianManager& days = *game.app.yiYuanShiJianManager;
     MainPanel& main = *GameManager::gameManagerInsta->mainPanelView;
     // A day's patients, so that the warning and the accident see the loads of a busy hospital.
@@ -130,12 +133,12 @@ void BM_OrdinaryDayTopHospitalSevenStates_Chance(benchmark::State& state) {
     state.counters["remarks"] = benchmark::Counter(yanLuns, benchmark::Counter::kAvgIterations);
     state.counters["warnings"] = benchmark::Counter(warnings, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_OrdinaryDayTopHospitalSevenStates_Chance)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrdinaryDayTopHospitalSevenStates_Chance)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 void BM_OrdinaryDayTopHospitalSevenStates_Day(benchmark::State& state) {
     BenchGame game;
     if (!game.Init(state)) return;
-    TopHospital top;
+    TopHospital top(static_cast<int>(state.range(0)));
     YiYuanShiJianManager& days = *game.app.yiYuanShiJianManager;
     for (auto _ : state) {
         {
@@ -149,7 +152,7 @@ void BM_OrdinaryDayTopHospitalSevenStates_Day(benchmark::State& state) {
     }
     Report(state);
 }
-BENCHMARK(BM_OrdinaryDayTopHospitalSevenStates_Day)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrdinaryDayTopHospitalSevenStates_Day)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace jcyl
