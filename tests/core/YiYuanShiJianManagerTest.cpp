@@ -134,12 +134,13 @@ TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
 
 // The subsystems built so far fill these entries of the day's tables; every other entry does nothing.
 TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
-    EXPECT_EQ(days().dispatch.Filled(),
-              QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin",
-                           "check MianShi", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
-                           "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
-                           "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
-                           "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
+    EXPECT_EQ(
+        days().dispatch.Filled(),
+        QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin",
+                     "check MianShi", "randomShiJian", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
+                     "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
+                     "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
+                     "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
     // Taking the subsystems down empties their entries again.
     app->services.reset();
     app->events.reset();

@@ -1,0 +1,36 @@
+#pragma once
+// One running jcyl-cli asked one command at a time, as a player's script would: each command's answer is
+// read before the next is written, so a scenario can decide what to do from what it sees.
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace jcyl::testing {
+
+class CliSession {
+  public:
+    // jcyl-cli with these options (--data DIR, --today, --seed …).
+    explicit CliSession(const QStringList& args);
+    ~CliSession();
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    // The answer to one command; a refusal ({"ok":false}) fails the test.
+    QJsonObject Do(const QString& command);
+    QJsonValue Get(const QString& path);
+    QJsonObject State();
+    // The open decision dialog's text; empty when none is open.
+    QString DialogText();
+    // The save slot screen, then the hospital of slot `slot`, as a player opens it.
+    void OpenSlot(int slot = 0);
+    // Leaves as `quit` does and waits for the program to end.
+    void Quit();
+
+  private:
+    QProcess p_;
+};
+
+}  // namespace jcyl::testing
