@@ -40,6 +40,7 @@ TextDriver::TextDriver(GameApp& app) : app_(app) {
     });
     RegisterDataCommands(*this);
     RegisterObjectCommands(*this);
+    RegisterTestHookCommands(*this);
 }
 
 void TextDriver::Register(const QString& name, Handler handler) {
