@@ -233,6 +233,8 @@ void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {
 
 void CunDangPanel::DoStartGame(const QString& yiYuanName, bool isJiXianMoShi) {
     SetVisible(false);
+    // Founding and whatever opening the new hospital saves are one save.
+    GameDatas::SaveBatch batch;
     GameDatas::SaveYiYuanName(currentCunDangIndex_, yiYuanName + QStringLiteral("医院"), isJiXianMoShi);
     if (!GameManager::gameManagerInsta->StartGame(currentCunDangIndex_)) ShowPanel();
 }
@@ -250,6 +252,7 @@ void CunDangPanel::OnJinRuCunDangClick() {
 }
 
 void CunDangPanel::DeleteCurrentCunDang() {
+    GameDatas::SaveBatch batch;
     GameDatas::DeleteCunDang(currentCunDangIndex_);
     OnBackButtonClick();
 }

@@ -54,6 +54,7 @@ void EditRenYuanNamePanel::OnCommitButtonClick() {
     PreRenYuanItem* item = renYuanItem;
     if (!item || !item->yiSheng) return;
     const std::shared_ptr<YiSheng>& yiSheng = item->yiSheng;
+    GameDatas::SaveBatch batch;
     yiSheng->renYuanName = name;
     if (auto muBan = GameDatas::yiShengs.find(yiSheng->ysId); muBan != GameDatas::yiShengs.end())
         muBan->second->renYuanName = name;
