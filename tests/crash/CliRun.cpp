@@ -77,7 +77,8 @@ StoreContent ReadStore(const QString& dataDir) {
         if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) == SQLITE_OK) {
             while (sqlite3_step(stmt) == SQLITE_ROW) {
                 auto text = [&](int column) {
-                    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
+                    return QString::fromUtf8(
+                        reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
                 };
                 content[text(0)] = text(1) + u':' + text(2);
             }

@@ -15,10 +15,12 @@
 namespace jcyl::crash {
 namespace {
 
-const QString kOpen = QStringLiteral(
-    "start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
-const QString kRenYuan = QStringLiteral("call MainPanel.OnRenYuanClick\ncall PreRenYuanItem[0].OnButtonClick\n");
-const QString kMianShi = QStringLiteral("call MainPanel.OnZhaoPinClick\ncall PreMianShiRenYuanItem[0].OnItemClick\n");
+const QString kOpen =
+    QStringLiteral("start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
+const QString kRenYuan =
+    QStringLiteral("call MainPanel.OnRenYuanClick\ncall PreRenYuanItem[0].OnButtonClick\n");
+const QString kMianShi =
+    QStringLiteral("call MainPanel.OnZhaoPinClick\ncall PreMianShiRenYuanItem[0].OnItemClick\n");
 
 // A hospital of three doctors (one with a mood) whose ledger books all its funds, so the two agree from the
 // start; `extra` adds fields of the fixture writer.
@@ -56,10 +58,12 @@ constexpr qint64 kDaiKuan = 120000;  // the loan at the first grade; repaid as 1
 
 const Action kActions[] = {
     {"Founding", QString(),
-     QStringLiteral("start\ncall PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 仁和\n"),
+     QStringLiteral(
+         "start\ncall PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 仁和\n"),
      QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n")},
     {"Deletion", Hospital(),
-     QStringLiteral("start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnShanChuCunDangClick\n"),
+     QStringLiteral(
+         "start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnShanChuCunDangClick\n"),
      QStringLiteral("press 1\n")},
     {"SocialRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"),
@@ -68,12 +72,14 @@ const Action kActions[] = {
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 2\n"),
      QStringLiteral("press 1\n")},
     {"HeadHunterRecruitment", Hospital(),
-     kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 3\npress 1\n"),
+     kOpen + QStringLiteral(
+                 "call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 3\npress 1\n"),
      QStringLiteral("call SelectKeShiPanel.OnKeShiButtonClick 2\n")},
     {"SocialHire", Hospital(kSheHui), kOpen + kMianShi, QStringLiteral("call MianShiPanel.OnPinYongClick\n")},
-    {"EliteHire", Hospital(kMingXiao), kOpen + kMianShi, QStringLiteral("call MianShiPanel.OnPinYongClick\n")},
-    {"HeadHunterHire", Hospital(kLieTou), kOpen + kMianShi + QStringLiteral("call MianShiPanel.OnPinYongClick\n"),
-     QStringLiteral("press 1\n")},
+    {"EliteHire", Hospital(kMingXiao), kOpen + kMianShi,
+     QStringLiteral("call MianShiPanel.OnPinYongClick\n")},
+    {"HeadHunterHire", Hospital(kLieTou),
+     kOpen + kMianShi + QStringLiteral("call MianShiPanel.OnPinYongClick\n"), QStringLiteral("press 1\n")},
     {"Rejection", Hospital(kSheHui), kOpen + kMianShi, QStringLiteral("call MianShiPanel.OnXieJueClick\n")},
     {"RejectingAll", Hospital(kSheHui), kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\n"),
      QStringLiteral("call MianShiPanel.OnXieJueSuoYouButtonClick\n")},
@@ -81,11 +87,12 @@ const Action kActions[] = {
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall MianShiPanel.OnTiQianJieShuZhaoPinClick\n"),
      QStringLiteral("press 1\n")},
     // Two days give the doctors patients, so a dismissal changes every key of the doctors.
-    {"Dismissal", Hospital(), kOpen + QStringLiteral("days 2\n") + kRenYuan +
-                                  QStringLiteral("call RenYuanPanel.OnJieGuButtonClick\n"),
+    {"Dismissal", Hospital(),
+     kOpen + QStringLiteral("days 2\n") + kRenYuan + QStringLiteral("call RenYuanPanel.OnJieGuButtonClick\n"),
      QStringLiteral("press 1\n")},
     {"Training", Hospital(QStringLiteral(R"(,"grade":"YiJiJiaDeng")")),
-     kOpen + kRenYuan + QStringLiteral("call RenYuanPanel.OnPeiYangButtonClick\n"), QStringLiteral("press 1\n")},
+     kOpen + kRenYuan + QStringLiteral("call RenYuanPanel.OnPeiYangButtonClick\n"),
+     QStringLiteral("press 1\n")},
     {"ClinicDuty", Hospital(), kOpen + kRenYuan, QStringLiteral("call RenYuanPanel.OnJieZhenButtonClick\n")},
     {"Renaming", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnRenYuanClick\ncall PreRenYuanItem[0].OnRenYuanNameClick\n"
