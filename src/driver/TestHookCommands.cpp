@@ -11,9 +11,10 @@ namespace jcyl::driver {
 void RegisterTestHookCommands(TextDriver& driver) {
     if (!platform::TestWriteHook::Enabled()) return;
     driver.Register(QStringLiteral("writes"), [](const QStringList&) {
-        return QJsonObject{{QStringLiteral("ok"), true},
-                           {QStringLiteral("writes"), static_cast<qint64>(platform::TestWriteHook::Writes())},
-                           {QStringLiteral("commits"), static_cast<qint64>(platform::TestWriteHook::Commits())}};
+        return QJsonObject{
+            {QStringLiteral("ok"), true},
+            {QStringLiteral("writes"), static_cast<qint64>(platform::TestWriteHook::Writes())},
+            {QStringLiteral("commits"), static_cast<qint64>(platform::TestWriteHook::Commits())}};
     });
 }
 

@@ -118,7 +118,8 @@ void YiYuanShiJianManager::DoGongZiZhiFuSelect(const std::any& obj, int /*clickB
     // The payment, the settled decision and the year-end bonus's moods land together: a month is never
     // paid twice, nor lost, nor its bonus paid without its effect.
     GameDatas::SaveBatch batch;
-    if (!GameManager::gameManagerInsta->DoChangeYiYuanZiJin(-total, enTongGuanTongJiZiJinType::gongZiFeiYong)) {
+    if (!GameManager::gameManagerInsta->DoChangeYiYuanZiJin(-total,
+                                                            enTongGuanTongJiZiJinType::gongZiFeiYong)) {
         SetDaiChuLiShiJian(enDaiChuLiShiJian::PoChanSelect);
     } else {
         if (yiYuan.daiKuanJinE != 0) {

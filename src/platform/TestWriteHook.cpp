@@ -24,7 +24,7 @@ sqlite3_io_methods methods;
 // Our part of an open file; SQLite's own file of the real VFS follows it in the same block.
 struct ShimFile {
     sqlite3_file base;
-    bool counted;        // the database or its WAL, not a temporary file
+    bool counted;  // the database or its WAL, not a temporary file
     bool wal;
     bool commitPending;  // the last write was the header of a transaction's last frame
     sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
@@ -165,10 +165,25 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
 void InstallOnce() {
     if (const char* n = std::getenv("JCYL_KILL_AT_WRITE")) killAt = std::strtoll(n, nullptr, 10);
     real = sqlite3_vfs_find(nullptr);
-    methods = sqlite3_io_methods{3,        &Close,      &Read,     &Write,   &Truncate,          &Sync,
-                                 &FileSize, &Lock,       &Unlock,   &CheckReservedLock, &FileControl,
-                                 &SectorSize, &DeviceCharacteristics, &ShmMap, &ShmLock, &ShmBarrier,
-                                 &ShmUnmap, &Fetch,      &Unfetch};
+    methods = sqlite3_io_methods{3,
+                                 &Close,
+                                 &Read,
+                                 &Write,
+                                 &Truncate,
+                                 &Sync,
+                                 &FileSize,
+                                 &Lock,
+                                 &Unlock,
+                                 &CheckReservedLock,
+                                 &FileControl,
+                                 &SectorSize,
+                                 &DeviceCharacteristics,
+                                 &ShmMap,
+                                 &ShmLock,
+                                 &ShmBarrier,
+                                 &ShmUnmap,
+                                 &Fetch,
+                                 &Unfetch};
     shim = sqlite3_vfs{};
     shim.iVersion = 2;
     shim.szOsFile = static_cast<int>(sizeof(ShimFile)) + real->szOsFile;
