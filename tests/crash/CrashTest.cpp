@@ -6,7 +6,6 @@
 // by default), JCYL_CRASH_SEED the random moments.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -253,9 +252,3 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
 
 }  // namespace
 }  // namespace jcyl::crash
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -3,7 +3,6 @@
 // The store found after each kill must be the one before the action or the one after it, nothing in between,
 // and both must open with the funds agreeing with the ledger. Built only with JCYL_TEST_HOOKS.
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -226,9 +225,3 @@ INSTANTIATE_TEST_SUITE_P(Actions, WriteWalkTest, ::testing::ValuesIn(kActions),
 
 }  // namespace
 }  // namespace jcyl::crash
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
