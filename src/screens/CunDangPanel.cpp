@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
+#include "data/NameRules.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "screens/PreCunDangItem.h"
@@ -203,17 +204,15 @@ void CunDangPanel::ShowSunHuaiCunDang(int cunDangIndex) {
 void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {
     PlayButtonAudio();
     const QString yiYuanName = yiYuanNameInputField->text();
-    if (yiYuanName.isEmpty()) {
-        ShowRefusal(QStringLiteral("<color=#ff0000>医院名称不能输入为空！</color>"));
-        return;
-    }
-    if (yiYuanName.size() > kMaxYiYuanNameLength) {
-        ShowRefusal(QStringLiteral("<color=#ff0000>医院名称不能输入超过10个字符！</color>"));
-        return;
-    }
-    if (const QString pingBiCi = GameDatas::GetPingBiCi(yiYuanName); !pingBiCi.isEmpty()) {
-        ShowRefusal(QStringLiteral("<color=#ff0000>医院名称中不能包含") + pingBiCi +
-                    QStringLiteral("！</color>"));
+    static const NameRules::Refusals kRefusals{
+        QStringLiteral("<color=#ff0000>医院名称不能输入为空！</color>"),
+        QStringLiteral("<color=#ff0000>医院名称不能输入超过10个字符！</color>"), [](const QString& pingBiCi) {
+            return QStringLiteral("<color=#ff0000>医院名称中不能包含") + pingBiCi +
+                   QStringLiteral("！</color>");
+        }};
+    if (const QString refusal = NameRules::Refusal(yiYuanName, kMaxYiYuanNameLength, kRefusals);
+        !refusal.isEmpty()) {
+        ShowRefusal(refusal);
         return;
     }
     yiYuanNameShuRuPanel->setVisible(false);
@@ -233,6 +232,8 @@ void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {
 
 void CunDangPanel::DoStartGame(const QString& yiYuanName, bool isJiXianMoShi) {
     SetVisible(false);
+    // Founding and whatever opening the new hospital saves are one save.
+    GameDatas::SaveBatch batch;
     GameDatas::SaveYiYuanName(currentCunDangIndex_, yiYuanName + QStringLiteral("医院"), isJiXianMoShi);
     if (!GameManager::gameManagerInsta->StartGame(currentCunDangIndex_)) ShowPanel();
 }
@@ -250,6 +251,7 @@ void CunDangPanel::OnJinRuCunDangClick() {
 }
 
 void CunDangPanel::DeleteCurrentCunDang() {
+    GameDatas::SaveBatch batch;
     GameDatas::DeleteCunDang(currentCunDangIndex_);
     OnBackButtonClick();
 }

@@ -44,6 +44,7 @@ void SelectKeShiPanel::OnKeShiButtonClick(int ks) {
     if (!IsOpen() || ks < 1 || ks > 7) return;
     const auto keShi = static_cast<enKeShi>(ks);
     if (panelType == enSelectKeShiPanelType::LieTouZhaoPin) {
+        GameDatas::SaveBatch batch;
         GameDatas::SaveZhaoPinStartDateTime(enZhaoPinType::LieTouZhaoPin, keShi);
         auto it = GameDatas::zhaoPinTypeDatas.find(enZhaoPinType::LieTouZhaoPin);
         const int days = it != GameDatas::zhaoPinTypeDatas.end() ? it->second.chiXuShiJian : 0;

@@ -94,6 +94,8 @@ void ZhaoPinTypePanel::DoZhaoPinTypeSelect(const std::any& obj, int clickButtonI
         gm->selectKeShiPanel->ShowPanel(enSelectKeShiPanelType::LieTouZhaoPin);
         return;
     }
+    // The fee and the stored recruitment are one save: a paid recruitment that never started is lost money.
+    GameDatas::SaveBatch batch;
     if (!gm->DoChangeYiYuanZiJin(-data->GetHuaFei(), enTongGuanTongJiZiJinType::zhaoPinFeiYong)) {
         gm->selectPanel->ShowPanel(kQueDing, QStringLiteral("资金不足，无法进行招聘！"));
         return;

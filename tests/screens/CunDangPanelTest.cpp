@@ -82,8 +82,22 @@ TEST_P(CunDangNameTest, ConfirmingANameFoundsTheHospitalOrRefusesWithTheRule) {
 INSTANTIATE_TEST_SUITE_P(
     Names, CunDangNameTest,
     ::testing::Values(
-        NameCase{"一二三四五六七八九十", nullptr}, NameCase{"   ", nullptr},
-        NameCase{"", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        NameCase{"一二三四五六七八九十", nullptr}, NameCase{"仁 和", nullptr},
+        // Traditional characters are kept as typed.
+        NameCase{"仁愛", nullptr}, NameCase{"", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        // Nothing visible is as good as nothing.
+        NameCase{"   ", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        NameCase{"\u200B\u200B", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        NameCase{"仁\u200B和", "名字中不能包含不可见字符！"},
+        NameCase{"\u202E和仁", "名字中不能包含不可见字符！"},
+        NameCase{"仁\uFEFF和", "名字中不能包含不可见字符！"},
+        NameCase{"仁\t和", "名字中不能包含不可见字符！"},
+        NameCase{"仁\u2028和", "名字中不能包含不可见字符！"},
+        NameCase{"仁\u3164和", "名字中不能包含不可见字符！"},
+        // The length comes first, the banned words last.
+        NameCase{"一二三四五六七八九十\u200B", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
+        NameCase{"賤\u200B人", "名字中不能包含不可见字符！"},
+        NameCase{"賤人", "<color=#ff0000>医院名称中不能包含贱人！</color>"},
         NameCase{"一二三四五六七八九十一", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
         // The length is checked before the banned words.
         NameCase{"仁和,三四五六七八九十", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
