@@ -25,6 +25,8 @@ Item {
         ZhaoPinTypePanelView {}
         SelectKeShiPanelView {}
         MianShiPanelView {}
+        KeShiPanelView {}
+        CaiGouPanelView {}
         ScreenLayers {}
     }
 }

@@ -8,6 +8,7 @@
 #include "data/GameDatas.h"
 #include "events/EventHandlers.h"
 #include "model/YiYuan.h"
+#include "operations/OperationPanels.h"
 #include "services/ServicePanels.h"
 #include "staff/StaffPanels.h"
 #include "support/GameFixture.h"
@@ -136,13 +137,15 @@ TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
 TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
     EXPECT_EQ(days().dispatch.Filled(),
               QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin",
-                           "check MianShi", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
+                           "check KeYan", "check MianShi", "check PeiYang", "check JiaoXue",
+                           "check ZhongJiYanJiu", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
                            "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
                            "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
                            "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
     // Taking the subsystems down empties their entries again.
     app->services.reset();
     app->events.reset();
+    app->operations.reset();
     app->staff.reset();
     EXPECT_EQ(days().dispatch.Filled(), QStringList());
 }

@@ -1,0 +1,228 @@
+import QtQuick
+import Jcyl
+
+// The department screen: the seven departments, each with its emblems, money figures, research level,
+// doctors per title and busyness; one of them in detail with its equipment and the research, expansion
+// and strategy buttons. A tap on a row opens its detail, a second tap closes it.
+StaffFrame {
+    id: root
+
+    readonly property KeShiPanel screen: GameManager.operations.keShiPanel
+    readonly property bool detail: screen.xiangQingBk.visible
+
+    panel: screen
+    title: screen.titleText
+
+    // One department of the list.
+    component PreKeShiItemView: BorderImage {
+        id: row
+
+        required property PreKeShiItem item
+        // The height of one line of the columns, captions and values alike.
+        readonly property real lineStep: 46
+
+        objectName: "PreKeShiItem"
+        width: 960
+        height: 330
+        border { left: 32; right: 32; top: 32; bottom: 32 }
+        source: "qrc:/images/ui/text_box.svg"
+        scale: area.pressed ? 0.98 : 1
+
+        Image {
+            id: emblem
+            x: 26
+            y: 26
+            width: 130
+            height: 130
+            source: row.item.keShiFlgImage.url
+            sourceSize: Qt.size(130, 130)
+        }
+        GameText {
+            element: row.item.keShiNameText
+            anchors.horizontalCenter: emblem.horizontalCenter
+            y: 166
+            font.bold: true
+        }
+        Image {
+            anchors.horizontalCenter: emblem.horizontalCenter
+            y: 226
+            width: 86
+            height: 86
+            source: row.item.keShiDengJiImage.url
+            sourceSize: Qt.size(86, 86)
+        }
+
+        Rectangle {
+            x: 180
+            y: 30
+            width: 2
+            height: parent.height - 60
+            color: "#4d7fb8c2"
+        }
+        // Each value beside its caption, line for line.
+        Repeater {
+            model: [
+                { caption: row.item.leftCaptionText, value: row.item.leftValueText, x: 206, valueX: 352 },
+                { caption: row.item.rightCaptionText, value: row.item.rightValueText, x: 640, valueX: 810 }
+            ]
+            Item {
+                required property var modelData
+                GameText {
+                    element: modelData.caption
+                    x: modelData.x
+                    y: 44
+                    verticalAlignment: Text.AlignTop
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: row.lineStep
+                }
+                GameText {
+                    element: modelData.value
+                    x: modelData.valueX
+                    y: 44
+                    verticalAlignment: Text.AlignTop
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: row.lineStep
+                }
+            }
+        }
+
+        // The strategy and research flags, on the row's top edge.
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 30
+            y: -14
+            spacing: 10
+            Repeater {
+                model: [row.item.ceLueFlg, row.item.keYanFlg]
+                Rectangle {
+                    required property UiGroup modelData
+                    required property int index
+                    visible: modelData.visible
+                    width: flagText.implicitWidth + 28
+                    height: 46
+                    radius: 10
+                    color: ["#23806f", "#7a3fa0"][index]
+                    border.color: "#f6dc9c"
+                    border.width: 2
+                    Text {
+                        id: flagText
+                        anchors.centerIn: parent
+                        text: row.item.flagNames[parent.index]
+                        color: "#fdf6e6"
+                        font.pixelSize: 28
+                        font.bold: true
+                    }
+                }
+            }
+        }
+
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onClicked: row.item.OnKeShiButtonClick()
+        }
+    }
+
+    frameWidth: 1060
+    frameHeight: 1680
+    frameTop: 190
+
+    Flickable {
+        id: list
+        readonly property UiScrollView view: root.screen.scrollView
+        width: parent.width
+        height: root.detail ? 350 : parent.height
+        clip: !root.detail
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: !root.detail
+        contentWidth: width
+        contentHeight: view.contentHeight
+        contentY: view.scrollPosition
+        onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
+
+        Column {
+            y: 14
+            spacing: 20
+            Repeater {
+                model: root.screen.keShiGoList
+                PreKeShiItemView {
+                    required property PreKeShiItem modelData
+                    item: modelData
+                }
+            }
+        }
+    }
+
+    // The department in detail: its equipment, or the word that it has none.
+    BorderImage {
+        id: box
+        visible: root.detail
+        y: 370
+        width: parent.width
+        height: parent.height - y - 150
+        border { left: 32; right: 32; top: 32; bottom: 32 }
+        source: "qrc:/images/ui/text_box.svg"
+
+        GameText {
+            element: root.screen.keShiText
+            anchors.centerIn: parent
+        }
+        Flickable {
+            id: sheBei
+            readonly property UiScrollView view: root.screen.sheBeiScrollView
+            anchors.fill: parent
+            anchors.margins: 24
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: view.contentHeight
+            contentY: view.scrollPosition
+            onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
+
+            Grid {
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 3
+                columnSpacing: root.screen.sheBeiGridLayoutGroup.spacingX
+                rowSpacing: root.screen.sheBeiGridLayoutGroup.spacingY
+                Repeater {
+                    model: root.screen.sheBeiGoList
+                    PreSheBeiItemView {
+                        required property PreSheBeiItem modelData
+                        item: modelData
+                        width: root.screen.sheBeiGridLayoutGroup.cellWidth
+                        height: root.screen.sheBeiGridLayoutGroup.cellHeight
+                        pictureSize: 170
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        visible: root.detail
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        spacing: 40
+        GameButton {
+            objectName: "keYanButtonText"
+            width: 260
+            height: 124
+            label: root.screen.keYanButtonText.label
+            onClicked: root.screen.OnKeYanButtonClick()
+        }
+        GameButton {
+            objectName: "kuoJianButton"
+            width: 260
+            height: 124
+            label: root.screen.kuoJianButton.label
+            onClicked: root.screen.OnKuoJianClick()
+        }
+        GameButton {
+            objectName: "ceLueButtonText"
+            width: 260
+            height: 124
+            label: root.screen.ceLueButtonText.label
+            onClicked: root.screen.OnJieZhenCeLueButtonClick()
+        }
+    }
+}
