@@ -46,7 +46,8 @@ void LingQuGongXiangJiangLi(const std::shared_ptr<ZhongJiYanFaData>& data, std::
     if (!data || data->shouQuanType != enZhongJiShouQuanType::NULL_) return;
     GameDatas::SaveBatch batch;
     data->shouQuanType = enZhongJiShouQuanType::MianFeiGongXiang;
-    GameManager::gameManagerInsta->DoChangeYiYuanZiJin(jiangLi, enTongGuanTongJiZiJinType::zhongJiZhuanLiShouYi);
+    GameManager::gameManagerInsta->DoChangeYiYuanZiJin(jiangLi,
+                                                       enTongGuanTongJiZiJinType::zhongJiZhuanLiShouYi);
     GameDatas::SaveZhongJiYanFaData();
     GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
 }
@@ -70,8 +71,9 @@ bool YiYuanShiJianManager::DoPeiYangOverCheck() {
     for (const auto& [id, y] : GameDatas::yiYuan->playerYiShengs) {
         if (!y->DoPeiYangOverCheck()) continue;
         lines << QString::number(lines.size() + 1) + QStringLiteral("、医院完成了对") +
-                     Hl(CommonDefine::GetEnumDescription(y->ekeShi) + y->renYuanName) + QStringLiteral("医生的培养，") +
-                     Hl(y->renYuanName) + QStringLiteral("医生感受到了医院对他的重视并表示自己一定要发奋图强！");
+                     Hl(CommonDefine::GetEnumDescription(y->ekeShi) + y->renYuanName) +
+                     QStringLiteral("医生的培养，") + Hl(y->renYuanName) +
+                     QStringLiteral("医生感受到了医院对他的重视并表示自己一定要发奋图强！");
     }
     if (lines.isEmpty()) return false;
     GameManager::gameManagerInsta->PlayButtonAudio();
@@ -106,8 +108,10 @@ bool YiYuanShiJianManager::DoZhongJiYanJiuOverCheck() {
                 Hl(FangAn(z.zhongJiName) + QStringLiteral("（") + QString::number(z.jiBingDengJi) +
                    QStringLiteral("级）")) +
                 QStringLiteral("获得了国家专利。该研究成果大幅提升了") + Hl(z.zhongJiName) +
-                QStringLiteral("的治愈率并降低了治疗费用，请您选择：\r\n1、将该专利") + Hl(QStringLiteral("免费共享")) +
-                QStringLiteral("给医学界使用，在该新型治疗方案下，很多贫困家庭的病人终于可以获得及时且有效的医治了。\r\n2、"
+                QStringLiteral("的治愈率并降低了治疗费用，请您选择：\r\n1、将该专利") +
+                Hl(QStringLiteral("免费共享")) +
+                QStringLiteral("给医学界使用，在该新型治疗方案下，很多贫困家庭的病人终于可以获得及时且有效的"
+                               "医治了。\r\n2、"
                                "采用") +
                 Hl(QStringLiteral("专利授权")) +
                 QStringLiteral("的方式授权给其它医院，每年可获得一笔专利授权费用，授权期限") +
@@ -134,7 +138,8 @@ void YiYuanShiJianManager::DoZhongJiYanJiuOverSelect(const std::any& obj, int cl
                                   QStringLiteral("日")) +
                                QStringLiteral("可获得专利授权收益") +
                                Hl(CommonDefine::NumberToString(z.zhuanLiZiJin) + QStringLiteral("元")) +
-                               QStringLiteral("，持续") + Hl(QString::number(z.zhuanLiShiJian) + QStringLiteral("年")) +
+                               QStringLiteral("，持续") +
+                               Hl(QString::number(z.zhuanLiShiJian) + QStringLiteral("年")) +
                                QStringLiteral("。"));
         GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
         GameDatas::SaveZhongJiYanFaData();
@@ -144,13 +149,15 @@ void YiYuanShiJianManager::DoZhongJiYanJiuOverSelect(const std::any& obj, int cl
     const std::int64_t jiangLi = z.jiangLiZiJin * beiLv;
     QString text = QStringLiteral("您决定将本院专利") + Hl(FangAn(z.zhongJiName)) +
                    QStringLiteral("免费共享给医学界使用，") + Hl(QStringLiteral("国家卫生计生委")) +
-                   QStringLiteral("听闻您的举动，") + Hl(QStringLiteral("特批")) + QStringLiteral("发放人民币") +
+                   QStringLiteral("听闻您的举动，") + Hl(QStringLiteral("特批")) +
+                   QStringLiteral("发放人民币") +
                    Hl(CommonDefine::NumberToString(z.jiangLiZiJin) + QStringLiteral("元")) +
                    QStringLiteral("以资鼓励！");
     if (beiLv == GameDatas::ErTongGuanAi_ZhongJiYanJiuBeiLv)
         text += QStringLiteral("\r\n<color=#ff0000>（特殊事件：") + z.zhongJiName +
                 QStringLiteral("专项基金规模已达最大值，奖励金额x") + QString::number(beiLv) +
-                QStringLiteral("，合计：") + CommonDefine::NumberToString(jiangLi) + QStringLiteral("元）</color>");
+                QStringLiteral("，合计：") + CommonDefine::NumberToString(jiangLi) +
+                QStringLiteral("元）</color>");
     Dialog().ShowPanel({QStringLiteral("领  取")}, text,
                        [data, jiangLi](const std::any&, int) { LingQuGongXiangJiangLi(data, jiangLi); });
 }

@@ -41,8 +41,9 @@ CaiGouPanel::CaiGouPanel(QObject* parent)
     gridLayoutGroup->setSpacingX(kSpacing);
     gridLayoutGroup->setSpacingY(kSpacing);
     heiShiShuaXinTiShiText->setFontSize(30);
-    heiShiShuaXinTiShiText->setText(QStringLiteral("<color=#ca8f43>黑市商品每年6月1日、12月1日刷新，"
-                                                   "商人携款潜逃后立即刷新</color>"));
+    heiShiShuaXinTiShiText->setText(
+        QStringLiteral("<color=#ca8f43>黑市商品每年6月1日、12月1日刷新，"
+                       "商人携款潜逃后立即刷新</color>"));
     heiShiShuaXinTiShiGo->setVisible(false);
 }
 
@@ -86,7 +87,9 @@ std::vector<std::shared_ptr<SheBeiData>> CaiGouPanel::GetKeShiSheBeiList(
     for (const auto& s : allSheBeiList)
         if (s->eKeShi == eKeShi) list.push_back(s);
     const KeShi* keShi = FindKeShi(eKeShi);
-    auto installed = [keShi](const SheBeiData& s) { return keShi && keShi->keShiSheBeis.contains(s.sheBeiId); };
+    auto installed = [keShi](const SheBeiData& s) {
+        return keShi && keShi->keShiSheBeis.contains(s.sheBeiId);
+    };
     std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
         return std::pair(installed(*a), a->sheBeiId) < std::pair(installed(*b), b->sheBeiId);
     });
@@ -148,9 +151,10 @@ void CaiGouPanel::DoBuySheBei(const std::shared_ptr<SheBeiData>& sheBeiData) {
         if (CommonDefine::RandomHit(GameDatas::GetHeiShiBeiPianGaiLv(ratio))) {
             gm->selectPanel->ShowPanel(
                 kQueDing,
-                QStringLiteral("院长大人，黑市商人收了我们的钱跑了！\r\n<color=#ff0000>（特殊事件：在黑市购买医疗设备有"
-                               "概率遇到商人携款潜逃，设备价格越低携款潜逃的概率越高！出现携款潜逃事件后，"
-                               "黑市自动刷新一次）</color>"));
+                QStringLiteral(
+                    "院长大人，黑市商人收了我们的钱跑了！\r\n<color=#ff0000>（特殊事件：在黑市购买医疗设备有"
+                    "概率遇到商人携款潜逃，设备价格越低携款潜逃的概率越高！出现携款潜逃事件后，"
+                    "黑市自动刷新一次）</color>"));
             currentAllSheBeiList = GameDatas::RefreshHeiShiLieBiao();
         } else {
             std::erase(currentAllSheBeiList, sheBeiData);

@@ -204,20 +204,22 @@ void KeShiPanel::OnKeYanButtonClick() {
         return;
     }
     const float zheKou = k->GetKeYanZheKou();
-    const QString zheKouText = zheKou > 0 ? QStringLiteral("（折扣") + CommonDefine::FloatToString(zheKou * 100.0f) +
-                                                QStringLiteral("%）")
-                                          : QString();
+    const QString zheKouText =
+        zheKou > 0
+            ? QStringLiteral("（折扣") + CommonDefine::FloatToString(zheKou * 100.0f) + QStringLiteral("%）")
+            : QString();
     const double p = k->GetKeYanChengGongLv();
-    QString text = QStringLiteral("本次科研将花费<color=#ca8f43>") +
-                   CommonDefine::NumberToString(k->GetKeYanHuaFei()) + QStringLiteral("元") + zheKouText +
-                   QStringLiteral("</color>人民币，为期<color=#ca8f43>") +
-                   QString::number(k->GetKeYanChiXuShiJian()) +
-                   QStringLiteral("天</color>，成功率为<color=#ca8f43>") + CommonDefine::DoubleToString(p * 100) +
-                   QStringLiteral("%</color>（受科室医生的最高教学职称影响），是否委派科研任务？");
+    QString text =
+        QStringLiteral("本次科研将花费<color=#ca8f43>") + CommonDefine::NumberToString(k->GetKeYanHuaFei()) +
+        QStringLiteral("元") + zheKouText + QStringLiteral("</color>人民币，为期<color=#ca8f43>") +
+        QString::number(k->GetKeYanChiXuShiJian()) + QStringLiteral("天</color>，成功率为<color=#ca8f43>") +
+        CommonDefine::DoubleToString(p * 100) +
+        QStringLiteral("%</color>（受科室医生的最高教学职称影响），是否委派科研任务？");
     // The threshold is 0.3 as a float, a hair above 0.3: a probability of exactly 0.30 counts as low.
     if (p < static_cast<double>(0.3f))
-        text += QStringLiteral("\r\n<color=#ff0000>当前科研几率过低，建议先提升该科室医生的教学职称后再委派科研任务！</"
-                               "color>");
+        text += QStringLiteral(
+            "\r\n<color=#ff0000>当前科研几率过低，建议先提升该科室医生的教学职称后再委派科研任务！</"
+            "color>");
     Dialog().ShowPanel(
         {QStringLiteral("取  消"), QStringLiteral("委  派")}, text,
         [this](const std::any& obj, int id) { OnKeYanSelect(obj, id); }, k->eKeShi);
@@ -258,7 +260,8 @@ void KeShiPanel::OnKuoJianClick() {
                    Hl(CommonDefine::GetEnumDescription(next)) + QStringLiteral(":");
     for (const auto& s : KuoJianSheBeis(*k)) {
         text += GameDatas::lineChar + s->GetSheBeiQuanMing();
-        if (k->keShiSheBeis.contains(s->sheBeiId)) text += QStringLiteral("<color=#78c850> （已配备）</color>");
+        if (k->keShiSheBeis.contains(s->sheBeiId))
+            text += QStringLiteral("<color=#78c850> （已配备）</color>");
     }
     text += QStringLiteral("\r\n扩建后维护费用将提升到") +
             Hl(CommonDefine::NumberToString(k->GetWeiHuFeiYong(next)) + QStringLiteral("元/月")) +
@@ -287,13 +290,14 @@ void KeShiPanel::OnKuoJiaSelect(const std::any& obj, int clickButtonId) {
         sum += s->sheBeiJiaGe;
         names << s->GetSheBeiQuanMing();
     }
-    Dialog().ShowPanel({QStringLiteral("直接购买"), QStringLiteral("需要考虑")},
-                       QStringLiteral("缺少指定的") + Hl(QStringLiteral("医疗设备")) + QStringLiteral("，可选择花费") +
-                           Hl(CommonDefine::NumberToString(sum) + QStringLiteral("元")) +
-                           QStringLiteral("直接购买缺少的医疗设备:\r\n") + names.join(GameDatas::lineChar) +
-                           GameDatas::lineChar,
-                       [this](const std::any& o, int id) { OnZhiJieGouMaiSheBeiSelect(o, id); },
-                       KuoJianWenTi{k->eKeShi, k->keShiDengJi, queShao});
+    Dialog().ShowPanel(
+        {QStringLiteral("直接购买"), QStringLiteral("需要考虑")},
+        QStringLiteral("缺少指定的") + Hl(QStringLiteral("医疗设备")) + QStringLiteral("，可选择花费") +
+            Hl(CommonDefine::NumberToString(sum) + QStringLiteral("元")) +
+            QStringLiteral("直接购买缺少的医疗设备:\r\n") + names.join(GameDatas::lineChar) +
+            GameDatas::lineChar,
+        [this](const std::any& o, int id) { OnZhiJieGouMaiSheBeiSelect(o, id); },
+        KuoJianWenTi{k->eKeShi, k->keShiDengJi, queShao});
 }
 
 void KeShiPanel::OnZhiJieGouMaiSheBeiSelect(const std::any& obj, int clickButtonId) {
@@ -306,7 +310,8 @@ void KeShiPanel::OnZhiJieGouMaiSheBeiSelect(const std::any& obj, int clickButton
     for (const auto& s : wenTi->queShao)
         sum += s->sheBeiJiaGe;
     GameDatas::SaveBatch batch;
-    if (!GameManager::gameManagerInsta->DoChangeYiYuanZiJin(-sum, enTongGuanTongJiZiJinType::kuoJianFeiYong)) {
+    if (!GameManager::gameManagerInsta->DoChangeYiYuanZiJin(-sum,
+                                                            enTongGuanTongJiZiJinType::kuoJianFeiYong)) {
         Dialog().ShowPanel(kQueDing, QStringLiteral("医院资金不足，无法直接购买！"));
         return;
     }
@@ -320,10 +325,11 @@ void KeShiPanel::KuoJiaKeShi(KeShi& keShi) {
     GameDatas::SaveBatch batch;
     keShi.keShiDengJi = static_cast<enKeShiDengJi>(ToInt(keShi.keShiDengJi) + 1);
     GameDatas::SavePlayerKeShiData();
-    Dialog().ShowPanel(kQueDing, QStringLiteral("成功将") + CommonDefine::GetEnumDescription(keShi.eKeShi) +
-                                     QStringLiteral("提升为") +
-                                     Hl(CommonDefine::GetEnumDescription(keShi.keShiDengJi) + QStringLiteral("科室")) +
-                                     QStringLiteral("，科室名声大幅增加，大量病人慕名而来，其中不乏重症病人！"));
+    Dialog().ShowPanel(kQueDing,
+                       QStringLiteral("成功将") + CommonDefine::GetEnumDescription(keShi.eKeShi) +
+                           QStringLiteral("提升为") +
+                           Hl(CommonDefine::GetEnumDescription(keShi.keShiDengJi) + QStringLiteral("科室")) +
+                           QStringLiteral("，科室名声大幅增加，大量病人慕名而来，其中不乏重症病人！"));
     if (xiangQingBk->visible()) DoShowXiangQingBk(keShi.eKeShi);
     GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
 }
@@ -335,16 +341,18 @@ void KeShiPanel::OnJieZhenCeLueButtonClick() {
     const KeShi* k = SelectedKeShi();
     if (!IsOpen() || !k || k->isCeLue) return;
     if (!DaoDa(GameDatas::keShiCeLueStartYiYuanDengJi)) {
-        Dialog().ShowPanel(kQueDing, QStringLiteral("医院等级达到") +
-                                         Hl(CommonDefine::GetEnumDescription(GameDatas::keShiCeLueStartYiYuanDengJi)) +
-                                         QStringLiteral("后才可研发科室策略。"));
+        Dialog().ShowPanel(kQueDing,
+                           QStringLiteral("医院等级达到") +
+                               Hl(CommonDefine::GetEnumDescription(GameDatas::keShiCeLueStartYiYuanDengJi)) +
+                               QStringLiteral("后才可研发科室策略。"));
         return;
     }
     Dialog().ShowPanel(
         {QStringLiteral("取  消"), QStringLiteral("研  发")},
         QStringLiteral("研发科室接诊策略需花费") +
             Hl(CommonDefine::NumberToString(GameDatas::GetYanFaCeLueHuaFei()) + QStringLiteral("元")) +
-            QStringLiteral("人民币，研发后科室将根据医生的临床职称合理安排不同级别疾病的病人，是否立即研发？"),
+            QStringLiteral(
+                "人民币，研发后科室将根据医生的临床职称合理安排不同级别疾病的病人，是否立即研发？"),
         [this](const std::any& obj, int id) { OnJiHuoCeLueSelect(obj, id); }, k->eKeShi);
 }
 
@@ -362,8 +370,8 @@ void KeShiPanel::OnJiHuoCeLueSelect(const std::any& obj, int clickButtonId) {
     k->isCeLue = true;
     GameDatas::SavePlayerKeShiData();
     if (xiangQingBk->visible()) DoShowXiangQingBk(k->eKeShi);
-    Dialog().ShowPanel(kQueDing, Hl(CommonDefine::GetEnumDescription(k->eKeShi)) +
-                                     QStringLiteral("接诊策略研发成功！"));
+    Dialog().ShowPanel(
+        kQueDing, Hl(CommonDefine::GetEnumDescription(k->eKeShi)) + QStringLiteral("接诊策略研发成功！"));
     GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
 }
 

@@ -88,7 +88,8 @@ void PreKeShiItem::SetKeShi(const KeShi& k) {
     } else {
         left << QStringLiteral("-") + kYuanMeiYue << QStringLiteral("-") + kYuanMeiYue;
     }
-    QString keYan = QString::number(k.keYanDengJi) + QStringLiteral("/") + QString::number(GameDatas::maxKeYanDengJi);
+    QString keYan =
+        QString::number(k.keYanDengJi) + QStringLiteral("/") + QString::number(GameDatas::maxKeYanDengJi);
     keYan += k.keYanDengJi >= GameDatas::maxKeYanDengJi
                  ? QStringLiteral(" （-）")
                  : QStringLiteral(" （") + CommonDefine::DoubleToString(k.GetKeYanChengGongLv() * 100) +
@@ -98,14 +99,16 @@ void PreKeShiItem::SetKeShi(const KeShi& k) {
 
     const auto all = k.GetKeShiYiShengs();
     QStringList right;
-    for (int t = ToInt(enLinChuangZhiCheng::ZhuYuanYiShi); t <= ToInt(enLinChuangZhiCheng::ZhuRenYiShi); ++t) {
+    for (int t = ToInt(enLinChuangZhiCheng::ZhuYuanYiShi); t <= ToInt(enLinChuangZhiCheng::ZhuRenYiShi);
+         ++t) {
         int zuoZhen = 0, quanBu = 0;
         for (const auto& y : all) {
             if (ToInt(y->linChuangZhiCheng) != t) continue;
             ++quanBu;
             if (y->isZuoZhen) ++zuoZhen;
         }
-        right << QString::number(zuoZhen) + QStringLiteral("/") + QString::number(quanBu) + QStringLiteral("人");
+        right << QString::number(zuoZhen) + QStringLiteral("/") + QString::number(quanBu) +
+                     QStringLiteral("人");
     }
     right << k.GetKeShiFanMangDu();
     rightValueText->setText(right.join(GameDatas::lineChar));

@@ -50,7 +50,8 @@ void PreSheBeiItem::SetSheBeiData(const std::shared_ptr<SheBeiData>& data, bool 
                                     ? static_cast<float>(muBan->second->sheBeiJiaGe)
                                     : static_cast<float>(data->sheBeiJiaGe);
         const float zheKou =
-            listPrice > 0 ? RoundHalfEvenF(static_cast<float>(data->sheBeiJiaGe) / listPrice, 1) * 10.0f : 10.0f;
+            listPrice > 0 ? RoundHalfEvenF(static_cast<float>(data->sheBeiJiaGe) / listPrice, 1) * 10.0f
+                          : 10.0f;
         jiaGe += QStringLiteral(" （") + CommonDefine::FloatToString(zheKou) + QStringLiteral("折）");
     }
     zhiYuLvTiShengText->setText(QStringLiteral("配备后提升对") + QString::number(jiBie.minJiBingDengJi) +
@@ -75,7 +76,8 @@ void PreSheBeiItem::SetSheBeiData(const std::shared_ptr<SheBeiData>& data, bool 
                                               4)
                              : 0.0f;
     sheBeiJiaGeText->setText(QStringLiteral("报废进度: ") +
-                             CommonDefine::FloatToString(std::min(baoFei, 1.0f) * 100.0f) + QStringLiteral("%"));
+                             CommonDefine::FloatToString(std::min(baoFei, 1.0f) * 100.0f) +
+                             QStringLiteral("%"));
 }
 
 void PreSheBeiItem::OnSheBeiClick() {
@@ -87,8 +89,9 @@ void PreSheBeiItem::OnSheBeiClick() {
     GameManager::gameManagerInsta->selectPanel->ShowPanel(
         {QStringLiteral("取  消"), QStringLiteral("确  认")},
         QStringLiteral("确认花费<color=#ca8f43>") + CommonDefine::NumberToString(s.sheBeiJiaGe) +
-            QStringLiteral("元</color>人民币用于购买<color=#ca8f43>") + CommonDefine::GetEnumDescription(s.eKeShi) +
-            QStringLiteral("</color>设备<color=#ca8f43>") + s.GetSheBeiQuanMing() + QStringLiteral("</color>？"),
+            QStringLiteral("元</color>人民币用于购买<color=#ca8f43>") +
+            CommonDefine::GetEnumDescription(s.eKeShi) + QStringLiteral("</color>设备<color=#ca8f43>") +
+            s.GetSheBeiQuanMing() + QStringLiteral("</color>？"),
         [self](const std::any& obj, int id) {
             if (self) self->DoBuySheBeiSelect(obj, id);
         },

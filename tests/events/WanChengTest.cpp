@@ -8,8 +8,8 @@
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "model/ZhongJiYanFaData.h"
-#include "platform/headless/HeadlessDevice.h"
 #include "operations/OperationsFixture.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace jcyl {
 namespace {
@@ -153,12 +153,13 @@ TEST_F(WanChengTest, ALicenceIsSavedAtOnce) {
     EXPECT_EQ(DialogButtons(), (QStringList{"免费共享", "专利授权"}));
     EXPECT_TRUE(DialogText().startsWith(QStringLiteral("<color=#ca8f43>内科</color>的<color=#ca8f43>") +
                                         z.zhongJiName + QStringLiteral("</color>研究小组发来喜报")));
-    EXPECT_TRUE(DialogText().endsWith(QStringLiteral("授权期限<color=#ca8f43>") + QString::number(z.zhuanLiShiJian) +
-                                      QStringLiteral("年</color>。")));
+    EXPECT_TRUE(DialogText().endsWith(QStringLiteral("授权期限<color=#ca8f43>") +
+                                      QString::number(z.zhuanLiShiJian) + QStringLiteral("年</color>。")));
     Press(1);
     EXPECT_EQ(project->shouQuanType, enZhongJiShouQuanType::ZhuanLiShouQuan);
     EXPECT_EQ(StoredShouQuan(z.zhongJiId), enZhongJiShouQuanType::ZhuanLiShouQuan);
-    EXPECT_TRUE(DialogText().contains(QStringLiteral("本院每年<color=#ca8f43>7月10日</color>可获得专利授权收益")));
+    EXPECT_TRUE(
+        DialogText().contains(QStringLiteral("本院每年<color=#ca8f43>7月10日</color>可获得专利授权收益")));
     EXPECT_EQ(DialogButtons(), QStringList{"确  定"});
     Press(0);
     AdvanceDays(1);
@@ -180,7 +181,8 @@ TEST_F(WanChengTest, SharingPaysWhenTheRewardIsClaimedAndThriceForAFullChildrens
         ASSERT_TRUE(DialogOpen());
         Press(0);
         EXPECT_EQ(DialogButtons(), QStringList{"领  取"});
-        EXPECT_EQ(DialogText().contains(QStringLiteral("奖励金额x3，合计：") + CommonDefine::NumberToString(jiangLi)),
+        EXPECT_EQ(DialogText().contains(QStringLiteral("奖励金额x3，合计：") +
+                                        CommonDefine::NumberToString(jiangLi)),
                   extra == 0);
         // Nothing is decided before the reward is claimed.
         EXPECT_EQ(project->shouQuanType, enZhongJiShouQuanType::NULL_);

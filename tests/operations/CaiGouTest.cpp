@@ -40,7 +40,8 @@ TEST_F(CaiGouTest, BelowItsGradeTheMenuRefusesOverItself) {
     OpenZhengGui();
     EXPECT_FALSE(caiGouPanel->IsOpen());
     EXPECT_TRUE(gongNengPanel->IsOpen());
-    EXPECT_EQ(DialogText(), QStringLiteral("医院等级达到<color=#ca8f43>一级乙等</color>后开放设备采购功能。"));
+    EXPECT_EQ(DialogText(),
+              QStringLiteral("医院等级达到<color=#ca8f43>一级乙等</color>后开放设备采购功能。"));
 }
 
 TEST_F(CaiGouTest, TheCatalogueByDepartmentNotInstalledFirstAndEachPurchaseInstallsOneMore) {
@@ -64,9 +65,10 @@ TEST_F(CaiGouTest, TheCatalogueByDepartmentNotInstalledFirstAndEachPurchaseInsta
     EXPECT_EQ(item->sheBeiFlgImage->source(), QStringLiteral("SheBeiFlg/102"));
     EXPECT_FALSE(item->yiPeiBeiFlg->visible());
     item->OnSheBeiClick();
-    EXPECT_EQ(DialogText(), QStringLiteral("确认花费<color=#ca8f43>92,000元</color>人民币用于购买<color=#ca8f43>内科</"
-                                           "color>设备<color=#ca8f43><color=#cbd5e1>Ⅰ型动态血压监测仪x3</color></"
-                                           "color>？"));
+    EXPECT_EQ(DialogText(),
+              QStringLiteral("确认花费<color=#ca8f43>92,000元</color>人民币用于购买<color=#ca8f43>内科</"
+                             "color>设备<color=#ca8f43><color=#cbd5e1>Ⅰ型动态血压监测仪x3</color></"
+                             "color>？"));
     Press(0);
     EXPECT_TRUE(Dept(enKeShi::NeiKe).keShiSheBeis.empty());
 

@@ -70,7 +70,8 @@ TEST_F(HeiShiTest, TheDrawingOffersFourDifferentItemsPerDepartmentAtAStepOfTheLi
         bool atAStep = false;
         for (int step = 0; step < 9; ++step) {
             const float factor = RoundHalfEvenF(static_cast<float>(step) * 0.1f + 0.1f, 1);
-            atAStep |= offer.sheBeiJiaGe == static_cast<std::int64_t>(factor * static_cast<float>(muBan.sheBeiJiaGe));
+            atAStep |= offer.sheBeiJiaGe ==
+                       static_cast<std::int64_t>(factor * static_cast<float>(muBan.sheBeiJiaGe));
         }
         EXPECT_TRUE(atAStep) << offer.sheBeiId << " at " << offer.sheBeiJiaGe;
     }
@@ -169,7 +170,8 @@ TEST_F(HeiShiTest, ATheftInstallsNothingAndDrawsANewSelection) {
         std::vector<std::shared_ptr<SheBeiData>> cheap;
         for (const auto& [id, muBan] : GameDatas::sheBeiDatas)
             if (muBan->eKeShi == enKeShi::NeiKe && cheap.size() < 4)
-                cheap.push_back(Offer(id, static_cast<std::int64_t>(0.1f * static_cast<float>(muBan->sheBeiJiaGe))));
+                cheap.push_back(
+                    Offer(id, static_cast<std::int64_t>(0.1f * static_cast<float>(muBan->sheBeiJiaGe))));
         GameDatas::SaveHeiShiLieBiao(cheap);
         OpenHeiShi();
         const auto offer = caiGouPanel->sheBeiList[0]->sheBeiData;

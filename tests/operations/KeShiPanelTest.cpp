@@ -38,7 +38,7 @@ class KeShiPanelTest : public OperationsFixture {
 };
 
 TEST_F(KeShiPanelTest, RowsShowMoneyResearchAndStaffAndLastMonthFromTheFifteenthOfFebruary) {
-    auto lead = Hire(1005);  // 主任医师, 教授
+    auto lead = Hire(1005);   // 主任医师, 教授
     auto young = Hire(1007);  // 住院医师
     young->isZuoZhen = false;
     Open();
@@ -54,8 +54,8 @@ TEST_F(KeShiPanelTest, RowsShowMoneyResearchAndStaffAndLastMonthFromTheFifteenth
                           CommonDefine::DoubleToString(Dept(enKeShi::NeiKe).GetKeYanChengGongLv() * 100) +
                           QStringLiteral("%）");
     EXPECT_EQ(row->leftValueText->text(), first + QStringLiteral("-元/月\r\n-元/月\r\n") + keYan);
-    EXPECT_EQ(row->rightValueText->text(),
-              QStringLiteral("0/1人\r\n0/0人\r\n0/0人\r\n1/1人\r\n") + Dept(enKeShi::NeiKe).GetKeShiFanMangDu());
+    EXPECT_EQ(row->rightValueText->text(), QStringLiteral("0/1人\r\n0/0人\r\n0/0人\r\n1/1人\r\n") +
+                                               Dept(enKeShi::NeiKe).GetKeShiFanMangDu());
     EXPECT_EQ(Row(1)->rightValueText->text(), QStringLiteral("0/0人\r\n0/0人\r\n0/0人\r\n0/0人\r\n0/0"));
     EXPECT_EQ(row->leftCaptionText->text().split(QStringLiteral("\r\n")).size(), 5);
     keShiPanel->OnBackButtonClick();
@@ -66,9 +66,9 @@ TEST_F(KeShiPanelTest, RowsShowMoneyResearchAndStaffAndLastMonthFromTheFifteenth
     keShiPanel->OnBackButtonClick();
     SetDay(45);  // the 15th: last month's figures exist
     Open();
-    EXPECT_EQ(Row(0)->leftValueText->text(),
-              first + QStringLiteral("0元/月\r\n") + CommonDefine::NumberToString(-gongZi - 2000) +
-                  QStringLiteral("元/月\r\n") + keYan);
+    EXPECT_EQ(Row(0)->leftValueText->text(), first + QStringLiteral("0元/月\r\n") +
+                                                 CommonDefine::NumberToString(-gongZi - 2000) +
+                                                 QStringLiteral("元/月\r\n") + keYan);
     keShiPanel->OnBackButtonClick();
 
     Dept(enKeShi::NeiKe).keYanDengJi = 10;
@@ -117,9 +117,11 @@ TEST_F(KeShiPanelTest, ResearchIsOfferedFromTheStartAndARepeatedAnswerStartsAndC
     boShiHou->isYanJiuYuan = true;
     Detail(enKeShi::NeiKe);
     keShiPanel->OnKeYanButtonClick();
-    EXPECT_EQ(DialogText(), QStringLiteral("本次科研将花费<color=#ca8f43>8,500元（折扣15%）</color>人民币，为期<color=#ca8f43>10天</"
-                                           "color>，成功率为<color=#ca8f43>80%</color>（受科室医生的最高教学职称影响），"
-                                           "是否委派科研任务？"));
+    EXPECT_EQ(DialogText(),
+              QStringLiteral(
+                  "本次科研将花费<color=#ca8f43>8,500元（折扣15%）</color>人民币，为期<color=#ca8f43>10天</"
+                  "color>，成功率为<color=#ca8f43>80%</color>（受科室医生的最高教学职称影响），"
+                  "是否委派科研任务？"));
     EXPECT_EQ(DialogButtons(), (QStringList{"取  消", "委  派"}));
     const std::int64_t before = ZiJin();
     Press(1);
@@ -153,18 +155,21 @@ TEST_F(KeShiPanelTest, AResearchOfferWithoutResearchersHasNoDiscountAndWarnsAtTh
     Press(0);
     Dept(enKeShi::NeiKe).keYanDengJi = 3;
     keShiPanel->OnKeYanButtonClick();
-    EXPECT_TRUE(DialogText().endsWith(QStringLiteral("\r\n<color=#ff0000>当前科研几率过低，建议先提升该科室医生的教学职称后再委派"
-                                                     "科研任务！</color>")));
+    EXPECT_TRUE(DialogText().endsWith(
+        QStringLiteral("\r\n<color=#ff0000>当前科研几率过低，建议先提升该科室医生的教学职称后再委派"
+                       "科研任务！</color>")));
     EXPECT_TRUE(DialogText().contains(QStringLiteral("30%")));
 }
 
 TEST_F(KeShiPanelTest, AtTheFirstGradeExpansionAndStrategyAnswerWithTheirGrade) {
     Detail(enKeShi::NeiKe);
     keShiPanel->OnKuoJianClick();
-    EXPECT_EQ(DialogText(), QStringLiteral("医院等级达到<color=#ca8f43>一级乙等</color>后开放科室扩建功能。"));
+    EXPECT_EQ(DialogText(),
+              QStringLiteral("医院等级达到<color=#ca8f43>一级乙等</color>后开放科室扩建功能。"));
     Press(0);
     keShiPanel->OnJieZhenCeLueButtonClick();
-    EXPECT_EQ(DialogText(), QStringLiteral("医院等级达到<color=#ca8f43>一级乙等</color>后才可研发科室策略。"));
+    EXPECT_EQ(DialogText(),
+              QStringLiteral("医院等级达到<color=#ca8f43>一级乙等</color>后才可研发科室策略。"));
     Press(0);
     keShiPanel->OnKeYanButtonClick();
     EXPECT_EQ(DialogButtons(), (QStringList{"取  消", "委  派"}));
@@ -176,18 +181,20 @@ TEST_F(KeShiPanelTest, ADepartmentWithAllItsClassOneKindsExpandsAtOnceAndForNoth
     Detail(enKeShi::NeiKe);
     const std::int64_t before = ZiJin();
     keShiPanel->OnKuoJianClick();
-    EXPECT_EQ(DialogText(),
-              QStringLiteral("配备以下<color=#ca8f43>医疗设备</color>可将内科扩建为<color=#ca8f43>市级</color>:"
-                             "\r\n<color=#cbd5e1>Ⅰ型十二导联心电图机x2</color><color=#78c850> （已配备）</color>"
-                             "\r\n<color=#cbd5e1>Ⅰ型动态血压监测仪x3</color><color=#78c850> （已配备）</color>"
-                             "\r\n<color=#cbd5e1>Ⅰ型便携式肺功能检测仪x1</color><color=#78c850> （已配备）</color>"
-                             "\r\n扩建后维护费用将提升到<color=#ca8f43>12,313元/月</color>，是否立即扩建？"));
+    EXPECT_EQ(
+        DialogText(),
+        QStringLiteral("配备以下<color=#ca8f43>医疗设备</color>可将内科扩建为<color=#ca8f43>市级</color>:"
+                       "\r\n<color=#cbd5e1>Ⅰ型十二导联心电图机x2</color><color=#78c850> （已配备）</color>"
+                       "\r\n<color=#cbd5e1>Ⅰ型动态血压监测仪x3</color><color=#78c850> （已配备）</color>"
+                       "\r\n<color=#cbd5e1>Ⅰ型便携式肺功能检测仪x1</color><color=#78c850> （已配备）</color>"
+                       "\r\n扩建后维护费用将提升到<color=#ca8f43>12,313元/月</color>，是否立即扩建？"));
     EXPECT_EQ(DialogButtons(), (QStringList{"取  消", "扩  建"}));
     Press(1);
     EXPECT_EQ(Dept(enKeShi::NeiKe).keShiDengJi, enKeShiDengJi::ShiJi);
     EXPECT_EQ(ZiJin(), before);
-    EXPECT_EQ(DialogText(), QStringLiteral("成功将内科提升为<color=#ca8f43>市级科室</color>，科室名声大幅增加，"
-                                           "大量病人慕名而来，其中不乏重症病人！"));
+    EXPECT_EQ(DialogText(),
+              QStringLiteral("成功将内科提升为<color=#ca8f43>市级科室</color>，科室名声大幅增加，"
+                             "大量病人慕名而来，其中不乏重症病人！"));
     EXPECT_FALSE(keShiPanel->xiangQingBk->visible());
     EXPECT_EQ(Row(0)->keShiDengJiImage->source(), QStringLiteral("KeShiDengJiImage/2"));
     // Saved: the slot read afresh has the new level.
@@ -208,9 +215,10 @@ TEST_F(KeShiPanelTest, TwoMissingKindsAreOfferedAtTheirSumAndBoughtDirectlyOnlyO
     keShiPanel->OnKuoJianClick();
     Press(1);
     EXPECT_EQ(DialogText(),
-              QStringLiteral("缺少指定的<color=#ca8f43>医疗设备</color>，可选择花费<color=#ca8f43>220,000元</"
-                             "color>直接购买缺少的医疗设备:\r\n<color=#cbd5e1>Ⅰ型动态血压监测仪x3</color>\r\n<color=#"
-                             "cbd5e1>Ⅰ型便携式肺功能检测仪x1</color>\r\n"));
+              QStringLiteral(
+                  "缺少指定的<color=#ca8f43>医疗设备</color>，可选择花费<color=#ca8f43>220,000元</"
+                  "color>直接购买缺少的医疗设备:\r\n<color=#cbd5e1>Ⅰ型动态血压监测仪x3</color>\r\n<color=#"
+                  "cbd5e1>Ⅰ型便携式肺功能检测仪x1</color>\r\n"));
     EXPECT_EQ(DialogButtons(), (QStringList{"直接购买", "需要考虑"}));
     Press(1);
     EXPECT_FALSE(DialogOpen());
@@ -248,8 +256,9 @@ TEST_F(KeShiPanelTest, StrategiesCostTwoHundredThousandMoreEachAndAreBoughtOnce)
     SetGrade(enYiYuanDengJi::YiJiYiDeng);
     Detail(enKeShi::NeiKe);
     keShiPanel->OnJieZhenCeLueButtonClick();
-    EXPECT_EQ(DialogText(), QStringLiteral("研发科室接诊策略需花费<color=#ca8f43>200,000元</color>人民币，研发后科室将根据"
-                                           "医生的临床职称合理安排不同级别疾病的病人，是否立即研发？"));
+    EXPECT_EQ(DialogText(),
+              QStringLiteral("研发科室接诊策略需花费<color=#ca8f43>200,000元</color>人民币，研发后科室将根据"
+                             "医生的临床职称合理安排不同级别疾病的病人，是否立即研发？"));
     EXPECT_EQ(DialogButtons(), (QStringList{"取  消", "研  发"}));
     const std::int64_t before = ZiJin();
     Press(1);

@@ -14,7 +14,8 @@ namespace {
 TEST(SheBeiCatalogueTest, EveryCatalogueItemHasItsPicture) {
     ASSERT_FALSE(GameDatas::sheBeiDatas.empty());
     for (const auto& [id, sheBei] : GameDatas::sheBeiDatas)
-        EXPECT_FALSE(platform::Resources::ImageUrl(QStringLiteral("SheBeiFlg/") + QString::number(id)).isEmpty())
+        EXPECT_FALSE(
+            platform::Resources::ImageUrl(QStringLiteral("SheBeiFlg/") + QString::number(id)).isEmpty())
             << id;
 }
 
@@ -24,10 +25,10 @@ class SmallCatalogueTest : public testing::GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         for (const char* name :
-             {"GameDatas/ZhiYuLv", "GameDatas/ZhiYuShouYi", "GameDatas/KeYanChengGongLv", "GameDatas/YiShengDatas",
-              "GameDatas/JiBingDengJiDatas", "GameDatas/YiYuanDengJiDatas", "GameDatas/XueLiLinChuangDatas",
-              "GameDatas/JiaoXueZhiChengShengJi", "GameDatas/YiShengYanLun", "GameDatas/ZhongJiDatas", "PingBiCiKu",
-              "GameDatas/PromptText", "GameDatas/LiBaoJinEDatas"}) {
+             {"GameDatas/ZhiYuLv", "GameDatas/ZhiYuShouYi", "GameDatas/KeYanChengGongLv",
+              "GameDatas/YiShengDatas", "GameDatas/JiBingDengJiDatas", "GameDatas/YiYuanDengJiDatas",
+              "GameDatas/XueLiLinChuangDatas", "GameDatas/JiaoXueZhiChengShengJi", "GameDatas/YiShengYanLun",
+              "GameDatas/ZhongJiDatas", "PingBiCiKu", "GameDatas/PromptText", "GameDatas/LiBaoJinEDatas"}) {
             const auto text = platform::Resources::ReadText(QString::fromLatin1(name));
             ASSERT_TRUE(text) << name;
             Write(QString::fromLatin1(name), *text);
