@@ -243,6 +243,63 @@ def robot(a):
     return b
 
 
+def holter(a):
+    b = rect(70, 96, 100, 70, 14, "url(#metal)", STEEL[2])
+    b += rect(82, 108, 76, 30, 4, SCREEN, "#172036", 2)
+    b += path("M88 124 L104 124 L110 112 L118 134 L124 124 L152 124", stroke=GLOW, sw=3)
+    b += circle(96, 152, 6, a, STEEL[2], 2) + circle(144, 152, 6, C, STEEL[2], 2)
+    for i, (x, y) in enumerate(((60, 56), (98, 44), (142, 44), (180, 56))):
+        b += path(f"M{100 + i * 14} 96 Q{x + 6} {y + 30} {x} {y}", stroke=(a, C, C, a)[i], sw=3)
+        b += circle(x, y, 8, C, STEEL[2], 2)
+    b += path("M90 166 Q120 196 150 166", stroke=STEEL[2], sw=5)
+    return b
+
+
+def cuff(a):
+    b = rect(40, 100, 96, 84, 12, "url(#metal)", STEEL[2])
+    b += rect(52, 112, 72, 40, 4, SCREEN, "#172036", 2)
+    b += f'<text x="88" y="140" font-family="monospace" font-size="20" font-weight="bold" text-anchor="middle" fill="{GLOW}">120</text>'
+    b += circle(70, 168, 7, a, STEEL[2], 2) + circle(106, 168, 7, C, STEEL[2], 2)
+    b += path("M136 140 C170 140 168 90 160 80", stroke=STEEL[2], sw=4)
+    b += rect(148, 44, 50, 40, 12, a, STEEL[2]) + path("M156 64 h34", stroke=C, sw=4)
+    b += f'<ellipse cx="186" cy="150" rx="16" ry="22" fill="{C}" stroke="{STEEL[2]}" stroke-width="3"/>'
+    b += path("M160 80 Q186 100 186 128", stroke=STEEL[2], sw=3)
+    return b
+
+
+def spirometer(a):
+    b = rect(92, 86, 92, 100, 12, "url(#metal)", STEEL[2])
+    b += rect(104, 98, 68, 40, 4, SCREEN, "#172036", 2)
+    b += path("M110 130 Q126 104 140 114 Q156 126 166 106", stroke=GLOW, sw=3)
+    b += rect(104, 150, 30, 20, 4, a, "none", 0) + circle(160, 160, 8, C, STEEL[2], 2)
+    b += path("M92 150 C60 150 56 110 66 80", stroke="#9fd7e6", sw=10) + path("M92 150 C60 150 56 110 66 80", stroke=STEEL[2], sw=2)
+    b += rect(54, 50, 26, 34, 8, C, STEEL[2])
+    return b
+
+
+def optic(a):
+    b = rect(50, 176, 140, 16, 6, "url(#metal)", STEEL[2])
+    b += rect(70, 120, 70, 56, 10, "url(#metal)", STEEL[2])
+    b += rect(140, 86, 44, 34, 8, SCREEN, STEEL[2])
+    b += path("M148 104 h28", stroke=GLOW, sw=3)
+    b += rect(56, 84, 64, 34, 10, "url(#metal)", STEEL[2])
+    b += circle(56, 101, 14, a, STEEL[2]) + circle(56, 101, 6, SCREEN, "none", 0)
+    b += path("M170 176 L170 56 M154 56 h32", stroke=STEEL[2], sw=6)
+    b += rect(158, 60, 24, 10, 4, C, "none", 0)
+    return b
+
+
+def chair(a):
+    b = path("M50 110 L112 140 L186 128", stroke=C, sw=22)
+    b += path("M50 110 L40 70", stroke=C, sw=18)
+    b += path("M50 110 L112 140 L186 128", stroke=STEEL[2], sw=2)
+    b += rect(104, 150, 18, 32, 3, STEEL[2], "none", 0) + rect(74, 180, 80, 12, 5, "url(#metal)", STEEL[2])
+    b += path("M170 40 L170 76 M150 40 h40", stroke=STEEL[2], sw=5)
+    b += f'<ellipse cx="170" cy="88" rx="22" ry="12" fill="#fbe7a8" stroke="{STEEL[2]}" stroke-width="3"/>'
+    b += rect(176, 120, 34, 14, 5, a, STEEL[2], 2)
+    return b
+
+
 def device(a):
     b = rect(52, 70, 136, 116, 14, "url(#metal)", STEEL[2])
     b += rect(66, 84, 108, 50, 6, SCREEN, "#172036", 2)
@@ -254,6 +311,12 @@ def device(a):
 # The first rule whose words occur in the name draws the item.
 RULES = [
     (("机器人",), robot),
+    (("洁牙",), scaler),
+    (("动态心电",), holter),
+    (("血压",), cuff),
+    (("肺功能",), spirometer),
+    (("验光", "眼压", "视野", "眼底"), optic),
+    (("治疗台",), chair),
     (("磁共振",), lambda a: scanner(a, True)),
     (("CT", "断层", "PET"), lambda a: scanner(a, False)),
     (("加速器", "放射治疗", "后装"), linac),
@@ -263,14 +326,13 @@ RULES = [
     (("镜",), endoscope),
     (("呼吸机", "麻醉", "膜肺"), ventilator),
     (("培养箱", "蓝光", "胚胎", "安全柜", "亚低温"), incubator),
-    (("心电", "监护", "监测", "血压", "肺功能"), monitor),
-    (("床", "治疗台"), bed),
+    (("心电", "监护", "监测"), monitor),
+    (("床",), bed),
     (("激光",), laser),
     (("泵",), pump),
     (("打印", "切削", "修复", "建模"), printer),
     (("导航",), navigation),
     (("电刀",), knife),
-    (("洁牙",), scaler),
     (("手术系统", "手术室", "热疗"), lamp),
     (("分析", "检测", "扫描", "验光", "眼压", "视野", "照相", "流式", "病理", "仪"), analyzer),
 ]
