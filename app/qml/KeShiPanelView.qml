@@ -18,8 +18,6 @@ StaffFrame {
         id: row
 
         required property PreKeShiItem item
-        // The height of one line of the columns, captions and values alike.
-        readonly property real lineStep: 46
 
         objectName: "PreKeShiItem"
         width: 960
@@ -60,30 +58,21 @@ StaffFrame {
             color: "#4d7fb8c2"
         }
         // Each value beside its caption, line for line.
-        Repeater {
-            model: [
-                { caption: row.item.leftCaptionText, value: row.item.leftValueText, x: 206, valueX: 352 },
-                { caption: row.item.rightCaptionText, value: row.item.rightValueText, x: 640, valueX: 810 }
-            ]
-            Item {
-                required property var modelData
-                GameText {
-                    element: modelData.caption
-                    x: modelData.x
-                    y: 44
-                    verticalAlignment: Text.AlignTop
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: row.lineStep
-                }
-                GameText {
-                    element: modelData.value
-                    x: modelData.valueX
-                    y: 44
-                    verticalAlignment: Text.AlignTop
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: row.lineStep
-                }
-            }
+        ColumnText {
+            element: row.item.leftCaptionText
+            x: 206
+        }
+        ColumnText {
+            element: row.item.leftValueText
+            x: 352
+        }
+        ColumnText {
+            element: row.item.rightCaptionText
+            x: 640
+        }
+        ColumnText {
+            element: row.item.rightValueText
+            x: 810
         }
 
         // The strategy and research flags, on the row's top edge.
@@ -121,6 +110,14 @@ StaffFrame {
             anchors.fill: parent
             onClicked: row.item.OnKeShiButtonClick()
         }
+    }
+
+    // One column of a row's captions or values, one a line.
+    component ColumnText: GameText {
+        y: 44
+        verticalAlignment: Text.AlignTop
+        lineHeightMode: Text.FixedHeight
+        lineHeight: 46
     }
 
     frameWidth: 1060
