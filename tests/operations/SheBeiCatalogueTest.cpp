@@ -11,7 +11,9 @@
 namespace jcyl {
 namespace {
 
-TEST(SheBeiCatalogueTest, EveryCatalogueItemHasItsPicture) {
+using SheBeiCatalogueTest = testing::GameFixture;
+
+TEST_F(SheBeiCatalogueTest, EveryCatalogueItemHasItsPicture) {
     ASSERT_FALSE(GameDatas::sheBeiDatas.empty());
     for (const auto& [id, sheBei] : GameDatas::sheBeiDatas)
         EXPECT_FALSE(
