@@ -1,0 +1,29 @@
+#include "BackKeyFilter.h"
+
+#include <QKeyEvent>
+
+#include "core/BasePanel.h"
+#include "core/GameManager.h"
+#include "screens/MainPanel.h"
+
+namespace jcyl::qml {
+
+bool BackKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+            if (!BasePanel::OpenPanels().empty()) {
+                BasePanel::OpenPanels().back()->OnBackButtonClick();
+                return true;
+            }
+            MainPanel* main = GameManager::gameManagerInsta->mainPanelView;
+            if (main && main->IsActive()) {
+                main->OnFanHuiCunDangClick();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace jcyl::qml
