@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -9,6 +10,7 @@ StaffFrame {
 
     readonly property CaiGouPanel screen: GameManager.operations.caiGouPanel
 
+    objectName: "CaiGouPanel"
     panel: screen
     title: screen.caiGouTitleText
     frameWidth: 1060
@@ -31,19 +33,12 @@ StaffFrame {
         wrapMode: Text.Wrap
     }
 
-    Flickable {
-        id: list
-        readonly property UiScrollView view: root.screen.scrollView
+    GameScrollView {
+        view: root.screen.scrollView
         x: tabs.width
         y: hint.visible ? hint.height + 20 : 0
         width: parent.width - x + 20
         height: parent.height - y
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        contentWidth: width
-        contentHeight: view.contentHeight
-        contentY: view.scrollPosition
-        onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
 
         Grid {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -51,9 +46,12 @@ StaffFrame {
             columnSpacing: root.screen.gridLayoutGroup.spacingX
             rowSpacing: root.screen.gridLayoutGroup.spacingY
             Repeater {
-                model: root.screen.sheBeiList
+                // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each item.
+                model: root.screen.sheBeiList // qmllint disable type
                 PreSheBeiItemView {
                     required property PreSheBeiItem modelData
+                    required property int index
+                    objectName: "PreSheBeiItem" + index
                     item: modelData
                     width: root.screen.gridLayoutGroup.cellWidth
                     height: root.screen.gridLayoutGroup.cellHeight

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -10,6 +11,7 @@ StaffFrame {
     readonly property KeShiPanel screen: GameManager.operations.keShiPanel
     readonly property bool detail: screen.xiangQingBk.visible
 
+    objectName: "KeShiPanel"
     panel: screen
     title: screen.titleText
 
@@ -17,9 +19,10 @@ StaffFrame {
     component PreKeShiItemView: BorderImage {
         id: row
 
+        // A list's old rows go at the end of the frame that replaced them; a row whose item has gone draws
+        // nothing.
         required property PreKeShiItem item
 
-        objectName: "PreKeShiItem"
         width: 960
         height: 330
         border { left: 32; right: 32; top: 32; bottom: 32 }
@@ -32,11 +35,12 @@ StaffFrame {
             y: 26
             width: 130
             height: 130
-            source: row.item.keShiFlgImage.url
-            sourceSize: Qt.size(130, 130)
+            source: row.item?.keShiFlgImage.url ?? ""
+            sourceSize.width: 130
+            sourceSize.height: 130
         }
         GameText {
-            element: row.item.keShiNameText
+            element: row.item?.keShiNameText ?? null
             anchors.horizontalCenter: emblem.horizontalCenter
             y: 166
             font.bold: true
@@ -46,8 +50,9 @@ StaffFrame {
             y: 226
             width: 86
             height: 86
-            source: row.item.keShiDengJiImage.url
-            sourceSize: Qt.size(86, 86)
+            source: row.item?.keShiDengJiImage.url ?? ""
+            sourceSize.width: 86
+            sourceSize.height: 86
         }
 
         Rectangle {
@@ -58,21 +63,17 @@ StaffFrame {
             color: "#4d7fb8c2"
         }
         // Each value beside its caption, line for line.
-        ColumnText {
-            element: row.item.leftCaptionText
+        CaptionedValues {
+            element: row.item?.leftValueText ?? null
             x: 206
+            y: 44
+            valueX: 146
         }
-        ColumnText {
-            element: row.item.leftValueText
-            x: 352
-        }
-        ColumnText {
-            element: row.item.rightCaptionText
+        CaptionedValues {
+            element: row.item?.rightValueText ?? null
             x: 640
-        }
-        ColumnText {
-            element: row.item.rightValueText
-            x: 810
+            y: 44
+            valueX: 170
         }
 
         // The strategy and research flags, on the row's top edge.
@@ -82,21 +83,22 @@ StaffFrame {
             y: -14
             spacing: 10
             Repeater {
-                model: [row.item.ceLueFlg, row.item.keYanFlg]
+                model: row.item ? [row.item.ceLueFlg, row.item.keYanFlg] : []
                 Rectangle {
+                    id: flag
                     required property UiGroup modelData
                     required property int index
-                    visible: modelData.visible
+                    visible: flag.modelData?.visible ?? false
                     width: flagText.implicitWidth + 28
                     height: 46
                     radius: 10
-                    color: ["#23806f", "#7a3fa0"][index]
+                    color: ["#23806f", "#7a3fa0"][flag.index]
                     border.color: "#f6dc9c"
                     border.width: 2
                     Text {
                         id: flagText
                         anchors.centerIn: parent
-                        text: row.item.flagNames[parent.index]
+                        text: row.item?.flagNames[flag.index] ?? ""
                         color: "#fdf6e6"
                         font.pixelSize: 28
                         font.bold: true
@@ -112,38 +114,28 @@ StaffFrame {
         }
     }
 
-    // One column of a row's captions or values, one a line.
-    component ColumnText: GameText {
-        y: 44
-        verticalAlignment: Text.AlignTop
-        lineHeightMode: Text.FixedHeight
-        lineHeight: 46
-    }
-
     frameWidth: 1060
     frameHeight: 1680
     frameTop: 190
 
-    Flickable {
+    GameScrollView {
         id: list
-        readonly property UiScrollView view: root.screen.scrollView
+        view: root.screen.scrollView
         width: parent.width
         height: root.detail ? 350 : parent.height
         clip: !root.detail
-        boundsBehavior: Flickable.StopAtBounds
         interactive: !root.detail
-        contentWidth: width
-        contentHeight: view.contentHeight
-        contentY: view.scrollPosition
-        onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
 
         Column {
             y: 14
             spacing: 20
             Repeater {
-                model: root.screen.keShiGoList
+                // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each row.
+                model: root.screen.keShiGoList // qmllint disable type
                 PreKeShiItemView {
                     required property PreKeShiItem modelData
+                    required property int index
+                    objectName: "PreKeShiItem" + index
                     item: modelData
                 }
             }
@@ -164,17 +156,10 @@ StaffFrame {
             element: root.screen.keShiText
             anchors.centerIn: parent
         }
-        Flickable {
-            id: sheBei
-            readonly property UiScrollView view: root.screen.sheBeiScrollView
+        GameScrollView {
+            view: root.screen.sheBeiScrollView
             anchors.fill: parent
             anchors.margins: 24
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            contentWidth: width
-            contentHeight: view.contentHeight
-            contentY: view.scrollPosition
-            onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
 
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -182,9 +167,12 @@ StaffFrame {
                 columnSpacing: root.screen.sheBeiGridLayoutGroup.spacingX
                 rowSpacing: root.screen.sheBeiGridLayoutGroup.spacingY
                 Repeater {
-                    model: root.screen.sheBeiGoList
+                    // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each item.
+                    model: root.screen.sheBeiGoList // qmllint disable type
                     PreSheBeiItemView {
                         required property PreSheBeiItem modelData
+                        required property int index
+                        objectName: "sheBeiGoList" + index
                         item: modelData
                         width: root.screen.sheBeiGridLayoutGroup.cellWidth
                         height: root.screen.sheBeiGridLayoutGroup.cellHeight

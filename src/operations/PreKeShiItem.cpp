@@ -24,20 +24,6 @@ bool YouShangYueShouYi() {
     return !(t.year == 1 && (t.month == 1 || (t.month == 2 && t.day < GameDatas::TongJiRi)));
 }
 
-QString LeftCaptions() {
-    return QStringList{QStringLiteral("科室工资"), QStringLiteral("维护费用"), QStringLiteral("上月收入"),
-                       QStringLiteral("上月利润"), QStringLiteral("科研等级")}
-        .join(GameDatas::lineChar);
-}
-
-QString RightCaptions() {
-    QStringList lines;
-    for (int t = ToInt(enLinChuangZhiCheng::ZhuYuanYiShi); t <= ToInt(enLinChuangZhiCheng::ZhuRenYiShi); ++t)
-        lines << CommonDefine::GetEnumDescription(static_cast<enLinChuangZhiCheng>(t));
-    lines << QStringLiteral("繁忙度");
-    return lines.join(GameDatas::lineChar);
-}
-
 }  // namespace
 
 PreKeShiItem::PreKeShiItem(KeShiPanel* keShiPanel, const KeShi& k, QObject* parent)
@@ -46,24 +32,18 @@ PreKeShiItem::PreKeShiItem(KeShiPanel* keShiPanel, const KeShi& k, QObject* pare
       keShiNameText(new ui::Text(this)),
       keShiFlgImage(new ui::Image(this)),
       keShiDengJiImage(new ui::Image(this)),
-      leftCaptionText(new ui::Text(this)),
-      leftValueText(new ui::Text(this)),
-      rightCaptionText(new ui::Text(this)),
-      rightValueText(new ui::Text(this)),
+      leftValueText(new ui::CaptionedText(this)),
+      rightValueText(new ui::CaptionedText(this)),
       ceLueFlg(new ui::Group(this)),
       keYanFlg(new ui::Group(this)),
       keShiFanMangDuZhiDao(new ui::Group(this)),
       keShiPanel_(keShiPanel) {
     keShiNameText->setFontSize(44);
     keShiNameText->setColor(QColor(0xf6, 0xdc, 0x9c));
-    for (ui::Text* t : {leftCaptionText, leftValueText, rightCaptionText, rightValueText}) {
+    for (ui::Text* t : {leftValueText, rightValueText}) {
         t->setFontSize(kFontSize);
         t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    for (ui::Text* t : {leftCaptionText, rightCaptionText})
-        t->setColor(QColor(0xca, 0x8f, 0x43));
-    leftCaptionText->setText(LeftCaptions());
-    rightCaptionText->setText(RightCaptions());
     keShiFanMangDuZhiDao->setVisible(false);
     SetKeShi(k);
 }
@@ -81,12 +61,12 @@ void PreKeShiItem::SetKeShi(const KeShi& k) {
 
     const std::int64_t gongZi = k.GetKeShiGongZi();
     const std::int64_t weiHu = k.GetWeiHuFeiYong();
-    QStringList left{Money(gongZi), Money(weiHu)};
+    QString shouYi = QStringLiteral("-") + kYuanMeiYue;
+    QString liRun = shouYi;
     if (YouShangYueShouYi()) {
-        const std::int64_t shouYi = GameDatas::tongJi ? GameDatas::tongJi->GetShangYueShouYi(k.eKeShi) : 0;
-        left << Money(shouYi) << Money(shouYi - gongZi - weiHu);
-    } else {
-        left << QStringLiteral("-") + kYuanMeiYue << QStringLiteral("-") + kYuanMeiYue;
+        const std::int64_t shangYue = GameDatas::tongJi ? GameDatas::tongJi->GetShangYueShouYi(k.eKeShi) : 0;
+        shouYi = Money(shangYue);
+        liRun = Money(shangYue - gongZi - weiHu);
     }
     QString keYan =
         QString::number(k.keYanDengJi) + QStringLiteral("/") + QString::number(GameDatas::maxKeYanDengJi);
@@ -94,11 +74,16 @@ void PreKeShiItem::SetKeShi(const KeShi& k) {
                  ? QStringLiteral(" （-）")
                  : QStringLiteral(" （") + CommonDefine::DoubleToString(k.GetKeYanChengGongLv() * 100) +
                        QStringLiteral("%）");
-    left << keYan;
-    leftValueText->setText(left.join(GameDatas::lineChar));
+    leftValueText->SetLines({
+        {QStringLiteral("科室工资"), Money(gongZi)},
+        {QStringLiteral("维护费用"), Money(weiHu)},
+        {QStringLiteral("上月收入"), shouYi},
+        {QStringLiteral("上月利润"), liRun},
+        {QStringLiteral("科研等级"), keYan},
+    });
 
     const auto all = k.GetKeShiYiShengs();
-    QStringList right;
+    QList<ui::CaptionedText::Line> right;
     for (int t = ToInt(enLinChuangZhiCheng::ZhuYuanYiShi); t <= ToInt(enLinChuangZhiCheng::ZhuRenYiShi);
          ++t) {
         int zuoZhen = 0, quanBu = 0;
@@ -107,11 +92,12 @@ void PreKeShiItem::SetKeShi(const KeShi& k) {
             ++quanBu;
             if (y->isZuoZhen) ++zuoZhen;
         }
-        right << QString::number(zuoZhen) + QStringLiteral("/") + QString::number(quanBu) +
-                     QStringLiteral("人");
+        right.append({CommonDefine::GetEnumDescription(static_cast<enLinChuangZhiCheng>(t)),
+                      QString::number(zuoZhen) + QStringLiteral("/") + QString::number(quanBu) +
+                          QStringLiteral("人")});
     }
-    right << k.GetKeShiFanMangDu();
-    rightValueText->setText(right.join(GameDatas::lineChar));
+    right.append({QStringLiteral("繁忙度"), k.GetKeShiFanMangDu()});
+    rightValueText->SetLines(right);
 
     ceLueFlg->setVisible(k.isCeLue);
     keYanFlg->setVisible(k.IsKeYan());

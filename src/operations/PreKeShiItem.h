@@ -1,13 +1,13 @@
 #pragma once
-// One department of the department screen: its emblems, its money figures and research level beside their
-// captions, its doctors per clinical title and its busyness, and the flags of a bought strategy and a
-// running research.
+// One department of the department screen: its emblems, its money figures and research level, its doctors per
+// clinical title and its busyness, and the flags of a bought strategy and a running research.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <QStringList>
 
 #include "core/Enums.h"
+#include "ui/CaptionedText.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -24,10 +24,8 @@ class PreKeShiItem : public QObject {
     Q_PROPERTY(jcyl::ui::Text* keShiNameText MEMBER keShiNameText CONSTANT)
     Q_PROPERTY(jcyl::ui::Image* keShiFlgImage MEMBER keShiFlgImage CONSTANT)
     Q_PROPERTY(jcyl::ui::Image* keShiDengJiImage MEMBER keShiDengJiImage CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* leftCaptionText MEMBER leftCaptionText CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* leftValueText MEMBER leftValueText CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* rightCaptionText MEMBER rightCaptionText CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* rightValueText MEMBER rightValueText CONSTANT)
+    Q_PROPERTY(jcyl::ui::CaptionedText* leftValueText MEMBER leftValueText CONSTANT)
+    Q_PROPERTY(jcyl::ui::CaptionedText* rightValueText MEMBER rightValueText CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* ceLueFlg MEMBER ceLueFlg CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* keYanFlg MEMBER keYanFlg CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* keShiFanMangDuZhiDao MEMBER keShiFanMangDuZhiDao CONSTANT)
@@ -51,11 +49,9 @@ class PreKeShiItem : public QObject {
     ui::Text* keShiNameText;
     ui::Image* keShiFlgImage;
     ui::Image* keShiDengJiImage;
-    // The captions of the values, line for line.
-    ui::Text* leftCaptionText;
-    ui::Text* leftValueText;
-    ui::Text* rightCaptionText;
-    ui::Text* rightValueText;
+    // Money and research level; doctors per clinical title and the busyness. Each value with its caption.
+    ui::CaptionedText* leftValueText;
+    ui::CaptionedText* rightValueText;
     ui::Group* ceLueFlg;
     ui::Group* keYanFlg;
     // Where the beginner's guide points at the busyness; hidden until the guide shows it.

@@ -57,7 +57,6 @@ TEST_F(KeShiPanelTest, RowsShowMoneyResearchAndStaffAndLastMonthFromTheFifteenth
     EXPECT_EQ(row->rightValueText->text(), QStringLiteral("0/1人\r\n0/0人\r\n0/0人\r\n1/1人\r\n") +
                                                Dept(enKeShi::NeiKe).GetKeShiFanMangDu());
     EXPECT_EQ(Row(1)->rightValueText->text(), QStringLiteral("0/0人\r\n0/0人\r\n0/0人\r\n0/0人\r\n0/0"));
-    EXPECT_EQ(row->leftCaptionText->text().split(QStringLiteral("\r\n")).size(), 5);
     keShiPanel->OnBackButtonClick();
 
     SetDay(44);  // 14 February of the first year
