@@ -304,44 +304,52 @@ Item {
             style: Text.Normal
         }
     }
+    // The remark and the workload warning stand on one anchor above the hospital's door (y up): the
+    // remark by its centre, the warning by its bottom edge, which the game moves above a remark.
     Item {
-        visible: root.panel.yaLiTiShiText.visible
-        width: yaLiText.width + 60
-        height: yaLiText.height + 44
-        x: 40 + root.panel.yaLiTiShiPosition1.x
-        y: 1000 - root.panel.yaLiTiShiPosition1.y
-        BorderImage {
-            anchors.fill: parent
-            border { left: 40; right: 40; top: 40; bottom: 40 }
-            source: "qrc:/images/MainPanel/QiPao.svg"
+        id: bubbleAnchor
+        x: parent.width / 2
+        y: 1060
+        Item {
+            visible: root.panel.yiShengYanLunText.visible
+            width: yanLunText.width + 60
+            height: root.panel.yiShengYanLunTransform.height
+            x: root.panel.yiShengYanLunTransform.x - width / 2
+            y: -root.panel.yiShengYanLunTransform.y - height / 2
+            BorderImage {
+                anchors.fill: parent
+                border { left: 40; right: 40; top: 40; bottom: 40 }
+                source: "qrc:/images/MainPanel/QiPao.svg"
+            }
+            GameText {
+                id: yanLunText
+                element: root.panel.yiShengYanLunText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, element.width)
+                horizontalAlignment: Text.AlignLeft
+                color: "#3a2a14"
+                style: Text.Normal
+            }
         }
-        GameText {
-            id: yaLiText
-            element: root.panel.yaLiTiShiText
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, element.width)
-            color: "#3a2a14"
-            style: Text.Normal
-        }
-    }
-    Item {
-        visible: root.panel.yiShengYanLunText.visible
-        width: yanLunText.width + 60
-        height: yanLunText.height + 44
-        x: parent.width - width - 40
-        y: 1180
-        BorderImage {
-            anchors.fill: parent
-            border { left: 40; right: 40; top: 40; bottom: 40 }
-            source: "qrc:/images/MainPanel/QiPao.svg"
-        }
-        GameText {
-            id: yanLunText
-            element: root.panel.yiShengYanLunText
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, element.width)
-            color: "#3a2a14"
-            style: Text.Normal
+        // The warning's colour is its level's.
+        Rectangle {
+            visible: root.panel.yaLiTiShiText.visible
+            width: yaLiText.width + 60
+            height: yaLiText.height + 40
+            x: root.panel.yaLiTiShiTransform.x - width / 2
+            y: -root.panel.yaLiTiShiTransform.y - height
+            radius: 28
+            color: "#e60b1220"
+            border.color: yaLiText.color
+            border.width: 4
+            GameText {
+                id: yaLiText
+                element: root.panel.yaLiTiShiText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, element.width)
+                font.bold: true
+                styleColor: "#cc000000"
+            }
         }
     }
 

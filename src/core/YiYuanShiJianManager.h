@@ -69,6 +69,12 @@ class YiYuanShiJianManager {
     void DoPoChan(enPoChanType poChanType);
     void DoGetLiBaoZiJin(bool isFuHuo);
     void ShowTuiChuCunDangPrompt(const QString& text);
+    // The random-event draw of an ordinary day: an ended state, a medical accident or the first event
+    // kind that is due and passes its chance; true when it showed something.
+    bool RandomShiJian();
+    // The late offer of the postdoctoral doctor whose father the hospital once saved; true when shown.
+    bool ShowBoShiHouYiSheng();
+    void DoBoShiHouSelect(const std::any& obj, int clickButtonId);
 
   private:
     platform::Task ShiJianIe();

@@ -24,6 +24,7 @@ EventHandlers::EventHandlers(GameManager& gm) {
     Set(d[enDaiChuLiShiJian::PoChanSelect], [&days] { days.ShowPoChanSelectPrompt(); });
     Set(d[enDaiChuLiShiJian::HouQinYuSuan], [&days] { days.ShowHouQinYuSuan(); });
 
+    Set(d.randomShiJian, [&days] { return days.RandomShiJian(); });
     Set(d[enShiJianType::WuDuanYiNao], [&days] { return days.ShowYiNaoPeiChang(); });
 }
 

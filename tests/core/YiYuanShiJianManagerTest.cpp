@@ -135,13 +135,14 @@ TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
 
 // The subsystems built so far fill these entries of the day's tables; every other entry does nothing.
 TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
-    EXPECT_EQ(days().dispatch.Filled(),
-              QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin",
-                           "check KeYan", "check MianShi", "check PeiYang", "check JiaoXue",
-                           "check ZhongJiYanJiu", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
-                           "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
-                           "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
-                           "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
+    EXPECT_EQ(
+        days().dispatch.Filled(),
+        QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin", "check KeYan",
+                     "check MianShi", "check PeiYang", "check JiaoXue", "check ZhongJiYanJiu",
+                     "randomShiJian", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
+                     "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
+                     "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
+                     "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
     // Taking the subsystems down empties their entries again.
     app->services.reset();
     app->events.reset();

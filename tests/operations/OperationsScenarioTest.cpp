@@ -14,11 +14,19 @@ namespace jcyl {
 namespace {
 
 using testing::CliSession;
-using testing::KeShiOf;
-using testing::LedgerOf;
 
 const QString kToday = QStringLiteral("2027-03-01");
 const QStringList kCliArgs{"--today", kToday, "--seed", "5"};
+
+QJsonObject KeShiOf(const QJsonObject& state, const QString& eKeShi) {
+    for (const QJsonValue& k : state[QStringLiteral("playerkeShis")].toArray())
+        if (k[QStringLiteral("eKeShi")].toString() == eKeShi) return k.toObject();
+    return {};
+}
+
+qint64 LedgerOf(const QJsonObject& state, const char* counter) {
+    return state[QStringLiteral("tongGuanTongJi")][QLatin1String(counter)].toInteger();
+}
 
 qint64 ZiJin(const QJsonObject& state) {
     return state[QStringLiteral("yiYuanZiJin")].toInteger();
@@ -41,7 +49,7 @@ QString DaysUntilResearchReport(CliSession& cli) {
     for (int guard = 0; guard < 40; ++guard) {
         const QJsonObject r = cli.Do(QStringLiteral("days 5"));
         if (r[QStringLiteral("stoppedBy")].isNull()) continue;
-        const QJsonObject d = cli.Dialog();
+        const QJsonObject d = cli.Do(QStringLiteral("dialog"));
         const QString text = d[QStringLiteral("text")].toString();
         if (text.contains(QStringLiteral("科研成功")) || text.contains(QStringLiteral("科研失败"))) {
             cli.Do(QStringLiteral("press 0"));
@@ -107,7 +115,7 @@ TEST(OperationsScenarioTest, ADirectorEquipsExpandsResearchesAndBuysOnTheBlackMa
     QJsonObject before;
     QString heiShi;
     {
-        CliSession cli(dir.path(), kCliArgs);
+        CliSession cli(QStringList{"--data", dir.path()} + kCliArgs);
         cli.OpenSlot();
         const QJsonObject opened = cli.State();
         ASSERT_EQ(opened[QStringLiteral("yiYuanDengJi")].toString(), QStringLiteral("YiJiYiDeng"));
@@ -134,8 +142,7 @@ TEST(OperationsScenarioTest, ADirectorEquipsExpandsResearchesAndBuysOnTheBlackMa
         cli.Do(QStringLiteral("call MainPanel.OnKeShiClick"));
         cli.Do(QStringLiteral("call PreKeShiItem[0].OnKeShiButtonClick"));
         EXPECT_EQ(Act(cli, "kuoJianFeiYong", {"call KeShiPanel.OnKuoJianClick", "press 1"}), 0);
-        EXPECT_TRUE(
-            cli.Dialog()[QStringLiteral("text")].toString().startsWith(QStringLiteral("成功将内科提升为")));
+        EXPECT_TRUE(cli.DialogText().startsWith(QStringLiteral("成功将内科提升为")));
         cli.Do(QStringLiteral("press 0"));
         EXPECT_EQ(KeShiOf(cli.State(), "NeiKe")[QStringLiteral("keShiDengJi")].toString(),
                   QStringLiteral("ShiJi"));
@@ -146,7 +153,7 @@ TEST(OperationsScenarioTest, ADirectorEquipsExpandsResearchesAndBuysOnTheBlackMa
         cli.Do(QStringLiteral("call PreKeShiItem[0].OnKeShiButtonClick"));
         EXPECT_EQ(Act(cli, "keYanFeiYong", {"call KeShiPanel.OnKeYanButtonClick", "press 1"}), -10000);
         // The answer given again neither starts nor pays a second project.
-        EXPECT_FALSE(cli.Do(QStringLiteral("press 1"), true)[QStringLiteral("ok")].toBool());
+        EXPECT_FALSE(cli.Try(QStringLiteral("press 1"))[QStringLiteral("ok")].toBool());
         const QJsonObject started = cli.State();
         EXPECT_EQ(KeShiOf(started, "NeiKe")[QStringLiteral("keYanStartDateTime")].toString(),
                   QStringLiteral("2027-03-04"));
@@ -174,7 +181,7 @@ TEST(OperationsScenarioTest, ADirectorEquipsExpandsResearchesAndBuysOnTheBlackMa
         cli.Do(QStringLiteral("call PreKeShiItem[0].OnKeShiButtonClick"));
         cli.Do(QStringLiteral("call KeShiPanel.OnKeYanButtonClick"));
         const QString cost = success ? QStringLiteral("80,000元") : QStringLiteral("10,000元");
-        EXPECT_TRUE(cli.Dialog()[QStringLiteral("text")].toString().contains(cost));
+        EXPECT_TRUE(cli.DialogText().contains(cost));
         cli.Do(QStringLiteral("press 0"));
         EXPECT_EQ(Act(cli, "keYanFeiYong", {"call KeShiPanel.OnKeYanButtonClick", "press 1"}),
                   success ? -80000 : -10000);
@@ -185,16 +192,16 @@ TEST(OperationsScenarioTest, ADirectorEquipsExpandsResearchesAndBuysOnTheBlackMa
         cli.Do(QStringLiteral("call GongNengPanel.OnHeiShiButtonClick"));
         const qint64 paid = Act(cli, "kuoJianFeiYong", {"call PreSheBeiItem[0].OnSheBeiClick", "press 1"});
         EXPECT_LT(paid, 0);
-        if (cli.Dialog()[QStringLiteral("open")].toBool()) cli.Do(QStringLiteral("press 0"));
+        if (!cli.DialogText().isEmpty()) cli.Do(QStringLiteral("press 0"));
         cli.Do(QStringLiteral("call CaiGouPanel.OnBackButtonClick"));
         cli.Do(QStringLiteral("call GongNengPanel.OnBackButtonClick"));
         heiShi = cli.Do(QStringLiteral("key 0HeiShiSheBeiKey"))[QStringLiteral("value")].toString();
         EXPECT_FALSE(heiShi.isEmpty());
         before = cli.State();
-        cli.Do(QStringLiteral("quit"));
+        cli.Quit();
     }
 
-    CliSession again(dir.path(), kCliArgs);
+    CliSession again(QStringList{"--data", dir.path()} + kCliArgs);
     again.OpenSlot();
     const QJsonObject after = again.State();
     for (const QJsonValue& k : before[QStringLiteral("playerkeShis")].toArray()) {

@@ -1,34 +1,36 @@
 #include "support/CliSession.h"
 
 #include <gtest/gtest.h>
-#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace jcyl::testing {
 
-CliSession::CliSession(const QString& dataDir, const QStringList& extraArgs) {
-    p_.start(QStringLiteral(JCYL_CLI_PATH), QStringList{"--data", dataDir} + extraArgs);
+CliSession::CliSession(const QStringList& args) {
+    p_.start(QStringLiteral(JCYL_CLI_PATH), args);
     EXPECT_TRUE(p_.waitForStarted());
 }
 
 CliSession::~CliSession() {
+    if (p_.state() == QProcess::NotRunning) return;
     p_.closeWriteChannel();
     p_.waitForFinished(10000);
 }
 
-QJsonObject CliSession::Do(const QString& command, bool mayFail) {
+QJsonObject CliSession::Try(const QString& command) {
     p_.write((command + QStringLiteral("\n")).toUtf8());
-    while (!p_.canReadLine())
+    while (!p_.canReadLine()) {
         if (!p_.waitForReadyRead(30000)) {
             ADD_FAILURE() << "no answer to " << command.toStdString();
             return {};
         }
-    QJsonObject answer = QJsonDocument::fromJson(p_.readLine()).object();
-    if (!mayFail) {
-        EXPECT_NE(answer.value(QStringLiteral("ok")), QJsonValue(false))
-            << command.toStdString() << ": "
-            << answer.value(QStringLiteral("error")).toString().toStdString();
     }
+    return QJsonDocument::fromJson(p_.readLine()).object();
+}
+
+QJsonObject CliSession::Do(const QString& command) {
+    const QJsonObject answer = Try(command);
+    EXPECT_NE(answer.value(QStringLiteral("ok")), QJsonValue(false))
+        << command.toStdString() << ": " << answer.value(QStringLiteral("error")).toString().toStdString();
     return answer;
 }
 
@@ -40,24 +42,22 @@ QJsonObject CliSession::State() {
     return Do(QStringLiteral("state"));
 }
 
-QJsonObject CliSession::Dialog() {
-    return Do(QStringLiteral("dialog"));
+QString CliSession::DialogText() {
+    const QJsonObject dialog = Do(QStringLiteral("dialog"));
+    return dialog.value(QStringLiteral("open")).toBool() ? dialog.value(QStringLiteral("text")).toString()
+                                                         : QString();
 }
 
-void CliSession::OpenSlot() {
+void CliSession::OpenSlot(int slot) {
     Do(QStringLiteral("start"));
-    Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
+    Do(QStringLiteral("call PreCunDangItem[%1].OnCunDangClick").arg(slot));
     Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
 }
 
-QJsonObject KeShiOf(const QJsonObject& state, const QString& eKeShi) {
-    for (const QJsonValue& k : state[QStringLiteral("playerkeShis")].toArray())
-        if (k[QStringLiteral("eKeShi")].toString() == eKeShi) return k.toObject();
-    return {};
-}
-
-qint64 LedgerOf(const QJsonObject& state, const char* counter) {
-    return state[QStringLiteral("tongGuanTongJi")][QLatin1String(counter)].toInteger();
+void CliSession::Quit() {
+    Do(QStringLiteral("quit"));
+    p_.closeWriteChannel();
+    EXPECT_TRUE(p_.waitForFinished(10000));
 }
 
 }  // namespace jcyl::testing

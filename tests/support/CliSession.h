@@ -1,5 +1,6 @@
 #pragma once
-// One running jcyl-cli, asked one command at a time, for scenarios whose next step depends on an answer.
+// One running jcyl-cli asked one command at a time, as a player's script would: each command's answer is
+// read before the next is written, so a scenario can decide what to do from what it sees.
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -11,26 +12,27 @@ namespace jcyl::testing {
 
 class CliSession {
   public:
-    CliSession(const QString& dataDir, const QStringList& extraArgs);
+    // jcyl-cli with these options (--data DIR, --today, --seed …).
+    explicit CliSession(const QStringList& args);
     ~CliSession();
     CliSession(const CliSession&) = delete;
     CliSession& operator=(const CliSession&) = delete;
 
-    // The answer to one command; an answer {"ok":false} fails the test unless it is expected.
-    QJsonObject Do(const QString& command, bool mayFail = false);
+    // The answer to one command; a refusal ({"ok":false}) fails the test.
+    QJsonObject Do(const QString& command);
+    // The answer to a command that a player may find refused (a dialog already answered).
+    QJsonObject Try(const QString& command);
     QJsonValue Get(const QString& path);
     QJsonObject State();
-    QJsonObject Dialog();
-    // Opens slot 0 through the save slot screen, as a player does.
-    void OpenSlot();
+    // The open decision dialog's text; empty when none is open.
+    QString DialogText();
+    // The save slot screen, then the hospital of slot `slot`, as a player opens it.
+    void OpenSlot(int slot = 0);
+    // Leaves as `quit` does and waits for the program to end.
+    void Quit();
 
   private:
     QProcess p_;
 };
-
-// The department of a `state` answer.
-QJsonObject KeShiOf(const QJsonObject& state, const QString& eKeShi);
-// A counter of the completion ledger in a `state` answer.
-qint64 LedgerOf(const QJsonObject& state, const char* counter);
 
 }  // namespace jcyl::testing
