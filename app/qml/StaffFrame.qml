@@ -60,6 +60,7 @@ Item {
     }
 
     Image {
+        objectName: "closeButton"
         x: frame.x + frame.width - width + 10
         y: frame.y - 10
         width: 96

@@ -8,6 +8,7 @@
 #include "data/GameDatas.h"
 #include "events/EventHandlers.h"
 #include "model/YiYuan.h"
+#include "operations/OperationPanels.h"
 #include "services/ServicePanels.h"
 #include "staff/StaffPanels.h"
 #include "support/GameFixture.h"
@@ -136,14 +137,16 @@ TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
 TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
     EXPECT_EQ(
         days().dispatch.Filled(),
-        QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin",
-                     "check MianShi", "randomShiJian", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
+        QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin", "check KeYan",
+                     "check MianShi", "check PeiYang", "check JiaoXue", "check ZhongJiYanJiu",
+                     "randomShiJian", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
                      "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
                      "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
                      "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
     // Taking the subsystems down empties their entries again.
     app->services.reset();
     app->events.reset();
+    app->operations.reset();
     app->staff.reset();
     EXPECT_EQ(days().dispatch.Filled(), QStringList());
 }

@@ -50,6 +50,8 @@ const View kViews[] = {
     {"CaptionedValues.qml", "CaptionedValues { element: smoke.gallery.sampleCaptionedText; valueX: 170 }"},
     {"PreCunDangItemView.qml",
      "PreCunDangItemView { item: GameManager.screens.cunDangPanel.cunDangItemList[0] }"},
+    // No purchasing screen is open, so there is no item; the view then draws an empty card.
+    {"PreSheBeiItemView.qml", "PreSheBeiItemView { item: null; width: 360; height: 520 }"},
     {"MainIconButton.qml",
      "MainIconButton { element: GameManager.screens.mainPanel.keShiButton; icon: "
      "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
