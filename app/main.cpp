@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
     QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
-    QGuiApplication::setFont(QFont(jcyl::platform::TextMetrics::FontFamily()));
+    QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
 
     jcyl::platform::QtDevice device(options.today);
     // Offscreen runs have no one to listen and often no sound device.

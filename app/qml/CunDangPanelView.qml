@@ -29,7 +29,6 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 120
         color: "#f6dc9c"
-        font.bold: true
         font.letterSpacing: 16
         styleColor: "#8a5a22"
     }
@@ -100,7 +99,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 90
             color: "#f6dc9c"
-            font.bold: true
         }
 
         Row {
@@ -143,7 +141,6 @@ Item {
             GameText {
                 element: root.panel.yiYuanHouZhuiText
                 anchors.verticalCenter: parent.verticalCenter
-                font.bold: true
             }
         }
 
@@ -194,7 +191,6 @@ Item {
             GameText {
                 element: root.panel.xiangQingYiYuanName
                 anchors.verticalCenter: parent.verticalCenter
-                font.bold: true
             }
             Image {
                 visible: root.panel.xiangQingJiXianFlgGo.visible
@@ -303,7 +299,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
             color: "#f6dc9c"
-            font.bold: true
         }
 
         Column {

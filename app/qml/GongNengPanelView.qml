@@ -35,7 +35,6 @@ Item {
             element: root.panel.titleText
             anchors.horizontalCenter: parent.horizontalCenter
             y: 56
-            font.bold: true
             font.letterSpacing: 8
             styleColor: "#8a5a22"
         }

@@ -51,7 +51,6 @@ Item {
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         color: "#f6dc9c"
-        font.bold: true
         styleColor: "#8a5a22"
     }
     GameText {
@@ -79,7 +78,6 @@ Item {
         anchors.verticalCenter: coin.verticalCenter
         horizontalAlignment: Text.AlignLeft
         color: "#fbe7a8"
-        font.bold: true
     }
     BorderImage {
         id: dateBox
@@ -109,7 +107,6 @@ Item {
                 element: modelData.changeValueText
                 x: element.x
                 y: -element.y - height / 2
-                font.bold: true
                 styleColor: "#cc000000"
             }
         }
@@ -163,7 +160,6 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 112
                 color: "#ff6b6b"
-                font.bold: true
             }
         }
     }
@@ -256,7 +252,6 @@ Item {
                 element: root.panel.liBaoText
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 154
-                font.bold: true
             }
             MouseArea {
                 id: giftArea

@@ -33,7 +33,6 @@ StaffFrame {
             x: 40
             y: 26
             color: "#f6dc9c"
-            font.bold: true
         }
         Rectangle {
             x: 40

@@ -42,7 +42,6 @@ StaffFrame {
                 id: name
                 element: row.item.renYuanNameText
                 color: "#f6dc9c"
-                font.bold: true
                 MouseArea {
                     objectName: "renYuanNameText"
                     anchors.fill: parent
@@ -200,13 +199,11 @@ StaffFrame {
             element: root.screen.bingRenBiaoTiText
             x: 330 - width / 2
             y: 30
-            font.bold: true
         }
         GameText {
             element: root.screen.zhiYuLvBiaoTiText
             x: 580 - width / 2
             y: 30
-            font.bold: true
         }
         GameText {
             element: root.screen.jiBingDengJiText

@@ -48,6 +48,7 @@ Item {
                 anchors.centerIn: parent
 
                 GameText {
+                    objectName: "panelText"
                     element: root.panel.panelText
                     x: (viewport.width - width) / 2
                     width: element.width

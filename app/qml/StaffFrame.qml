@@ -43,7 +43,6 @@ Item {
                 element: modelData
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 50
-                font.bold: true
                 font.letterSpacing: 8
                 styleColor: "#8a5a22"
             }

@@ -88,7 +88,7 @@ QString CommonDefine::FloatToString(float value) {
 
 int CommonDefine::GetTextLine(const ui::Text& text) {
     const double emptyHeight =
-        platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize());
+        platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize(), text.bold());
     return static_cast<int>(text.preferredHeight() / (emptyHeight * text.lineSpacing()));
 }
 

@@ -52,6 +52,8 @@ SelectPanel::~SelectPanel() = default;
 
 void SelectPanel::ShowPanel(const QStringList& buttonStringList, const QString& panelTextStr,
                             delDoSelect doSelect_, std::any selectObject_, int yangShi) {
+    if (held_ && IsOpen()) return;
+    held_ = false;
     BasePanel::ShowPanel();
 
     const int n = static_cast<int>(buttonStringList.size());
@@ -117,6 +119,7 @@ void SelectPanel::OnButtonClick(int p) {
     std::any obj = std::move(selectObject);
     doSelect = nullptr;
     selectObject.reset();
+    held_ = false;
     OnBackButtonClick();
     if (callback) callback(obj, p);
 }

@@ -63,13 +63,16 @@ CunDangPanel::CunDangPanel(QObject* parent)
         cunDangItemList.append(new PreCunDangItem(*this, i, this));
 
     biaoTiText->setFontSize(72);
+    biaoTiText->setBold(true);
     biaoTiText->setText(QStringLiteral("霁川医录"));
     setButton->setLabel(QStringLiteral("设  置"));
     tuiChuYouXiButton->setLabel(QStringLiteral("退出游戏"));
 
     shuRuTiShiText->setFontSize(48);
+    shuRuTiShiText->setBold(true);
     shuRuTiShiText->setText(QStringLiteral("请为新医院命名"));
     yiYuanHouZhuiText->setFontSize(52);
+    yiYuanHouZhuiText->setBold(true);
     yiYuanHouZhuiText->setText(QStringLiteral("医院"));
     shuRuXianZhiText->setFontSize(34);
     shuRuXianZhiText->setColor(QColor(0xcb, 0xd5, 0xe1));
@@ -78,6 +81,7 @@ CunDangPanel::CunDangPanel(QObject* parent)
     quXiaoButton->setLabel(kQuXiao);
 
     xiangQingYiYuanName->setFontSize(54);
+    xiangQingYiYuanName->setBold(true);
     xiangQingYiYuanName->setColor(QColor(0xf6, 0xdc, 0x9c));
     xiangQingJiXianFlgGo->setSource(QStringLiteral("cundang/jixian"));
     jiXianMoShiMiaoShuText->setFontSize(34);
@@ -98,6 +102,7 @@ CunDangPanel::CunDangPanel(QObject* parent)
     backButton->setLabel(QStringLiteral("返  回"));
 
     setBiaoTiText->setFontSize(60);
+    setBiaoTiText->setBold(true);
     setBiaoTiText->setText(QStringLiteral("设  置"));
     setBackButton->setLabel(QStringLiteral("返  回"));
     soundButtonText->setFontSize(44);
@@ -202,6 +207,8 @@ void CunDangPanel::ShowSunHuaiCunDang(int cunDangIndex) {
 
 void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {
     PlayButtonAudio();
+    // A second tap, or a late one, finds the box gone: the hospital is founded once.
+    if (!Shows(yiYuanNameShuRuPanel)) return;
     const QString yiYuanName = yiYuanNameInputField->text();
     if (yiYuanName.isEmpty()) {
         ShowRefusal(QStringLiteral("<color=#ff0000>医院名称不能输入为空！</color>"));
@@ -244,6 +251,7 @@ void CunDangPanel::OnQuXiaoShuRuYiYuanNameClick() {
 
 void CunDangPanel::OnJinRuCunDangClick() {
     PlayButtonAudio();
+    if (!Shows(xiangQingPanel)) return;
     SetVisible(false);
     // A slot that turned out unreadable stays here, shown as damaged.
     if (!GameManager::gameManagerInsta->StartGame(currentCunDangIndex_)) ShowPanel();
@@ -256,6 +264,7 @@ void CunDangPanel::DeleteCurrentCunDang() {
 
 void CunDangPanel::OnShanChuCunDangClick() {
     PlayButtonAudio();
+    if (!Shows(xiangQingPanel)) return;
     Dialog().ShowPanel({kQuXiao, kShanChu}, QStringLiteral("删除存档后不可恢复，是否确认删除？"),
                        [this](const std::any&, int clickButtonId) {
                            if (clickButtonId == 1) DeleteCurrentCunDang();

@@ -94,6 +94,8 @@ class CunDangPanel : public QObject {
     Q_INVOKABLE void OnTuiChuYouXiClick();
 
     bool visible() const { return visible_; }
+    // The screen shows and, of its boxes, this one: the handlers of a box act only then.
+    bool Shows(const ui::Group* box) const { return visible_ && box->visible(); }
     int CurrentCunDangIndex() const { return currentCunDangIndex_; }
     const QList<PreCunDangItem*>& Items() const { return cunDangItemList; }
 

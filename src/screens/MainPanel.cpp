@@ -92,8 +92,10 @@ MainPanel::MainPanel(QObject* parent)
       gongNengButton(new ui::Button(this)),
       renWuButton(new ui::Button(this)) {
     yiYuanNameText->setFontSize(46);
+    yiYuanNameText->setBold(true);
     yiYuanDengJiText->setFontSize(36);
     yiYuanZiJingText->setFontSize(40);
+    yiYuanZiJingText->setBold(true);
     yiYuanShiJianText->setFontSize(40);
     yiYuanDengJiImage->setSource(QStringLiteral("YiYuanDengJi/1"));
 
@@ -102,6 +104,7 @@ MainPanel::MainPanel(QObject* parent)
     shengWangJiangDiGo->setLabel(QStringLiteral("声望"));
     poChanText->setText(QStringLiteral("已破产"));
     poChanText->setFontSize(34);
+    poChanText->setBold(true);
     for (ui::Button* b : {jiXianFlgGo, tingYeZhengDunGo, shengWangJiangDiGo})
         b->setVisible(false);
     poChanFlgGo->setVisible(false);
@@ -128,6 +131,7 @@ MainPanel::MainPanel(QObject* parent)
     liBaoImage->setSource(QStringLiteral("MainPanel/LiBao"));
     liBaoText->setText(QStringLiteral("彩蛋"));
     liBaoText->setFontSize(30);
+    liBaoText->setBold(true);
     buZhuText->setFontSize(30);
     youJiangDiaoChaBo->setLabel(QStringLiteral("有奖调查"));
     muBiaoButton->setLabel(QStringLiteral("目标"));

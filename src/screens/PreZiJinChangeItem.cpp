@@ -11,6 +11,7 @@ namespace jcyl {
 PreZiJinChangeItem::PreZiJinChangeItem(QObject* parent)
     : QObject(parent), changeValueText(new ui::Text(this)) {
     changeValueText->setFontSize(kFontSize);
+    changeValueText->setBold(true);
     changeValueText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

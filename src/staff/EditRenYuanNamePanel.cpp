@@ -16,6 +16,7 @@ EditRenYuanNamePanel::EditRenYuanNamePanel(QObject* parent)
       backButton(new ui::Button(this)) {
     titleText->setText(QStringLiteral("修改医生名字"));
     titleText->setFontSize(52);
+    titleText->setBold(true);
     commitButton->setLabel(QStringLiteral("确  定"));
     backButton->setLabel(QStringLiteral("取  消"));
 }

@@ -96,6 +96,22 @@ TEST_F(CunDangPanelTest, NoModeQuestionBeforeTheFirstCompletion) {
     EXPECT_FALSE(GameDatas::yiYuan->isJiXianMoShi);
 }
 
+TEST_F(CunDangPanelTest, AConfirmOrADeletionFromABoxThatIsGoneDoesNothing) {
+    EnterName(0, QStringLiteral("仁和"));
+    ASSERT_FALSE(panel().visible());
+    GameDatas::yiYuan->yiYuanZiJin = 5;
+    GameDatas::SaveYiYuanData();
+    // A second tap, or a late one, of the name box's confirm: the hospital is not founded again.
+    panel().yiYuanNameInputField->setText(QStringLiteral("济世"));
+    panel().OnQueDingShuRuYiYuanNameClick();
+    panel().OnShanChuCunDangClick();
+    panel().OnJinRuCunDangClick();
+    EXPECT_FALSE(DialogOpen());
+    ASSERT_TRUE(HasHospital(0));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanName, QStringLiteral("仁和医院"));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, 5);
+}
+
 TEST_F(CunDangPanelTest, AfterACompletionTheModeIsAskedAndExtremeModeCanBeChosen) {
     GameDatas::SaveTongGuan();
     EnterName(2, QStringLiteral("仁和"));
