@@ -270,6 +270,7 @@ Item {
                 width: 270
                 height: 124
                 objectName: "shanChuCunDangButton"
+                danger: true
                 label: root.panel.shanChuCunDangButton.label
                 onClicked: root.panel.OnShanChuCunDangClick()
             }
@@ -309,8 +310,8 @@ Item {
 
             Repeater {
                 model: [
-                    { text: root.panel.soundButtonText, name: "soundButtonText", icon: "qrc:/images/cundang/sound.svg", sound: true },
-                    { text: root.panel.musicButtonText, name: "musicButtonText", icon: "qrc:/images/cundang/music.svg", sound: false }
+                    { text: root.panel.soundButtonText, name: "soundButtonText", icon: root.panel.soundButtonImage, sound: true },
+                    { text: root.panel.musicButtonText, name: "musicButtonText", icon: root.panel.musicButtonImage, sound: false }
                 ]
                 GameButton {
                     required property var modelData
@@ -323,7 +324,7 @@ Item {
                         x: 70
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.verticalCenterOffset: -4
-                        source: parent.modelData.icon
+                        source: parent.modelData.icon.url
                         sourceSize.width: 76
                         sourceSize.height: 76
                     }

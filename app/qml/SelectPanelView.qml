@@ -13,12 +13,7 @@ Item {
     anchors.fill: parent
     visible: panel.isOpen
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#b3050a14"
-        // Nothing under a modal dialog can be pressed.
-        MouseArea { anchors.fill: parent }
-    }
+    ModalShade {}
 
     BorderImage {
         id: frame

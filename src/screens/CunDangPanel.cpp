@@ -58,6 +58,8 @@ CunDangPanel::CunDangPanel(QObject* parent)
       setBiaoTiText(new ui::Text(this)),
       soundButtonText(new ui::Text(this)),
       musicButtonText(new ui::Text(this)),
+      soundButtonImage(new ui::Image(this)),
+      musicButtonImage(new ui::Image(this)),
       setBackButton(new ui::Button(this)) {
     for (int i = 0; i < GameDatas::maxCunDangShuLiang; ++i)
         cunDangItemList.append(new PreCunDangItem(*this, i, this));
@@ -175,6 +177,10 @@ void CunDangPanel::RefreshSoundAndMusic() {
     }
     soundButtonText->setText(isOpenSound ? QStringLiteral("关闭音效") : QStringLiteral("打开音效"));
     musicButtonText->setText(isOpenMusic ? QStringLiteral("关闭音乐") : QStringLiteral("打开音乐"));
+    soundButtonImage->setSource(isOpenSound ? QStringLiteral("cundang/sound")
+                                            : QStringLiteral("cundang/sound_off"));
+    musicButtonImage->setSource(isOpenMusic ? QStringLiteral("cundang/music")
+                                            : QStringLiteral("cundang/music_off"));
 }
 
 void CunDangPanel::ShowYiYuanNameShuRuPanel(int cunDangIndex) {

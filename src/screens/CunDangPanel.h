@@ -61,6 +61,8 @@ class CunDangPanel : public QObject {
     Q_PROPERTY(jcyl::ui::Text* setBiaoTiText MEMBER setBiaoTiText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* soundButtonText MEMBER soundButtonText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* musicButtonText MEMBER musicButtonText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* soundButtonImage MEMBER soundButtonImage CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* musicButtonImage MEMBER musicButtonImage CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* setBackButton MEMBER setBackButton CONSTANT)
 
   public:
@@ -125,6 +127,9 @@ class CunDangPanel : public QObject {
     ui::Text* setBiaoTiText;
     ui::Text* soundButtonText;
     ui::Text* musicButtonText;
+    // The toggles' pictures: a speaker with waves or crossed out, a note or struck through.
+    ui::Image* soundButtonImage;
+    ui::Image* musicButtonImage;
     ui::Button* setBackButton;
 
   signals:

@@ -1,5 +1,7 @@
 #include "screens/MainPanel.h"
 
+#include <algorithm>
+
 #include "core/BasePanel.h"
 #include "core/CommonDefine.h"
 #include "core/GameDate.h"
@@ -262,7 +264,13 @@ void MainPanel::RefreshZhaoPinTiShiText(const QString& text) {
 
 void MainPanel::ShowZiJinChange(std::int64_t changeValue) {
     if (isActive_) {
-        auto* item = new PreZiJinChangeItem(this);
+        // The lowest lane that no figure in flight holds: with speed-up the next day's figure starts
+        // before the last one has arrived.
+        int lane = 0;
+        while (std::any_of(ziJinChangeList.begin(), ziJinChangeList.end(),
+                           [lane](const PreZiJinChangeItem* f) { return f->Lane() == lane; }))
+            ++lane;
+        auto* item = new PreZiJinChangeItem(lane, this);
         item->changeValueText->setPosition(0, 0);
         if (!item->SetChangeValue(changeValue)) {
             delete item;

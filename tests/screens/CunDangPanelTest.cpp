@@ -239,8 +239,11 @@ TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
     panel().OnSetClick();
     EXPECT_TRUE(panel().setPanel->visible());
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("关闭音效"));
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound"));
     panel().OnSoundButtonClick();
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("打开音效"));
+    // Switched off, the speaker shows no waves.
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound_off"));
     EXPECT_EQ(app->silentAudio->EffectsVolume(), 0.0f);
     EXPECT_EQ(app->silentAudio->MusicVolume(), 1.0f);
 
@@ -254,6 +257,8 @@ TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
     EXPECT_EQ(app->silentAudio->MusicVolume(), 1.0f);
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("打开音效"));
     EXPECT_EQ(panel().musicButtonText->text(), QStringLiteral("关闭音乐"));
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound_off"));
+    EXPECT_EQ(panel().musicButtonImage->source(), QStringLiteral("cundang/music"));
 }
 
 TEST_F(CunDangPanelTest, QuittingAsksFirst) {
