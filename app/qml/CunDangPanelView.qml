@@ -288,7 +288,7 @@ Item {
     BorderImage {
         visible: root.panel.setPanel.visible
         width: 820
-        height: 740
+        height: 830
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -60
         border { left: 64; right: 64; top: 64; bottom: 64 }
