@@ -270,7 +270,7 @@ Item {
                 width: 270
                 height: 124
                 objectName: "shanChuCunDangButton"
-                danger: true
+                danger: root.panel.shanChuCunDangButton.destructive
                 label: root.panel.shanChuCunDangButton.label
                 onClicked: root.panel.OnShanChuCunDangClick()
             }

@@ -85,6 +85,7 @@ Item {
                     label: modelData.label
                     visible: modelData.visible
                     enabled: modelData.enabled
+                    danger: modelData.destructive
                     onClicked: root.panel.OnButtonClick(index)
                 }
             }
@@ -112,6 +113,7 @@ Item {
                     label: modelData.label
                     visible: modelData.visible
                     enabled: modelData.enabled
+                    danger: modelData.destructive
                     onClicked: root.panel.OnButtonClick(index)
                 }
             }

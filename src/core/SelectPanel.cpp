@@ -74,6 +74,7 @@ void SelectPanel::ShowPanel(const QStringList& buttonStringList, const QString& 
     for (int i = 0; i < buttonTextList->size(); ++i) {
         ui::Button* slot = (*buttonTextList)[i];
         slot->setVisible(i < n);
+        slot->setDestructive(false);
         if (i < n) slot->setLabel(buttonStringList[i]);
     }
 
@@ -122,6 +123,11 @@ void SelectPanel::OnButtonClick(int p) {
     held_ = false;
     OnBackButtonClick();
     if (callback) callback(obj, p);
+}
+
+void SelectPanel::MarkDestructive(int p) {
+    if (IsOpen() && p >= 0 && p < std::min(labelCount_, static_cast<int>(buttonTextList->size())))
+        (*buttonTextList)[p]->setDestructive(true);
 }
 
 QStringList SelectPanel::ShownLabels() const {

@@ -60,6 +60,8 @@ class SelectPanel : public jcyl::BasePanel {
                    delDoSelect doSelect = nullptr, std::any selectObject = {}, int yangShi = 1);
     // Bound to button slot p (0, 1, 2 in slot order).
     Q_INVOKABLE void OnButtonClick(int p);
+    // Draws the answer at index p (of the dialog now shown) as destructive; every showing starts without.
+    void MarkDestructive(int p);
     // Does nothing: closing a decision without its answer would leave its question unsettled (the mode
     // question of a new hospital would leave the slot screen with nothing to press).
     void OnBackKey() override {}

@@ -101,6 +101,7 @@ CunDangPanel::CunDangPanel(QObject* parent)
     yiYuanShiJianXianText->setAlignment(int(Qt::AlignRight | Qt::AlignTop));
     jinRuCunDangButton->setLabel(QStringLiteral("进入医院"));
     shanChuCunDangButton->setLabel(QStringLiteral("删除存档"));
+    shanChuCunDangButton->setDestructive(true);
     backButton->setLabel(QStringLiteral("返  回"));
 
     setBiaoTiText->setFontSize(60);
@@ -209,6 +210,7 @@ void CunDangPanel::ShowSunHuaiCunDang(int cunDangIndex) {
                            GameDatas::DeleteCunDang(currentCunDangIndex_);
                            RefreshCunDangItems();
                        });
+    Dialog().MarkDestructive(1);
 }
 
 void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {
@@ -275,6 +277,7 @@ void CunDangPanel::OnShanChuCunDangClick() {
                        [this](const std::any&, int clickButtonId) {
                            if (clickButtonId == 1) DeleteCurrentCunDang();
                        });
+    Dialog().MarkDestructive(1);
 }
 
 void CunDangPanel::OnBackButtonClick() {

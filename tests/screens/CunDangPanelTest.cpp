@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CorePanels.h"
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
@@ -163,6 +165,10 @@ TEST_F(CunDangPanelTest, DeletingAnsweredWithCancelKeepsTheSlotAndWithDeleteEmpt
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(DialogText(), QStringLiteral("删除存档后不可恢复，是否确认删除？"));
     EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
+    // Deleting is drawn as destructive, here and on the details' button; the next dialog is not.
+    EXPECT_TRUE(panel().shanChuCunDangButton->destructive());
+    EXPECT_FALSE(app->core->selectPanel->buttonTextList1[0]->destructive());
+    EXPECT_TRUE(app->core->selectPanel->buttonTextList1[1]->destructive());
     Press(0);
     EXPECT_TRUE(HasHospital(3));
     EXPECT_TRUE(panel().xiangQingPanel->visible());
@@ -173,6 +179,9 @@ TEST_F(CunDangPanelTest, DeletingAnsweredWithCancelKeepsTheSlotAndWithDeleteEmpt
     EXPECT_TRUE(panel().cunDangGrid->visible());
     EXPECT_FALSE(panel().xiangQingPanel->visible());
     EXPECT_TRUE(item(3).wuCunDangGo->visible());
+    app->core->selectPanel->ShowPanel({QStringLiteral("取  消"), QStringLiteral("确  定")},
+                                      QStringLiteral("x"));
+    EXPECT_FALSE(app->core->selectPanel->buttonTextList1[1]->destructive());
 }
 
 TEST_F(CunDangPanelTest, ABankruptSlotShowsItsMarkAndCanBeEntered) {
