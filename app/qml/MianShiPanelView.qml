@@ -100,7 +100,7 @@ StaffFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 330
         width: 900
-        height: 700
+        height: 760
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 

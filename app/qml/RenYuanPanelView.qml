@@ -81,7 +81,7 @@ StaffFrame {
                     width: flagText.implicitWidth + 24
                     height: 44
                     radius: 10
-                    color: ["#2e6fb8", "#8a6a1c", "#23806f", "#7a3fa0", "#a0522d"][flag.index]
+                    color: ["#2e6fb8", "#8a6a1c", "#1b6458", "#7a3fa0", "#a0522d"][flag.index]
                     border.color: "#f6dc9c"
                     border.width: 2
                     Text {
