@@ -103,7 +103,7 @@ QString CommonDefine::DoubleToString(double value) {
 
 int CommonDefine::GetTextLine(const ui::Text& text) {
     const double emptyHeight =
-        platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize());
+        platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize(), text.bold());
     return static_cast<int>(text.preferredHeight() / (emptyHeight * text.lineSpacing()));
 }
 

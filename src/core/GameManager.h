@@ -118,7 +118,9 @@ class GameManager : public QObject {
     // when the slot holds no hospital or a damaged one (GameDatas::cunDangState names the key).
     bool StartGame(int currentCunDangIndex);
 
-    // Changes the funds; refuses (false, no side effect) a change that would make them negative.
+    // Changes the funds; refuses (false, no side effect) a change that would make them negative. A bankrupt
+    // hospital spends nothing: a charge is refused and the bankruptcy notice shown, and it stays in place
+    // of the refusal the caller then shows.
     bool DoChangeYiYuanZiJin(std::int64_t changeValue, enTongGuanTongJiZiJinType ziJinType);
     // The developer-funds reward, granted by the reward service: a draw between the grade's base and twice
     // it.

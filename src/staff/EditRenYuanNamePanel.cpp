@@ -12,11 +12,17 @@ namespace jcyl {
 EditRenYuanNamePanel::EditRenYuanNamePanel(QObject* parent)
     : BasePanel(parent),
       titleText(new ui::Text(this)),
+      xianZhiText(new ui::Text(this)),
       nameInputField(new ui::InputField(this)),
       commitButton(new ui::Button(this)),
       backButton(new ui::Button(this)) {
     titleText->setText(QStringLiteral("修改医生名字"));
     titleText->setFontSize(52);
+    titleText->setBold(true);
+    xianZhiText->setFontSize(34);
+    xianZhiText->setColor(QColor(0xcb, 0xd5, 0xe1));
+    xianZhiText->setText(QStringLiteral("名字最多") + QString::number(kMaxNameLength) +
+                         QStringLiteral("个字符"));
     commitButton->setLabel(QStringLiteral("确  定"));
     backButton->setLabel(QStringLiteral("取  消"));
 }

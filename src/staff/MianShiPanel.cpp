@@ -35,6 +35,7 @@ MianShiPanel::MianShiPanel(QObject* parent)
     xieJueSuoYouButton->setLabel(QStringLiteral("全部谢绝"));
     tiQianJieShuButton->setLabel(QStringLiteral("结束招聘"));
     titleText->setFontSize(52);
+    titleText->setBold(true);
     kongBaiText->setFontSize(40);
     kongBaiText->setColor(QColor(0xcb, 0xd5, 0xe1));
     kongBaiText->setText(QStringLiteral("暂无应聘人员\r\n请耐心等待面试人员前来应聘"));

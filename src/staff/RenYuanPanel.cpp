@@ -56,9 +56,11 @@ RenYuanPanel::RenYuanPanel(QObject* parent)
     zhiYuLvBiaoTiText->setText(QStringLiteral("治愈率"));
     for (ui::Text* t : {bingRenBiaoTiText, zhiYuLvBiaoTiText}) {
         t->setFontSize(34);
+        t->setBold(true);
         t->setColor(QColor(0xca, 0x8f, 0x43));
     }
     titleText->setFontSize(52);
+    titleText->setBold(true);
     xiangQingBk->setVisible(false);
     QStringList dengJi;
     for (int level = 1; level <= GameDatas::maxJiBingDengJi; ++level)

@@ -11,9 +11,11 @@ namespace jcyl {
 
 SelectKeShiPanel::SelectKeShiPanel(QObject* parent) : BasePanel(parent), titleText(new ui::Text(this)) {
     titleText->setFontSize(52);
+    titleText->setBold(true);
     for (int i = 0; i < 7; ++i) {
         auto* text = new ui::Text(this);
         text->setFontSize(42);
+        text->setBold(true);
         keShiButtonTextList.append(text);
     }
 }

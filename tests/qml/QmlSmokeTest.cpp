@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication qtApp(argc, argv);
-    QGuiApplication::setFont(QFont(jcyl::platform::TextMetrics::FontFamily()));
+    QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
     qInstallMessageHandler(Collect);
 
     QTemporaryDir dir;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CorePanels.h"
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
@@ -110,6 +112,22 @@ TEST_F(CunDangPanelTest, NoModeQuestionBeforeTheFirstCompletion) {
     EXPECT_FALSE(GameDatas::yiYuan->isJiXianMoShi);
 }
 
+TEST_F(CunDangPanelTest, AConfirmOrADeletionFromABoxThatIsGoneDoesNothing) {
+    EnterName(0, QStringLiteral("仁和"));
+    ASSERT_FALSE(panel().visible());
+    GameDatas::yiYuan->yiYuanZiJin = 5;
+    GameDatas::SaveYiYuanData();
+    // A second tap, or a late one, of the name box's confirm: the hospital is not founded again.
+    panel().yiYuanNameInputField->setText(QStringLiteral("济世"));
+    panel().OnQueDingShuRuYiYuanNameClick();
+    panel().OnShanChuCunDangClick();
+    panel().OnJinRuCunDangClick();
+    EXPECT_FALSE(DialogOpen());
+    ASSERT_TRUE(HasHospital(0));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanName, QStringLiteral("仁和医院"));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, 5);
+}
+
 TEST_F(CunDangPanelTest, AfterACompletionTheModeIsAskedAndExtremeModeCanBeChosen) {
     GameDatas::SaveTongGuan();
     EnterName(2, QStringLiteral("仁和"));
@@ -161,6 +179,10 @@ TEST_F(CunDangPanelTest, DeletingAnsweredWithCancelKeepsTheSlotAndWithDeleteEmpt
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(DialogText(), QStringLiteral("删除存档后不可恢复，是否确认删除？"));
     EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
+    // Deleting is drawn as destructive, here and on the details' button; the next dialog is not.
+    EXPECT_TRUE(panel().shanChuCunDangButton->destructive());
+    EXPECT_FALSE(app->core->selectPanel->buttonTextList1[0]->destructive());
+    EXPECT_TRUE(app->core->selectPanel->buttonTextList1[1]->destructive());
     Press(0);
     EXPECT_TRUE(HasHospital(3));
     EXPECT_TRUE(panel().xiangQingPanel->visible());
@@ -171,6 +193,9 @@ TEST_F(CunDangPanelTest, DeletingAnsweredWithCancelKeepsTheSlotAndWithDeleteEmpt
     EXPECT_TRUE(panel().cunDangGrid->visible());
     EXPECT_FALSE(panel().xiangQingPanel->visible());
     EXPECT_TRUE(item(3).wuCunDangGo->visible());
+    app->core->selectPanel->ShowPanel({QStringLiteral("取  消"), QStringLiteral("确  定")},
+                                      QStringLiteral("x"));
+    EXPECT_FALSE(app->core->selectPanel->buttonTextList1[1]->destructive());
 }
 
 TEST_F(CunDangPanelTest, ABankruptSlotShowsItsMarkAndCanBeEntered) {
@@ -237,8 +262,11 @@ TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
     panel().OnSetClick();
     EXPECT_TRUE(panel().setPanel->visible());
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("关闭音效"));
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound"));
     panel().OnSoundButtonClick();
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("打开音效"));
+    // Switched off, the speaker shows no waves.
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound_off"));
     EXPECT_EQ(app->silentAudio->EffectsVolume(), 0.0f);
     EXPECT_EQ(app->silentAudio->MusicVolume(), 1.0f);
 
@@ -252,6 +280,8 @@ TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
     EXPECT_EQ(app->silentAudio->MusicVolume(), 1.0f);
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("打开音效"));
     EXPECT_EQ(panel().musicButtonText->text(), QStringLiteral("关闭音乐"));
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound_off"));
+    EXPECT_EQ(panel().musicButtonImage->source(), QStringLiteral("cundang/music"));
 }
 
 TEST_F(CunDangPanelTest, QuittingAsksFirst) {

@@ -85,6 +85,26 @@ TEST_F(MainPanelTest, FundChangeRisesFiftyUnitsThenGoesAndZeroShowsNoFigure) {
     EXPECT_TRUE(main->ziJinChangeList.isEmpty());
 }
 
+TEST_F(MainPanelTest, EachFigureInFlightHasALaneOfItsOwn) {
+    auto lanes = [this] {
+        QList<int> l;
+        for (const PreZiJinChangeItem* f : main->ziJinChangeList)
+            l.append(f->Lane());
+        return l;
+    };
+    gm->DoChangeYiYuanZiJin(100, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    gm->DoChangeYiYuanZiJin(-100, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    EXPECT_EQ(lanes(), (QList<int>{0, 1}));
+    // With speed-up the next day's figure starts while the last one still rises; the first lane it finds
+    // free is taken again.
+    AdvanceSeconds(0.3);
+    gm->DoChangeYiYuanZiJin(100, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    EXPECT_EQ(lanes(), (QList<int>{0, 1, 2}));
+    AdvanceSeconds(0.3);
+    gm->DoChangeYiYuanZiJin(100, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    EXPECT_EQ(lanes(), (QList<int>{2, 0}));
+}
+
 TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {
     const QString grey = QStringLiteral("<color=#aaaaaa>");
     const QString green = QStringLiteral("<color=#93f279>");
