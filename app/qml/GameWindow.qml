@@ -29,6 +29,9 @@ Item {
         MianShiPanelView {}
         KeShiPanelView {}
         CaiGouPanelView {}
+        JiShuYanJiuPanelView {}
+        ZhongJiYanFaPanelView {}
+        GuanAiErTongPanelView {}
         ScreenLayers {}
     }
 }

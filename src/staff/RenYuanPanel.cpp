@@ -9,6 +9,7 @@
 #include "model/XueLiLinChuangData.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
+#include "operations/JiShuYanJiuPanel.h"
 #include "screens/KeShiYeQianManager.h"
 #include "staff/PreRenYuanItem.h"
 
@@ -144,10 +145,7 @@ void RenYuanPanel::RefreshPanel(const std::vector<std::shared_ptr<YiSheng>>& pla
     };
     switch (openType) {
         case enOpenRenYuanPanelType::RenMingYanJiuYuan:
-            std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-                const auto ka = std::tuple(a->xueLi, a->linChuangZhiCheng, a->jiaoXueZhiCheng, -a->ysId);
-                return ka > std::tuple(b->xueLi, b->linChuangZhiCheng, b->jiaoXueZhiCheng, -b->ysId);
-            });
+            JiShuYanJiuPanel::SortYiShengList(list);
             break;
         case enOpenRenYuanPanelType::XuanZheJiaoXueYiSheng:
             std::stable_sort(list.begin(), list.end(), byKeys([](const YiSheng& y) {
@@ -208,7 +206,13 @@ void RenYuanPanel::DoRenYuanClick(const std::shared_ptr<YiSheng>& yiSheng) {
                                                   "学职称影响降低的科研等级上限，"
                                                   "医生的临床职称影响提升收益的疾病等级上限</color>"),
                                [this, yiSheng](const std::any&, int id) {
-                                   if (id != 1) return;
+                                   // Appointed once, and only while the chooser that asked is open.
+                                   if (id != 1 || !IsOpen() ||
+                                       openType != enOpenRenYuanPanelType::RenMingYanJiuYuan ||
+                                       yiSheng->isYanJiuYuan ||
+                                       !GameDatas::xueLiKeYanHuaFeiZheKous.contains(yiSheng->xueLi) ||
+                                       !GameDatas::yiYuan->playerYiShengs.contains(yiSheng->ysId))
+                                       return;
                                    GameDatas::SaveBatch batch;
                                    yiSheng->isYanJiuYuan = true;
                                    GameDatas::SaveYanJiuYuan();
