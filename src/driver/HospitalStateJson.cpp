@@ -8,6 +8,7 @@
 #include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
+#include "model/ZhongJiYanFaData.h"
 #include "store/TongGuanTongJi.h"
 
 namespace jcyl::driver {
@@ -113,6 +114,28 @@ QJsonObject ShiJianJson(const std::shared_ptr<OrderedMap<enShiJianType, V>>& map
     return out;
 }
 
+// The ultimate research records in their order, and each children's fund with its donations.
+QJsonArray ZhongJiYanJiuJson() {
+    QJsonArray list;
+    if (GameDatas::zhongJiYanJiuDatas)
+        for (const auto& [id, r] : *GameDatas::zhongJiYanJiuDatas)
+            list.append(QJsonObject{
+                {QStringLiteral("zhongJiId"), id},
+                {QStringLiteral("yiZhiYuBingRenShuLiang"), static_cast<qint64>(r->yiZhiYuBingRenShuLiang)},
+                {QStringLiteral("shouQuanType"), EnumName(r->shouQuanType)},
+                {QStringLiteral("zhuanLiHuoLiCiShu"), r->zhuanLiHuoLiCiShu},
+                {QStringLiteral("GetYanFaJinDu"), r->GetYanFaJinDu()}});
+    return list;
+}
+
+QJsonArray ErTongGuanAiJiJinJson() {
+    QJsonArray list;
+    if (GameDatas::erTongGuanAiJiJinDatas)
+        for (const auto& [id, ciShu] : *GameDatas::erTongGuanAiJiJinDatas)
+            list.append(QJsonArray{id, ciShu});
+    return list;
+}
+
 }  // namespace
 
 QJsonObject HospitalStateJson() {
@@ -159,6 +182,8 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("shiJianZongCiShu"),
          ShiJianJson(GameDatas::shiJianZongCiShu, [](int ciShu) { return QJsonValue(ciShu); })},
         {QStringLiteral("tongGuanTongJi"), ledger},
+        {QStringLiteral("zhongJiYanJiuDatas"), ZhongJiYanJiuJson()},
+        {QStringLiteral("erTongGuanAiJiJinDatas"), ErTongGuanAiJiJinJson()},
     };
 }
 
