@@ -74,6 +74,20 @@ std::int64_t JinRi(enKeShi eKeShi, enTongJiType type) {
     return sum;
 }
 
+// Today's counts of one kind by disease level ("4": n), for what follows a level (ultimate research).
+QJsonObject JinRiDengJi(enKeShi eKeShi, enTongJiType type) {
+    QJsonObject out;
+    if (!GameDatas::tongJi || !GameDatas::tongJi->tongJi_Day) return out;
+    const TongJiData& day = *GameDatas::tongJi->tongJi_Day;
+    auto keShi = day.find(eKeShi);
+    if (keShi == day.end()) return out;
+    auto levels = keShi->second.find(type);
+    if (levels == keShi->second.end()) return out;
+    for (const auto& [dengJi, n] : levels->second)
+        out.insert(QString::number(dengJi), static_cast<qint64>(n));
+    return out;
+}
+
 QJsonObject KeShiJson(const KeShi& k) {
     QJsonArray sheBeis;
     for (const auto& [sheBeiId, list] : k.keShiSheBeis)
@@ -96,6 +110,7 @@ QJsonObject KeShiJson(const KeShi& k) {
         {QStringLiteral("jieDaiBingRen"), static_cast<qint64>(JinRi(k.eKeShi, enTongJiType::JieDaiBingRen))},
         {QStringLiteral("bingRenZhiYu"), static_cast<qint64>(JinRi(k.eKeShi, enTongJiType::BingRenZhiYu))},
         {QStringLiteral("zhiYuShouYi"), static_cast<qint64>(JinRi(k.eKeShi, enTongJiType::ZhiYuShouYi))},
+        {QStringLiteral("bingRenZhiYuDengJi"), JinRiDengJi(k.eKeShi, enTongJiType::BingRenZhiYu)},
         {QStringLiteral("GetZuoZhenRenShu"), k.GetZuoZhenRenShu()},
         {QStringLiteral("GetKeShiFanMangDu"), k.GetKeShiFanMangDu()},
         {QStringLiteral("GetWeiHuFeiYong"), static_cast<qint64>(k.GetWeiHuFeiYong())},

@@ -54,6 +54,12 @@ const QString kLieTou =
 const QString kGongZiRi = QStringLiteral(R"(,"day":31,"pending":"ZhiFuGongZi")");
 const QString kPoChanSelect = QStringLiteral(R"(,"day":31,"pending":"PoChanSelect")");
 constexpr qint64 kDaiKuan = 120000;  // the loan at the first grade; repaid as 12 instalments of 20000
+const QString kGongNeng = kOpen + QStringLiteral("call MainPanel.OnGongNengButtonClick\n");
+const QString kErKeYanJiu = QStringLiteral(R"(,"departments":{"ErKe":{"research":4}})");
+const QString kZhongJi =
+    kGongNeng + QStringLiteral(
+                    "call GongNengPanel.OnZhongJiYanFaClick\n"
+                    "call ZhongJiYanFaPanel.keShiYeQianManager.keShiYeQianGoList[2].OnYeQianClick\n");
 
 const Action kActions[] = {
     {"Founding", QString(),
@@ -113,6 +119,31 @@ const Action kActions[] = {
      QStringLiteral("press 1\n")},
     {"CompensationRefused", Hospital(QStringLiteral(R"(,"pending":"ZhiYuLvDiYiNao")")), kOpen,
      QStringLiteral("press 0\n")},
+    // The 硕士 1014, first in the chooser, appointed; then as the one researcher dismissed.
+    {"Appointment", Hospital(QStringLiteral(R"(,"grade":"YiJiYiDeng")")),
+     kGongNeng + QStringLiteral(
+                     "call GongNengPanel.OnJiShuYanJiuZhongXinClick\ncall JiShuYanJiuPanel.DoRenMingClick\n"
+                     "call PreRenYuanItem[0].OnButtonClick\n"),
+     QStringLiteral("press 1\n")},
+    {"ResearcherDismissal",
+     QStringLiteral(R"({"name":"霁川","grade":"YiJiYiDeng","funds":500000,"ledger":{"kaiFaZheZiJin":500000},)"
+                    R"("doctors":[{"id":1014,"researcher":true}]})"),
+     kGongNeng +
+         QStringLiteral(
+             "call GongNengPanel.OnJiShuYanJiuZhongXinClick\ncall PreYanJiuYuanItem[0].OnYiShengClick\n"),
+     QStringLiteral("call JiShuYanJiuPanel.OnJieChuClick\n")},
+    {"ResearchGroup", Hospital(kErKeYanJiu, 2000000),
+     kZhongJi + QStringLiteral("call PreZhongJiItem[0].OnZhongJiClick\n"), QStringLiteral("press 1\n")},
+    // The licensed patent is listed last, after the six projects not yet done.
+    {"PatentSale",
+     Hospital(kErKeYanJiu +
+              QStringLiteral(R"(,"ultimateResearch":[{"id":23,"cured":2000,"licence":"ZhuanLiShouQuan"}])")),
+     kZhongJi + QStringLiteral("call PreZhongJiItem[6].OnZhongJiClick\npress 1\n"),
+     QStringLiteral("press 0\n")},
+    {"Donation", Hospital(kErKeYanJiu),
+     kGongNeng + QStringLiteral(
+                     "call GongNengPanel.OnGuanAiErTongClick\ncall PerErTongJiBingItem[0].OnZhongJiClick\n"),
+     QStringLiteral("press 1\n")},
 };
 
 class WriteWalkTest : public ::testing::TestWithParam<Action> {
