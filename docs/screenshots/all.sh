@@ -17,3 +17,4 @@ sh docs/screenshots/cundang.sh "$build"
 sh docs/screenshots/month.sh "$build"
 window docs/screenshots/staff.script
 window docs/screenshots/closeups.script
+sh docs/screenshots/research.sh "$build"
