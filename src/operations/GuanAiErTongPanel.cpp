@@ -4,8 +4,8 @@
 
 #include "core/GameManager.h"
 #include "data/GameDatas.h"
+#include "operations/GongNengFanHui.h"
 #include "operations/PerErTongJiBingItem.h"
-#include "screens/MainPanel.h"
 
 namespace jcyl {
 
@@ -80,11 +80,7 @@ void GuanAiErTongPanel::RefreshPanel() {
 }
 
 void GuanAiErTongPanel::OnBackButtonClick() {
-    const bool wasOpen = IsOpen();
-    BasePanel::OnBackButtonClick();
-    if (wasOpen) {
-        if (MainPanel* main = GameManager::gameManagerInsta->mainPanelView) main->OnGongNengButtonClick();
-    }
+    GongNengFanHui(*this);
 }
 
 }  // namespace jcyl

@@ -8,9 +8,10 @@
 #include "data/GameDatas.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
+#include "operations/GongNengFanHui.h"
+#include "operations/KeShiPanel.h"
 #include "operations/PreYanJiuYuanItem.h"
 #include "screens/KeShiYeQianManager.h"
-#include "screens/MainPanel.h"
 #include "staff/RenYuanPanel.h"
 
 namespace jcyl {
@@ -92,11 +93,8 @@ QList<QObject*> JiShuYanJiuPanel::YanJiuYuanItemGoList() const {
 void JiShuYanJiuPanel::ShowPanel() {
     if (IsOpen() || !GameDatas::yiYuan) return;
     BasePanel::ShowPanel();
-    std::vector<enKeShi> keShiList;
-    for (const auto& entry : GameDatas::yiYuan->playerkeShis)
-        keShiList.push_back(entry.first);
     keShiYeQianManager->SetYeQianData(
-        enKeShiYeQianType::JiShuYanJiu, [this] { DoKeShiYeQianClick(); }, keShiList);
+        enKeShiYeQianType::JiShuYanJiu, [this] { DoKeShiYeQianClick(); }, KeShiPanel::AllKeShis());
     // Selecting the tab puts the list at the top, without a selection, for all doctors.
     keShiYeQianManager->RefreshKeShiYeQian(enKeShi::NULL_);
 }
@@ -207,11 +205,7 @@ void JiShuYanJiuPanel::OnJieChuClick() {
 }
 
 void JiShuYanJiuPanel::OnBackButtonClick() {
-    const bool wasOpen = IsOpen();
-    BasePanel::OnBackButtonClick();
-    if (wasOpen) {
-        if (MainPanel* main = GameManager::gameManagerInsta->mainPanelView) main->OnGongNengButtonClick();
-    }
+    GongNengFanHui(*this);
 }
 
 }  // namespace jcyl

@@ -7,6 +7,7 @@
 #include "model/KeShi.h"
 #include "model/YiYuan.h"
 #include "operations/GuanAiErTongPanel.h"
+#include "operations/ZhongJiTexts.h"
 
 namespace jcyl {
 
@@ -43,14 +44,7 @@ PerErTongJiBingItem::PerErTongJiBingItem(GuanAiErTongPanel* guanAiErTongPanel, Q
       zhongJiMiaoShuText(new ui::Text(this)),
       jiJingZhuangTaiText(new ui::Text(this)),
       guanAiErTongPanel_(guanAiErTongPanel) {
-    zhongJiNameText->setFontSize(42);
-    zhongJiNameText->setBold(true);
-    zhongJiNameText->setColor(QColor(0xf6, 0xdc, 0x9c));
-    zhongJiMiaoShuText->setFontSize(30);
-    zhongJiMiaoShuText->setColor(QColor(0xcb, 0xd5, 0xe1));
-    zhongJiMiaoShuText->setWidth(kTextWidth);
-    zhongJiMiaoShuText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    jiJingZhuangTaiText->setFontSize(34);
+    InitZhongJiTexts(*zhongJiNameText, *zhongJiMiaoShuText, *jiJingZhuangTaiText, kTextWidth);
 }
 
 PerErTongJiBingItem::~PerErTongJiBingItem() = default;

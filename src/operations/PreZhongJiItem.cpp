@@ -8,6 +8,7 @@
 #include "model/TongJi.h"
 #include "model/YiYuan.h"
 #include "model/ZhongJiYanFaData.h"
+#include "operations/ZhongJiTexts.h"
 #include "operations/ZhongJiYanFaPanel.h"
 
 namespace jcyl {
@@ -68,14 +69,7 @@ PreZhongJiItem::PreZhongJiItem(ZhongJiYanFaPanel* zhongJiYanFaPanel, QObject* pa
       zhongJiMiaoShuText(new ui::Text(this)),
       yanFaJinDuText(new ui::Text(this)),
       zhongJiYanFaPanel_(zhongJiYanFaPanel) {
-    zhongJiNameText->setFontSize(42);
-    zhongJiNameText->setBold(true);
-    zhongJiNameText->setColor(QColor(0xf6, 0xdc, 0x9c));
-    zhongJiMiaoShuText->setFontSize(30);
-    zhongJiMiaoShuText->setColor(QColor(0xcb, 0xd5, 0xe1));
-    zhongJiMiaoShuText->setWidth(kTextWidth);
-    zhongJiMiaoShuText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    yanFaJinDuText->setFontSize(34);
+    InitZhongJiTexts(*zhongJiNameText, *zhongJiMiaoShuText, *yanFaJinDuText, kTextWidth);
 }
 
 PreZhongJiItem::~PreZhongJiItem() = default;

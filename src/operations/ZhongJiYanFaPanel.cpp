@@ -6,9 +6,10 @@
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
 #include "model/ZhongJiYanFaData.h"
+#include "operations/GongNengFanHui.h"
+#include "operations/KeShiPanel.h"
 #include "operations/PreZhongJiItem.h"
 #include "screens/KeShiYeQianManager.h"
-#include "screens/MainPanel.h"
 
 namespace jcyl {
 
@@ -49,11 +50,8 @@ QList<QObject*> ZhongJiYanFaPanel::ZhongJiItemGoList() const {
 void ZhongJiYanFaPanel::ShowPanel() {
     if (IsOpen() || !GameDatas::yiYuan) return;
     BasePanel::ShowPanel();
-    std::vector<enKeShi> keShiList;
-    for (const auto& entry : GameDatas::yiYuan->playerkeShis)
-        keShiList.push_back(entry.first);
     keShiYeQianManager->SetYeQianData(
-        enKeShiYeQianType::ZhongJiYanFa, [this] { DoKeShiYeQianClick(); }, keShiList);
+        enKeShiYeQianType::ZhongJiYanFa, [this] { DoKeShiYeQianClick(); }, KeShiPanel::AllKeShis());
     keShiYeQianManager->RefreshKeShiYeQian(enKeShi::NULL_);
 }
 
@@ -92,11 +90,7 @@ void ZhongJiYanFaPanel::RefreshPanel() {
 }
 
 void ZhongJiYanFaPanel::OnBackButtonClick() {
-    const bool wasOpen = IsOpen();
-    BasePanel::OnBackButtonClick();
-    if (wasOpen) {
-        if (MainPanel* main = GameManager::gameManagerInsta->mainPanelView) main->OnGongNengButtonClick();
-    }
+    GongNengFanHui(*this);
 }
 
 }  // namespace jcyl

@@ -12,6 +12,7 @@
 
 #include "core/EnumUtil.h"
 #include "core/YiYuanShiJianManager.h"
+#include "support/CliLedger.h"
 #include "support/CliSession.h"
 #include "support/GameFixture.h"
 #include "support/ProgramRun.h"
@@ -19,31 +20,14 @@
 namespace jcyl {
 namespace {
 
+using testing::Act;
 using testing::CliSession;
+using testing::LedgerOf;
 
 const QString kToday = QStringLiteral("2027-03-01");
 constexpr int kChuanQiBing = 23;         // paediatrics, level 4: 1,140,000 to start, 1,520,000 shared
 constexpr int kErTongTangNiaoBing = 24;  // paediatrics, level 5: 710,000 a year for 6 years
 constexpr qint64 kJuanXian = 290000;     // a level-4 donation, at most 5
-
-qint64 LedgerOf(const QJsonObject& state, const char* counter) {
-    return state[QStringLiteral("tongGuanTongJi")][QLatin1String(counter)].toInteger();
-}
-
-qint64 ZiJin(const QJsonObject& state) {
-    return state[QStringLiteral("yiYuanZiJin")].toInteger();
-}
-
-// The commands of one action; the funds must move by exactly the change of its counter, which it returns.
-qint64 Act(CliSession& cli, const char* counter, const QStringList& commands) {
-    const QJsonObject before = cli.State();
-    for (const QString& c : commands)
-        cli.Do(c);
-    const QJsonObject after = cli.State();
-    const qint64 change = LedgerOf(after, counter) - LedgerOf(before, counter);
-    EXPECT_EQ(ZiJin(after) - ZiJin(before), change) << counter;
-    return change;
-}
 
 QJsonObject Record(const QJsonObject& state, int id) {
     for (const QJsonValue& r : state[QStringLiteral("zhongJiYanJiuDatas")].toArray())
