@@ -347,4 +347,10 @@ Item {
             onClicked: root.panel.OnSetBackClick()
         }
     }
+
+    TuiJianGameView {
+        game: root.panel.tuiJianGame
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1730
+    }
 }

@@ -27,6 +27,11 @@ Item {
         ZhaoPinTypePanelView {}
         SelectKeShiPanelView {}
         MianShiPanelView {}
+        YouJiangDiaoChaPanelView {}
+        YinSiZhengCeSelectPanelView {}
         ScreenLayers {}
     }
+
+    // The phone's native dialog lies over the whole window, the game's canvas included.
+    NativeDialogView {}
 }

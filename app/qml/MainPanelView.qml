@@ -282,6 +282,13 @@ Item {
         }
     }
 
+    TuiJianGameView {
+        game: root.panel.tuiJianGame
+        x: 30
+        y: 905
+        width: 560
+    }
+
     // ---- bubbles ----
     Item {
         id: zhaoPinBubble

@@ -41,6 +41,8 @@ class YinSiZhengCeSelectPanel;
 // The subsystems' compositions, through which the views reach their screens.
 class ScreenPanels;
 class StaffPanels;
+class ServicePanels;
+class PreWenJuanXuanXiangItem;
 
 class GameManager : public QObject {
     Q_OBJECT
@@ -50,6 +52,7 @@ class GameManager : public QObject {
     Q_MOC_INCLUDE("core/WaitPanel.h")
     Q_MOC_INCLUDE("screens/ScreenPanels.h")
     Q_MOC_INCLUDE("staff/StaffPanels.h")
+    Q_MOC_INCLUDE("services/ServicePanels.h")
     // The views reach the shared screens, and each subsystem's screens through its composition; the
     // compositions are made before any view loads.
     Q_PROPERTY(jcyl::SelectPanel* selectPanel MEMBER selectPanel CONSTANT)
@@ -58,6 +61,7 @@ class GameManager : public QObject {
     Q_PROPERTY(jcyl::WaitPanel* waitPanel MEMBER waitPanel CONSTANT)
     Q_PROPERTY(jcyl::ScreenPanels* screens MEMBER screens CONSTANT)
     Q_PROPERTY(jcyl::StaffPanels* staff MEMBER staff CONSTANT)
+    Q_PROPERTY(jcyl::ServicePanels* services MEMBER services CONSTANT)
     Q_PROPERTY(int canvasScalerMatch MEMBER canvasScalerMatch NOTIFY canvasScalerMatchChanged)
 
   public:
@@ -99,6 +103,7 @@ class GameManager : public QObject {
     YinSiZhengCeSelectPanel* yinSiZhengCeSelectPanel = nullptr;
     ScreenPanels* screens = nullptr;
     StaffPanels* staff = nullptr;
+    ServicePanels* services = nullptr;
     // Shows the save slot screen when the director leaves a hospital.
     std::function<void()> showCunDangPanel;
     // The button sound of every handler; silent until the sound service is set.
@@ -119,6 +124,14 @@ class GameManager : public QObject {
     // The developer-funds reward, granted by the reward service: a draw between the grade's base and twice
     // it.
     void DoReward();
+
+    // The program's start once its data is loaded: the consent screen, and after consent the save slot
+    // screen, the anti-addiction check and the group number (services/GameManagerOnline.cpp).
+    void Start();
+    // The group number: the stored one, or one drawn from the group-number server's list and kept.
+    void LoadQQ();
+    // Posts the survey's answer to the collection server in the background.
+    void SendDiaoChaWenJuan(const PreWenJuanXuanXiangItem& selectXuanXiang);
 
   signals:
     void canvasScalerMatchChanged();

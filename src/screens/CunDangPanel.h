@@ -17,6 +17,7 @@
 namespace jcyl {
 
 class PreCunDangItem;
+class TuiJianGame;
 
 class CunDangPanel : public QObject {
     Q_OBJECT
@@ -62,6 +63,9 @@ class CunDangPanel : public QObject {
     Q_PROPERTY(jcyl::ui::Text* soundButtonText MEMBER soundButtonText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* musicButtonText MEMBER musicButtonText CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* setBackButton MEMBER setBackButton CONSTANT)
+    // The recommended game, set by the services' composition (null without it).
+    Q_MOC_INCLUDE("services/TuiJianGame.h")
+    Q_PROPERTY(jcyl::TuiJianGame* tuiJianGame MEMBER tuiJianGame CONSTANT)
 
   public:
     static constexpr int kMaxYiYuanNameLength = 10;
@@ -124,6 +128,7 @@ class CunDangPanel : public QObject {
     ui::Text* soundButtonText;
     ui::Text* musicButtonText;
     ui::Button* setBackButton;
+    TuiJianGame* tuiJianGame = nullptr;
 
   signals:
     void visibleChanged();

@@ -53,6 +53,7 @@ const View kViews[] = {
     {"MainIconButton.qml",
      "MainIconButton { element: GameManager.screens.mainPanel.keShiButton; icon: "
      "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
+    {"TuiJianGameView.qml", "TuiJianGameView { game: GameManager.screens.cunDangPanel.tuiJianGame }"},
     {"StartupErrorView.qml",
      "StartupErrorView { width: 540; height: 960; message: \"GameDatas/ZhiYuLv: row 3, column 1: \\\"abc\\\" "
      "is "
