@@ -13,6 +13,8 @@
 
 #include <random>
 
+#include "support/Consent.h"
+
 namespace {
 
 // The ledger's money counters; their sum is the funds as long as no loan was taken (a loan's amount is
@@ -28,10 +30,10 @@ const char* const kMoney[] = {
 QByteArray Script(bool found) {
     QByteArray s =
         found
-            ? "start\ncall PreCunDangItem[0].OnCunDangClick\n"
+            ? JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\n"
               "set CunDangPanel.yiYuanNameInputField.text 测试\n"
               "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nstate\n"
-            : "start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\nstate\n";
+            : JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\nstate\n";
     for (int i = 0; i < 3000; ++i)
         s += "days 100000\npress 0\n";
     return s;

@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryDir>
+
+#include "support/Consent.h"
 
 namespace jcyl {
 namespace {
@@ -33,7 +36,7 @@ CliRun RunCli(const QStringList& args, const QString& input) {
 TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
     QTemporaryDir dir;
     CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
-                        "start\ncall PreCunDangItem[0].OnCunDangClick\n"
+                        JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\n"
                         "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
                         "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n"
                         "days 5\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
@@ -53,7 +56,7 @@ TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
 TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndEndsOnTheFirstWageDay) {
     QTemporaryDir dir;
     CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
-                        "start\ncall PreCunDangItem[0].OnCunDangClick\n"
+                        JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\n"
                         "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
                         "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n"
                         "days 31\npress 1\npress 0\ndays 22\ndialog\nstate\n");
@@ -73,7 +76,7 @@ TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndEndsOnTheFirstWageDay) {
 TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     QTemporaryDir dir;
     CliRun run = RunCli({"--data", dir.path()},
-                        "fly\ndays\ndays -3\nseconds x\nstate\nstart\n"
+                        "fly\ndays\ndays -3\nseconds x\nstate\n" JCYL_START_AGREEING
                         "call PreCunDangItem[7].OnCunDangClick\n"
                         "call PreCunDangItem[1].OnCunDangClick\n"
                         "set CunDangPanel.yiYuanNameInputField.text 春晖\n"

@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryDir>
+
+#include "support/Consent.h"
 
 namespace jcyl {
 namespace {
@@ -96,7 +99,7 @@ TEST(StaffScenarioTest, ANewDirectorRecruitsEarnsPaysAndLooksAfterHisDoctors) {
     QString renamedId;
     {
         Cli cli(dir.path());
-        cli.Do(QStringLiteral("start"));
+        cli.Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
         cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
         cli.Do(QStringLiteral("set CunDangPanel.yiYuanNameInputField.text 仁心"));
         cli.Do(QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick"));
@@ -197,7 +200,7 @@ TEST(StaffScenarioTest, ANewDirectorRecruitsEarnsPaysAndLooksAfterHisDoctors) {
     }
 
     Cli again(dir.path());
-    again.Do(QStringLiteral("start"));
+    again.Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
     again.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
     again.Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
     QJsonObject after = again.State();

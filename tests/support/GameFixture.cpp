@@ -8,6 +8,7 @@
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "services/YinSiZhengCeSelectPanel.h"
 
 namespace jcyl::testing {
 
@@ -25,6 +26,12 @@ void GameFixture::TearDown() {
     app.reset();
 }
 
+void GameFixture::StartAgreeing() {
+    GameManager& gm = *app->gameManager;
+    gm.Start();
+    if (gm.yinSiZhengCeSelectPanel->visible()) gm.yinSiZhengCeSelectPanel->OnButtonClick(1);
+}
+
 void GameFixture::FoundAndOpen(const QDate& today) {
     app->headlessDevice->SetToday(today);
     GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
@@ -37,13 +44,17 @@ void GameFixture::FoundAndOpen(const QDate& today) {
 void GameFixture::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds * 60);
     for (long i = 0; i < frames; ++i)
-        app->scheduler.Advance(1.0 / 60);
+        app->Frame(1.0 / 60);
+}
+
+void GameFixture::WaitForNetwork() {
+    app->WaitForNetwork();
 }
 
 void GameFixture::AdvanceDays(int n) {
     int target = GameDatas::yiYuan->yiYuanCunHuoDay + n;
     for (int f = 0; f < (n + 2) * 120 && GameDatas::yiYuan->yiYuanCunHuoDay < target; ++f)
-        app->scheduler.Advance(1.0 / 60);
+        app->Frame(1.0 / 60);
 }
 
 bool GameFixture::DialogOpen() {
