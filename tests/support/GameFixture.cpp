@@ -14,12 +14,18 @@ namespace jcyl::testing {
 
 void GameFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
+    gameOptions.dataDir = dir.path();
+    if (!gameOptions.seed) gameOptions.seed = 12345;
     app = std::make_unique<driver::GameApp>();
-    driver::GameOptions options;
-    options.dataDir = dir.path();
-    options.seed = 12345;
     QString error;
-    ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
+    ASSERT_TRUE(app->Init(gameOptions, &error)) << error.toStdString();
+}
+
+void GameFixture::Restart() {
+    app.reset();
+    app = std::make_unique<driver::GameApp>();
+    QString error;
+    ASSERT_TRUE(app->Init(gameOptions, &error)) << error.toStdString();
 }
 
 void GameFixture::TearDown() {

@@ -17,6 +17,8 @@ class GameFixture : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Ends the running program and starts it again on the same data folder, with the same options.
+    void Restart();
 
     // The program's start (GameManager::Start) with the player agreeing to the consent screen when it
     // asks: the save slot screen shows, the anti-addiction check and the group number have begun.
@@ -43,6 +45,8 @@ class GameFixture : public ::testing::Test {
     static void AnswerDialogs();
 
     QTemporaryDir dir;
+    // The program's options; a test sets settings here before SetUp or before Restart.
+    driver::GameOptions gameOptions;
     std::unique_ptr<driver::GameApp> app;
 };
 
