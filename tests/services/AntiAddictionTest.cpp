@@ -16,7 +16,8 @@ namespace jcyl {
 namespace {
 
 const QString kA = QStringLiteral(
-    "苦逼的程序员：你这样我很难做的… 你不完成防沉迷实名认证我是不能让你玩儿游戏的，不然我会被抓的，呜呜呜……\r\n\r\n"
+    "苦逼的程序员：你这样我很难做的… "
+    "你不完成防沉迷实名认证我是不能让你玩儿游戏的，不然我会被抓的，呜呜呜……\r\n\r\n"
     "请完成防沉迷实名认证。");
 const QString kB = QStringLiteral("由于实名认证年龄限制，你当前无法进行游戏。");
 const QString kC = QStringLiteral("网络异常，请检查手机网络。");
@@ -48,7 +49,8 @@ TEST_P(AntiAddictionCodeTest, IsAnsweredAsTheGameSays) {
     EXPECT_EQ(Native().IsOpen(), GetParam().message != nullptr);
     if (GetParam().message) {
         EXPECT_EQ(Native().Title(), QStringLiteral("温馨提醒"));
-        EXPECT_EQ(Native().Message(), QString(*GetParam().message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(Native().Message(),
+                  QString(*GetParam().message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         EXPECT_EQ(Native().LeftButton(), QStringLiteral("退出游戏"));
         EXPECT_EQ(Native().RightButton(), QStringLiteral("重新认证"));
     }
@@ -77,7 +79,8 @@ TEST_F(AntiAddictionTest, AdmittedThePlayerStartsTheStatisticsWithTheSettings) {
 TEST_F(AntiAddictionTest, TheIdentifierIsMadeOnceAndKeptAcrossStarts) {
     StartWith(QStringLiteral("500"));
     const QString id = Identifier();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(id).hasMatch()) << id.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(id).hasMatch())
+        << id.toStdString();
     EXPECT_EQ(app->antiAddiction->LastIdentifier(), id);
     Restart();
     StartAgreeing();
@@ -125,8 +128,8 @@ TEST_F(AntiAddictionTest, ANativeAnswerThatIsNoNumberIsIgnoredAndTheDialogStays)
 
 TEST_F(AntiAddictionTest, ASecondNativeDialogDropsTheFirstOnesAnswer) {
     QList<int> first, second;
-    DialogController::ShowDialog(QStringLiteral("一"), QStringLiteral("a"), QStringLiteral("左"), QStringLiteral("右"),
-                                 [&](int i) { first.append(i); });
+    DialogController::ShowDialog(QStringLiteral("一"), QStringLiteral("a"), QStringLiteral("左"),
+                                 QStringLiteral("右"), [&](int i) { first.append(i); });
     InterfaceManager::ShowDialog(QStringLiteral("二"), QStringLiteral("b"), QStringLiteral("左"),
                                  QStringLiteral("右"), [&](int i) { second.append(i); });
     EXPECT_EQ(Native().Title(), QStringLiteral("二"));

@@ -4,8 +4,8 @@
 
 #include "core/GameManager.h"
 #include "data/GameDatas.h"
-#include "platform/headless/HeadlessDevice.h"
 #include "platform/Settings.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "services/DialogController.h"
 #include "services/ServicePanels.h"
 #include "services/YinSiZhengCeSelectPanel.h"

@@ -38,8 +38,9 @@ class SurveyTest : public testing::ServicesFixture {
 };
 
 TEST_F(SurveyTest, ShowsTheRewardAndThreeOptionsNoneSelected) {
-    EXPECT_EQ(Survey().wenJuanTitleText->text(),
-              QStringLiteral("完成调查问卷可立即获得苦逼的程序员赠送的<color=#ca8f43>300,000元</color>资金奖励"));
+    EXPECT_EQ(
+        Survey().wenJuanTitleText->text(),
+        QStringLiteral("完成调查问卷可立即获得苦逼的程序员赠送的<color=#ca8f43>300,000元</color>资金奖励"));
     ASSERT_EQ(Survey().xuanXiangItemList.size(), 3);
     EXPECT_EQ(Option(0).xuanXiangText->text(), QStringLiteral("通过搜索（请填写具体的搜索关键字）"));
     EXPECT_EQ(Option(1).placeholder->text(), QStringLiteral("排行榜名称"));
@@ -122,11 +123,12 @@ TEST_F(SurveyTest, TheAnswerIsPostedWithTheGamesOwnDeviceIdentifier) {
         if (r.path == kPath) post = r;
     EXPECT_EQ(post.method, QStringLiteral("POST"));
     const QMap<QString, QString> form = post.Form();
-    EXPECT_EQ(form, (QMap<QString, QString>{{QStringLiteral("TongJiType"), QStringLiteral("DiaoChaWenJuan")},
-                                           {QStringLiteral("GameName"), QStringLiteral("jcyl")},
-                                           {QStringLiteral("idfa"), app->device->UniqueId()},
-                                           {QStringLiteral("SelectIndex"), QStringLiteral("2")},
-                                           {QStringLiteral("SelectText"), QStringLiteral("朋友 推荐&分享")}}));
+    EXPECT_EQ(form,
+              (QMap<QString, QString>{{QStringLiteral("TongJiType"), QStringLiteral("DiaoChaWenJuan")},
+                                      {QStringLiteral("GameName"), QStringLiteral("jcyl")},
+                                      {QStringLiteral("idfa"), app->device->UniqueId()},
+                                      {QStringLiteral("SelectIndex"), QStringLiteral("2")},
+                                      {QStringLiteral("SelectText"), QStringLiteral("朋友 推荐&分享")}}));
     EXPECT_EQ(app->device->UniqueId().size(), 32);
 }
 

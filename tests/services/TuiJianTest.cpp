@@ -24,13 +24,13 @@ QByteArray Png() {
 }
 
 TEST(TuiJianListTest, KeepsTheLinesWithANameAndADownloadAddress) {
-    const std::vector<TuiJianData> games = TuiJianGame::ParseTuiJianList(QStringLiteral(
-        "甲,a.png,,https://a.example/dl\r\n"
-        "乙,b.png,https://store.example/b,https://b.example/dl,extra\r\n"
-        "丙,c.png,https://store.example/c\r\n"  // three fields
-        ",d.png,s,https://d.example/dl\r\n"     // no name
-        "戊,e.png,s,\r\n"                       // no download address
-        "己,,s,https://f.example/dl\r\n"));
+    const std::vector<TuiJianData> games = TuiJianGame::ParseTuiJianList(
+        QStringLiteral("甲,a.png,,https://a.example/dl\r\n"
+                       "乙,b.png,https://store.example/b,https://b.example/dl,extra\r\n"
+                       "丙,c.png,https://store.example/c\r\n"  // three fields
+                       ",d.png,s,https://d.example/dl\r\n"     // no name
+                       "戊,e.png,s,\r\n"                       // no download address
+                       "己,,s,https://f.example/dl\r\n"));
     ASSERT_EQ(games.size(), 3u);
     EXPECT_EQ(games[0].gameName, QStringLiteral("甲"));
     EXPECT_EQ(games[0].storeUrl, QString());

@@ -40,7 +40,8 @@ class Worker : public QObject {
         request.path = QString::fromLatin1(first.value(1));
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const qsizetype colon = lines[i].indexOf(':');
-            if (colon > 0) request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
+            if (colon > 0)
+                request.headers[lines[i].left(colon).trimmed().toLower()] = lines[i].mid(colon + 1).trimmed();
         }
         const qint64 length = request.headers.value("content-length").toLongLong();
         if (buffer.size() - end - 4 < length) return;
@@ -89,7 +90,8 @@ QMap<QString, QString> LocalHttpServer::Request::Form() const {
         if (eq < 0) continue;
         QByteArray name = pair.left(eq);
         QByteArray value = pair.mid(eq + 1);
-        form[QUrl::fromPercentEncoding(name.replace('+', ' '))] = QUrl::fromPercentEncoding(value.replace('+', ' '));
+        form[QUrl::fromPercentEncoding(name.replace('+', ' '))] =
+            QUrl::fromPercentEncoding(value.replace('+', ' '));
     }
     return form;
 }

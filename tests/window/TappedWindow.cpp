@@ -53,6 +53,7 @@ QStringList TappedWindow::Problems() {
     options.dataDir = dir.path();
     options.seed = 12345;
     options.today = today_;
+    options.settings = settings;
     QString error;
     if (!app.Init(options, &error)) return ::testing::AssertionFailure() << error.toStdString();
     // The size the window takes offscreen.

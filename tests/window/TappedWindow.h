@@ -52,6 +52,8 @@ class TappedWindow {
     static QStringList Problems();
 
     QTemporaryDir dir;
+    // Settings of the run (--setting), given before Start.
+    QList<std::pair<QString, QString>> settings;
     driver::GameApp app;
     std::unique_ptr<qml::GameView> view;
 

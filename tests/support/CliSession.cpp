@@ -1,0 +1,42 @@
+#include "support/CliSession.h"
+
+#include <gtest/gtest.h>
+#include <QJsonDocument>
+
+namespace jcyl::testing {
+
+CliSession::CliSession(const QStringList& args) {
+    p_.start(QStringLiteral(JCYL_CLI_PATH), args);
+    EXPECT_TRUE(p_.waitForStarted());
+}
+
+CliSession::~CliSession() {
+    if (!finished_) Finish();
+}
+
+QJsonObject CliSession::Try(const QString& command) {
+    p_.write((command + QStringLiteral("\n")).toUtf8());
+    while (!p_.canReadLine())
+        if (!p_.waitForReadyRead(30000)) {
+            ADD_FAILURE() << "no answer to " << command.toStdString();
+            return {};
+        }
+    return QJsonDocument::fromJson(p_.readLine()).object();
+}
+
+QJsonObject CliSession::Do(const QString& command) {
+    QJsonObject answer = Try(command);
+    EXPECT_NE(answer.value(QStringLiteral("ok")), QJsonValue(false))
+        << command.toStdString() << ": " << answer.value(QStringLiteral("error")).toString().toStdString();
+    return answer;
+}
+
+int CliSession::Finish(QString* errors) {
+    finished_ = true;
+    p_.closeWriteChannel();
+    EXPECT_TRUE(p_.waitForFinished(30000));
+    if (errors) *errors = QString::fromUtf8(p_.readAllStandardError());
+    return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
+}
+
+}  // namespace jcyl::testing
