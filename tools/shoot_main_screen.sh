@@ -16,7 +16,7 @@ run() {  # run DATA_DIR SCRIPT
 
 # A new hospital, its goals and the function menu under a refusal.
 cat > "$work/new.txt" <<SCRIPT
-start
+start agree
 call PreCunDangItem[0].OnCunDangClick
 set CunDangPanel.yiYuanNameInputField.text 仁心
 call CunDangPanel.OnQueDingShuRuYiYuanNameClick
@@ -34,7 +34,7 @@ run "$work/a" "$work/new.txt"
 # The same hospital a month on, founded in extreme mode, under a health-commission suspension and a
 # reputation drop, with speed-up on: the states are written into the slot before it is opened.
 cat > "$work/found.txt" <<SCRIPT
-start
+start agree
 call PreCunDangItem[0].OnCunDangClick
 set CunDangPanel.yiYuanNameInputField.text 济世
 call CunDangPanel.OnQueDingShuRuYiYuanNameClick
@@ -51,7 +51,7 @@ INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('0YiYuanZhuangTaiStartDa
 INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('JiaSuKey', 0, '');
 SQL
 cat > "$work/states.txt" <<SCRIPT
-start
+start agree
 call PreCunDangItem[0].OnCunDangClick
 call CunDangPanel.OnJinRuCunDangClick
 seconds 0.4

@@ -12,7 +12,7 @@ trap 'rm -rf "$data"' EXIT
 window() { "$build/app/jcyl" --offscreen --data "$data" --today 2027-03-01 --script "$1" > /dev/null; }
 cli() { "$build/jcyl-cli" --data "$data" --today 2027-03-01 --seed 7 > /dev/null; }
 found() {
-    printf 'start\ncall PreCunDangItem[%s].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text %s\n' "$1" "$2"
+    printf 'start agree\ncall PreCunDangItem[%s].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text %s\n' "$1" "$2"
     printf 'call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n'
 }
 prefs() { python3 - "$data/jcyl.db" "$@"; }
