@@ -20,6 +20,7 @@ class YouJiangDiaoChaPanel : public jcyl::BasePanel {
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
     Q_MOC_INCLUDE("services/PreWenJuanXuanXiangItem.h")
+    Q_CLASSINFO("OnTiJiaoButtonClick", "tiJiaoButton")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* wenJuanTitleText MEMBER wenJuanTitleText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* wenTiText MEMBER wenTiText CONSTANT)
