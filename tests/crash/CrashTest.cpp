@@ -29,11 +29,12 @@ const char* const kMoney[] = {
 // state, then days at full speed with every question answered.
 QByteArray Script(bool found) {
     QByteArray s =
-        found
-            ? JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\n"
-              "set CunDangPanel.yiYuanNameInputField.text 测试\n"
-              "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nstate\n"
-            : JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\nstate\n";
+        found ? JCYL_START_AGREEING
+            "call PreCunDangItem[0].OnCunDangClick\n"
+            "set CunDangPanel.yiYuanNameInputField.text 测试\n"
+            "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nstate\n"
+              : JCYL_START_AGREEING
+            "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\nstate\n";
     for (int i = 0; i < 3000; ++i)
         s += "days 100000\npress 0\n";
     return s;

@@ -2,9 +2,9 @@
 // redirect, the base address of the settings, completions never inside the call, and the headless
 // service refusing any other host before a socket is opened.
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QBuffer>
 #include <QImage>
 
 #include "platform/headless/LoopbackHttp.h"
@@ -87,15 +87,17 @@ TEST_F(HttpTest, ARedirectIsNotFollowed) {
 TEST_F(HttpTest, AFormIsPostedPercentEncodedAsUtf8) {
     server.Serve(QStringLiteral("/SaveGameDatas/SaveGameDatas.aspx"), QByteArray("ok"));
     bool ok = false;
-    http.PostForm(Server::Survey, QStringLiteral("/SaveGameDatas/SaveGameDatas.aspx"),
-                  {{QStringLiteral("SelectText"), QStringLiteral("医院 & 排行=榜")}, {QStringLiteral("a"), QString()}},
-                  [&](const Http::Reply& r) { ok = r.ok; });
+    http.PostForm(
+        Server::Survey, QStringLiteral("/SaveGameDatas/SaveGameDatas.aspx"),
+        {{QStringLiteral("SelectText"), QStringLiteral("医院 & 排行=榜")}, {QStringLiteral("a"), QString()}},
+        [&](const Http::Reply& r) { ok = r.ok; });
     Wait();
     EXPECT_TRUE(ok);
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].method, QStringLiteral("POST"));
-    EXPECT_EQ(requests[0].body, QByteArray("SelectText=%E5%8C%BB%E9%99%A2%20%26%20%E6%8E%92%E8%A1%8C%3D%E6%A6%9C&a="));
+    EXPECT_EQ(requests[0].body,
+              QByteArray("SelectText=%E5%8C%BB%E9%99%A2%20%26%20%E6%8E%92%E8%A1%8C%3D%E6%A6%9C&a="));
     EXPECT_EQ(requests[0].Form().value(QStringLiteral("SelectText")), QStringLiteral("医院 & 排行=榜"));
 }
 
@@ -108,8 +110,10 @@ TEST_F(HttpTest, AnImageIsDecodedAndAnythingElseFails) {
     server.Serve(QStringLiteral("/TuiJian/a.png"), png);
     server.Serve(QStringLiteral("/TuiJian/b.png"), QByteArray("not a picture"));
     Http::Reply a, b;
-    http.GetImage(Server::RecommendedGames, QStringLiteral("TuiJian/a.png"), [&](const Http::Reply& r) { a = r; });
-    http.GetImage(Server::RecommendedGames, QStringLiteral("TuiJian/b.png"), [&](const Http::Reply& r) { b = r; });
+    http.GetImage(Server::RecommendedGames, QStringLiteral("TuiJian/a.png"),
+                  [&](const Http::Reply& r) { a = r; });
+    http.GetImage(Server::RecommendedGames, QStringLiteral("TuiJian/b.png"),
+                  [&](const Http::Reply& r) { b = r; });
     Wait();
     EXPECT_TRUE(a.ok);
     EXPECT_EQ(a.image.size(), QSize(8, 4));
@@ -132,7 +136,8 @@ TEST_F(HttpTest, TheHeadlessServiceRefusesAnyHostButLoopbackWithoutASocket) {
     QString why;
     for (const char* base : {"http://10.1.2.3:80", "http://example.com:80", "http://localhost:8080",
                              "https://[2001:db8::1]:443"}) {
-        ASSERT_TRUE(settings.Set(QStringLiteral("servers/groupNumber"), QString::fromLatin1(base), &why)) << base;
+        ASSERT_TRUE(settings.Set(QStringLiteral("servers/groupNumber"), QString::fromLatin1(base), &why))
+            << base;
         const Http::Reply reply = GetText(QStringLiteral("jcylqq.txt"));
         EXPECT_FALSE(reply.ok) << base;
         EXPECT_TRUE(reply.error.contains(QStringLiteral("only loopback"))) << reply.error.toStdString();
@@ -143,7 +148,8 @@ TEST_F(HttpTest, TheHeadlessServiceRefusesAnyHostButLoopbackWithoutASocket) {
 TEST_F(HttpTest, CancellingDropsEveryCompletion) {
     server.Stall(QStringLiteral("/jcylqq.txt"));
     bool called = false;
-    http.GetText(Server::GroupNumber, QStringLiteral("jcylqq.txt"), [&](const Http::Reply&) { called = true; });
+    http.GetText(Server::GroupNumber, QStringLiteral("jcylqq.txt"),
+                 [&](const Http::Reply&) { called = true; });
     http.GetText(Server::Survey, QStringLiteral("no server?x"), [&](const Http::Reply&) { called = true; });
     EXPECT_EQ(http.Pending(), 2);
     http.CancelAll();

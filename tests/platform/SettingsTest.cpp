@@ -38,8 +38,9 @@ TEST_F(SettingsTest, EveryKeyHasItsDefaultWithoutAFile) {
 }
 
 TEST_F(SettingsTest, TheFileOverridesTheDefaultsAndTheCommandLineOverridesTheFile) {
-    WriteIni("[servers]\nsurvey=http://127.0.0.1:8080/\ngroupNumber=https://qq.example.com:443\n"
-             "[antiAddiction]\ncodes=1000,1001,500\n[http]\ntimeoutMs=300\n");
+    WriteIni(
+        "[servers]\nsurvey=http://127.0.0.1:8080/\ngroupNumber=https://qq.example.com:443\n"
+        "[antiAddiction]\ncodes=1000,1001,500\n[http]\ntimeoutMs=300\n");
     settings.Load(dir.path(), {{QStringLiteral("http/timeoutMs"), QStringLiteral("1500")},
                                {QStringLiteral("store/clientId"), QStringLiteral("abc-1")}});
     EXPECT_TRUE(settings.Problems().isEmpty()) << settings.Problems().join(u'\n').toStdString();
@@ -60,25 +61,23 @@ class SettingsBadValueTest : public SettingsTest, public ::testing::WithParamInt
 TEST_P(SettingsBadValueTest, IsReportedOnceNamingTheKeyAndTheDefaultStays) {
     const Settings defaults;
     const QString key = QString::fromLatin1(GetParam().key);
-    WriteIni("[" + QByteArray(GetParam().key).split('/')[0] + "]\n" + QByteArray(GetParam().key).split('/')[1] +
-             "=" + GetParam().value + "\n");
+    WriteIni("[" + QByteArray(GetParam().key).split('/')[0] + "]\n" +
+             QByteArray(GetParam().key).split('/')[1] + "=" + GetParam().value + "\n");
     settings.Load(dir.path(), {});
     ASSERT_EQ(settings.Problems().size(), 1);
     EXPECT_TRUE(settings.Problems()[0].contains(key)) << settings.Problems()[0].toStdString();
     EXPECT_EQ(settings.Value(key), defaults.Value(key));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SettingsBadValueTest,
-                         ::testing::Values(BadValue{"servers/survey", "ftp://127.0.0.1:21"},
-                                           BadValue{"servers/survey", "http://127.0.0.1"},
-                                           BadValue{"servers/recommendedGames", "http://127.0.0.1:80/TuiJian"},
-                                           BadValue{"servers/groupNumber", "http://user@127.0.0.1:80"},
-                                           BadValue{"http/timeoutMs", "abc"}, BadValue{"http/timeoutMs", "0"},
-                                           BadValue{"antiAddiction/codes", "500,abc"},
-                                           BadValue{"groupNumber/initial", "12a45"},
-                                           BadValue{"store/channel", "渠道"},
-                                           BadValue{"documents/privacyPolicy", "javascript:alert(1)"},
-                                           BadValue{"store/unknown", "1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsBadValueTest,
+    ::testing::Values(
+        BadValue{"servers/survey", "ftp://127.0.0.1:21"}, BadValue{"servers/survey", "http://127.0.0.1"},
+        BadValue{"servers/recommendedGames", "http://127.0.0.1:80/TuiJian"},
+        BadValue{"servers/groupNumber", "http://user@127.0.0.1:80"}, BadValue{"http/timeoutMs", "abc"},
+        BadValue{"http/timeoutMs", "0"}, BadValue{"antiAddiction/codes", "500,abc"},
+        BadValue{"groupNumber/initial", "12a45"}, BadValue{"store/channel", "渠道"},
+        BadValue{"documents/privacyPolicy", "javascript:alert(1)"}, BadValue{"store/unknown", "1"}));
 
 TEST_F(SettingsTest, ABadCommandLineValueKeepsTheFilesValue) {
     WriteIni("[http]\ntimeoutMs=300\n");
@@ -92,7 +91,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsReportedOnceAndChangesNothing) {
     WriteIni("[servers\nsurvey=http://127.0.0.1:1\n");
     settings.Load(dir.path(), {});
     ASSERT_EQ(settings.Problems().size(), 1);
-    EXPECT_TRUE(settings.Problems()[0].startsWith(Settings::kFileName)) << settings.Problems()[0].toStdString();
+    EXPECT_TRUE(settings.Problems()[0].startsWith(Settings::kFileName))
+        << settings.Problems()[0].toStdString();
     EXPECT_TRUE(settings.ServerBase(Server::Survey).isEmpty());
 }
 
