@@ -2,7 +2,6 @@
 // redirect, the base address of the settings, completions never inside the call, and the headless
 // service refusing any other host before a socket is opened.
 #include <gtest/gtest.h>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -102,12 +101,7 @@ TEST_F(HttpTest, AFormIsPostedPercentEncodedAsUtf8) {
 }
 
 TEST_F(HttpTest, AnImageIsDecodedAndAnythingElseFails) {
-    QImage red(8, 4, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
-    server.Serve(QStringLiteral("/TuiJian/a.png"), png);
+    server.Serve(QStringLiteral("/TuiJian/a.png"), LocalHttpServer::Png(8, 4));
     server.Serve(QStringLiteral("/TuiJian/b.png"), QByteArray("not a picture"));
     Http::Reply a, b;
     http.GetImage(Server::RecommendedGames, QStringLiteral("TuiJian/a.png"),

@@ -38,9 +38,7 @@ TEST_F(QqTest, OneOfTwoNumbersIsKeptForGoodAcrossRestarts) {
     EXPECT_EQ(cundang::Get(CommonDefine::qqKey), qq);
 
     for (int run = 0; run < 3; ++run) {
-        Restart();
-        StartAgreeing();
-        WaitForNetwork();
+        RestartAgreeing();
         EXPECT_EQ(CommonDefine::qq, qq);
     }
     EXPECT_EQ(server.CountOf(QStringLiteral("/jcylqq.txt")), 1);
@@ -54,16 +52,12 @@ TEST_F(QqTest, AFailedOrUselessListKeepsTheInitialNumberAndIsTriedAgain) {
     EXPECT_FALSE(Stored());
 
     server.Serve(QStringLiteral("/jcylqq.txt"), QByteArray("\r\n"));
-    Restart();
-    StartAgreeing();
-    WaitForNetwork();
+    RestartAgreeing();
     EXPECT_EQ(CommonDefine::qq, QStringLiteral("11111"));
     EXPECT_FALSE(Stored());
 
     server.Serve(QStringLiteral("/jcylqq.txt"), QByteArray("765432\r\n"));
-    Restart();
-    StartAgreeing();
-    WaitForNetwork();
+    RestartAgreeing();
     EXPECT_EQ(CommonDefine::qq, QStringLiteral("765432"));
     EXPECT_EQ(server.CountOf(QStringLiteral("/jcylqq.txt")), 3);
 }

@@ -28,6 +28,12 @@ class ServicesFixture : public GameFixture {
                        platform::Settings::Server::GroupNumber})
             Setting(platform::Settings::ServerKey(s), server.BaseUrl());
     }
+    // A new run of the program on the same folder, started and agreed, its network's requests done.
+    void RestartAgreeing() {
+        Restart();
+        StartAgreeing();
+        WaitForNetwork();
+    }
     // Founds 测试医院 in slot 0 and opens it as the save slot screen does, main screen included.
     void FoundAndStart() {
         GameDatas::UpgradeCunDangVersion();

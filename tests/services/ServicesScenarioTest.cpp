@@ -2,9 +2,7 @@
 // anti-addiction check refused, renewed and passed, the group number fetched once, the survey answered and
 // rewarded once, the recommended game pressed; and the next run.
 #include <gtest/gtest.h>
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -27,15 +25,9 @@ class ServicesScenarioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        QImage icon(32, 32, QImage::Format_RGB32);
-        icon.fill(Qt::darkCyan);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        icon.save(&buffer, "PNG");
         server.Serve(kQq, QByteArray("123456\r\n654321"));
         server.Serve(kList, QByteArray("杏林春,xl.png,,https://games.example/xinglin\r\n"));
-        server.Serve(QStringLiteral("/TuiJian/xl.png"), png);
+        server.Serve(QStringLiteral("/TuiJian/xl.png"), LocalHttpServer::Png(32, 32));
         server.Serve(kSurvey, QByteArray("ok"));
     }
     QStringList Args(const QStringList& more = {}) {

@@ -2,8 +2,6 @@
 // they fail, the element shown on the save slot screen and the main screen, pressed or closed for the
 // run, and shown again in the next run.
 #include <gtest/gtest.h>
-#include <QBuffer>
-#include <QImage>
 
 #include "screens/CunDangPanel.h"
 #include "screens/MainPanel.h"
@@ -12,16 +10,6 @@
 
 namespace jcyl {
 namespace {
-
-QByteArray Png() {
-    QImage image(16, 16, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
 
 TEST(TuiJianListTest, KeepsTheLinesWithANameAndADownloadAddress) {
     const std::vector<TuiJianData> games = TuiJianGame::ParseTuiJianList(
@@ -64,7 +52,7 @@ TEST_F(TuiJianTest, ThreeGamesWithOneFailingIconAreAllListedAndOneIsShown) {
     server.Serve(QStringLiteral("/TuiJian/jcyl.txt"),
                  QByteArray("甲,a.png,,https://a.example/dl\r\n乙,b.png,,https://b.example/dl\r\n"
                             "丙,../c.png,,https://c.example/dl\r\n"));
-    server.Serve(QStringLiteral("/TuiJian/a.png"), Png());
+    server.Serve(QStringLiteral("/TuiJian/a.png"), testing::LocalHttpServer::Png());
     server.Serve(QStringLiteral("/TuiJian/b.png"), QByteArray("broken"));
     StartAgreeing();
     EXPECT_FALSE(OnSlots().visible());
@@ -107,9 +95,7 @@ TEST_F(TuiJianTest, PressingOpensTheDownloadPageAndClosesEveryElementForTheRun) 
     EXPECT_EQ(server.CountOf(QStringLiteral("/TuiJian/jcyl.txt")), 1);
 
     // The next run loads the list again and shows it.
-    Restart();
-    StartAgreeing();
-    WaitForNetwork();
+    RestartAgreeing();
     EXPECT_TRUE(OnSlots().visible());
     EXPECT_EQ(server.CountOf(QStringLiteral("/TuiJian/jcyl.txt")), 2);
 }
@@ -144,9 +130,7 @@ TEST_F(TuiJianTest, WithoutAnAnswerTheElementStaysHidden) {
     EXPECT_TRUE(TuiJianGame::tuiJianList && TuiJianGame::tuiJianList->empty());
 
     gameOptions.settings.clear();
-    Restart();
-    StartAgreeing();
-    WaitForNetwork();
+    RestartAgreeing();
     EXPECT_FALSE(OnSlots().visible());
     EXPECT_EQ(server.CountOf(QStringLiteral("/TuiJian/jcyl.txt")), 1);
 }

@@ -1,6 +1,8 @@
 #include "support/LocalHttpServer.h"
 
+#include <QBuffer>
 #include <QHostAddress>
+#include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -132,6 +134,16 @@ void LocalHttpServer::Redirect(const QString& path, const QString& location) {
 void LocalHttpServer::ServeHuge(const QString& path, qint64 bytes) {
     QMutexLocker lock(&shared_->mutex);
     shared_->routes[path] = Route{Route::Kind::Huge, {}, {}, bytes};
+}
+
+QByteArray LocalHttpServer::Png(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 QList<LocalHttpServer::Request> LocalHttpServer::Requests() const {

@@ -38,6 +38,9 @@ class LocalHttpServer {
     // bytes of "x", without a length announced beforehand.
     void ServeHuge(const QString& path, qint64 bytes);
 
+    // A PNG picture of one colour, for the icons a test serves.
+    static QByteArray Png(int width = 16, int height = 16);
+
     QList<Request> Requests() const;
     int CountOf(const QString& path) const;
 
