@@ -51,9 +51,10 @@ class TuiJianTest : public testing::ServicesFixture {
 TEST_F(TuiJianTest, ThreeGamesWithOneFailingIconAreAllListedAndOneIsShown) {
     server.Serve(QStringLiteral("/TuiJian/jcyl.txt"),
                  QByteArray("甲,a.png,,https://a.example/dl\r\n乙,b.png,,https://b.example/dl\r\n"
-                            "丙,../c.png,,https://c.example/dl\r\n"));
+                            "丙,c.png,,https://c.example/dl\r\n"));
     server.Serve(QStringLiteral("/TuiJian/a.png"), testing::LocalHttpServer::Png());
     server.Serve(QStringLiteral("/TuiJian/b.png"), QByteArray("broken"));
+    server.Serve(QStringLiteral("/TuiJian/c.png"), testing::LocalHttpServer::Png());
     StartAgreeing();
     EXPECT_FALSE(OnSlots().visible());
     WaitForNetwork();
@@ -62,12 +63,7 @@ TEST_F(TuiJianTest, ThreeGamesWithOneFailingIconAreAllListedAndOneIsShown) {
     ASSERT_EQ(list.size(), 3u);
     EXPECT_FALSE(list[0].gameIcon.isNull());
     EXPECT_TRUE(list[1].gameIcon.isNull());
-    EXPECT_TRUE(list[2].gameIcon.isNull());
-    // The unsafe icon name was never asked for.
-    int tuiJianRequests = 0;
-    for (const auto& r : server.Requests())
-        tuiJianRequests += r.path.startsWith(QLatin1String("/TuiJian/"));
-    EXPECT_EQ(tuiJianRequests, 3);
+    EXPECT_FALSE(list[2].gameIcon.isNull());
 
     ASSERT_TRUE(OnSlots().visible());
     ASSERT_TRUE(OnSlots().currentTuiJianData);
@@ -100,11 +96,14 @@ TEST_F(TuiJianTest, PressingOpensTheDownloadPageAndClosesEveryElementForTheRun) 
     EXPECT_EQ(server.CountOf(QStringLiteral("/TuiJian/jcyl.txt")), 2);
 }
 
-TEST_F(TuiJianTest, AnAddressThatIsNoWebPageOnlyClosesTheElement) {
-    server.Serve(QStringLiteral("/TuiJian/jcyl.txt"), QByteArray("甲,,,file:///etc/passwd\r\n"));
+TEST_F(TuiJianTest, AnUnsafeIconIsNotAskedForAndAnAddressThatIsNoWebPageOnlyCloses) {
+    server.Serve(QStringLiteral("/TuiJian/jcyl.txt"), QByteArray("甲,../x.png,,file:///etc/passwd\r\n"));
     StartAgreeing();
     WaitForNetwork();
     ASSERT_TRUE(OnSlots().visible());
+    EXPECT_FALSE(OnSlots().gameIcon->visible());
+    for (const auto& r : server.Requests())
+        EXPECT_FALSE(r.path.endsWith(QLatin1String(".png"))) << r.path.toStdString();
     OnSlots().OnTuiJianClick();
     EXPECT_TRUE(app->headlessDevice->OpenedUrls().isEmpty());
     EXPECT_FALSE(OnSlots().visible());
