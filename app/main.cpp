@@ -47,9 +47,10 @@ class BackKeyFilter : public QObject {
                     jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
                     return true;
                 }
+                // On the running hospital it opens the record screen, whose "返回存档" leaves for the slots.
                 jcyl::MainPanel* main = jcyl::GameManager::gameManagerInsta->mainPanelView;
-                if (main && main->IsActive()) {
-                    main->OnFanHuiCunDangClick();
+                if (main && main->IsActive() && main->showTongGuanPanel) {
+                    main->showTongGuanPanel();
                     return true;
                 }
             }

@@ -63,6 +63,20 @@ class YiYuanShiJianManager {
     void DoPoChan(enPoChanType poChanType);
     void DoGetLiBaoZiJin(bool isFuHuo);
     void ShowTuiChuCunDangPrompt(const QString& text);
+    // The yearly calendar: title exams, the equipment check, the monthly report, patents, the grade
+    // evaluation and the year-end bonus.
+    void DoZhiChengKaoShiBaoMing();
+    void DoZhiChengKaoShi();
+    void DoZhiChengKaoShiJieGuo();
+    // False (nothing shown) when no item is due for scrapping.
+    bool DoSheBeiBaoFeiCheck();
+    void OnBaoFeiSelect(const std::any& obj, int clickButtonId);
+    void DoTongJiBaoBiao();
+    void DoZhuanLiHuoLi();
+    void DoCheckYiYuanShengJi();
+    void OnYiYuanDengJiTiSheng(const std::any& obj, int clickButtonId);
+    void DoNianZhongJiang();
+    void DoNianZhongJiangSelect(const std::any& obj, int clickButtonId);
 
   private:
     platform::Task ShiJianIe();

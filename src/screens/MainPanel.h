@@ -105,10 +105,8 @@ class MainPanel : public QObject, public MainPanelHooks {
     void RefreshDaiKaiFangXiTong() override;
     void RefreshZhaoPinTiShiText(const QString& text) override;
     Q_INVOKABLE void DoTuiChuCunDang() override;
-    // The back key on the running hospital: asks, then leaves for the save slots.
-    Q_INVOKABLE void OnFanHuiCunDangClick();
 
-    void RefreshTop();
+    void RefreshTop() override;
     void RefreshJiaSuText();
     // Enables the buttons whose screens have said how they open.
     void RefreshButtons();

@@ -25,6 +25,8 @@ class YueChuTest : public testing::GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // The month's statistics screen of the 15th stays shut, as with speed-up on.
+        app->yiYuanShiJianManager->isJiaSu = true;
         FoundAndOpen(QDate(2027, 3, 1));
         if (!GameDatas::tongGuanTongJi) GameDatas::tongGuanTongJi = std::make_shared<TongGuanTongJi>();
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/BasePanel.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
@@ -68,8 +69,13 @@ void GameFixture::Press(int button) {
 }
 
 void GameFixture::AnswerDialogs() {
-    while (DialogOpen())
-        Press(0);
+    // A screen the day opened for reading (the month's statistics) is closed like a dialog.
+    while (!BasePanel::OpenPanels().empty()) {
+        if (DialogOpen())
+            Press(0);
+        else
+            BasePanel::OpenPanels().back()->OnBackButtonClick();
+    }
 }
 
 }  // namespace jcyl::testing

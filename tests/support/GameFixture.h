@@ -34,7 +34,8 @@ class GameFixture : public ::testing::Test {
     // The dialog's layout (SelectPanel::YangShi).
     static int DialogLayout();
     static void Press(int button);
-    // Answers every open decision with its first button (pay, refuse, close), as a hurried player would.
+    // Answers every open decision with its first button (pay, refuse, close), as a hurried player would,
+    // and closes every other open screen with its back button.
     static void AnswerDialogs();
 
     QTemporaryDir dir;
