@@ -25,6 +25,8 @@ Item {
         ZhaoPinTypePanelView {}
         SelectKeShiPanelView {}
         MianShiPanelView {}
+        TongJiPanelView {}
+        TongGuanPanelView {}
         ScreenLayers {}
     }
 }

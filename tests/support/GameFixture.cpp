@@ -47,6 +47,29 @@ void GameFixture::AdvanceDays(int n) {
         app->scheduler.Advance(1.0 / 60);
 }
 
+void GameFixture::TickInto(int month, int day) {
+    YiYuan& yiYuan = *GameDatas::yiYuan;
+    const QDate now = yiYuan.yiYuanDateTimeNow;
+    QDate target(now.year(), month, day);
+    if (target <= now) target = target.addYears(1);
+    yiYuan.yiYuanCunHuoDay =
+        static_cast<int>(QDate(yiYuan.createYiYuanDateTimeYear, 1, 1).daysTo(target)) - 1;
+    yiYuan.GetYiYuanDateTimeNow();
+    AdvanceDays(1);
+    ASSERT_EQ(yiYuan.yiYuanDateTimeNow, target);
+}
+
+void GameFixture::Reopen() {
+    app.reset();
+    app = std::make_unique<driver::GameApp>();
+    driver::GameOptions options;
+    options.dataDir = dir.path();
+    options.seed = 12345;
+    QString error;
+    ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
+    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+}
+
 bool GameFixture::DialogOpen() {
     return GameManager::gameManagerInsta->selectPanel->IsOpen();
 }

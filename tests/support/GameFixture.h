@@ -25,6 +25,11 @@ class GameFixture : public ::testing::Test {
     void AdvanceSeconds(double seconds);
     // Advances frame by frame until the day count has grown by n (or a generous bound is hit).
     void AdvanceDays(int n);
+    // The next tick of the day loop lands on month/day (this year, or the next one when it has passed).
+    void TickInto(int month, int day);
+    // The slot as saved, read back by a new program on the same folder and opened as the save slot screen
+    // opens it (GameManager::StartGame): nothing is quit or flushed first.
+    void Reopen();
 
     // The decision dialog (GameManager's SelectPanel) as the player sees it.
     static bool DialogOpen();
