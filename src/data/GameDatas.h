@@ -304,6 +304,8 @@ class GameDatas {
     // Months in a row that met the next grade's monthly profit target; 0 when none.
     static int GetYueLiRunDaBiaoCiShu();
     static void ClearYueLieRunDaBiaoCiShu();
+    // Stores the count as it is (0 deletes the key); the fixture writer sets it, the game counts it.
+    static void SaveYueLiRunDaBiaoCiShu(int ciShu);
     static void CheckYueLiRun(std::int64_t liRun);
 
     // Recruitment and the candidates waiting for an interview.

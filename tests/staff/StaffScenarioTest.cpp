@@ -5,40 +5,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/CliSession.h"
 
 namespace jcyl {
 namespace {
 
 // One running jcyl-cli, asked one command at a time.
-class Cli {
+class Cli : public testing::CliSession {
   public:
-    explicit Cli(const QString& dataDir) {
-        p_.start(QStringLiteral(JCYL_CLI_PATH), {"--data", dataDir, "--today", "2027-03-01", "--seed", "11"});
-        EXPECT_TRUE(p_.waitForStarted());
-    }
-    ~Cli() {
-        p_.closeWriteChannel();
-        p_.waitForFinished(10000);
-    }
-    QJsonObject Do(const QString& command) {
-        p_.write((command + QStringLiteral("\n")).toUtf8());
-        while (!p_.canReadLine())
-            if (!p_.waitForReadyRead(30000)) {
-                ADD_FAILURE() << "no answer to " << command.toStdString();
-                return {};
-            }
-        QJsonObject answer = QJsonDocument::fromJson(p_.readLine()).object();
-        EXPECT_NE(answer.value(QStringLiteral("ok")), QJsonValue(false))
-            << command.toStdString() << ": "
-            << answer.value(QStringLiteral("error")).toString().toStdString();
-        return answer;
-    }
-    QJsonValue Get(const QString& path) {
-        return Do(QStringLiteral("get ") + path).value(QStringLiteral("value"));
-    }
-    QJsonObject State() { return Do(QStringLiteral("state")); }
+    explicit Cli(const QString& dataDir) : CliSession(dataDir, QStringLiteral("2027-03-01"), 11) {}
     // Days pass; the month's questions are answered as a careful director would: pay, approve.
     void Days(int n) {
         const int target = State()[QStringLiteral("yiYuanCunHuoDay")].toInt() + n;
@@ -67,9 +44,6 @@ class Cli {
         ADD_FAILURE() << "days did not pass";
     }
     QStringList wagesPaidOn;
-
-  private:
-    QProcess p_;
 };
 
 // The money the ledger has booked, every kind of income and expense together.
