@@ -33,6 +33,11 @@ QJsonObject CliSession::Do(const QString& command, bool mayFail) {
     return answer;
 }
 
+void CliSession::Kill() {
+    p_.kill();
+    p_.waitForFinished(10000);
+}
+
 QStringList CliSession::DialogButtons() {
     QStringList labels;
     for (const QJsonValue& b : Do(QStringLiteral("dialog")).value(QStringLiteral("buttons")).toArray())

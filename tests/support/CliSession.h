@@ -27,6 +27,8 @@ class CliSession {
     // The open dialog's text and its labels.
     QString DialogText() { return Do(QStringLiteral("dialog")).value(QStringLiteral("text")).toString(); }
     QStringList DialogButtons();
+    // Ends the program at once, as a phone ends an app: nothing is quit or flushed.
+    void Kill();
 
   private:
     QProcess p_;
