@@ -7,21 +7,13 @@ StaffFrame {
     id: root
 
     readonly property TongGuanPanel screen: GameManager.screens.tongGuanPanel
-    readonly property real lineStep: 40
+    readonly property real lineStep: 38
 
     panel: screen
     title: screen.titleText
     frameWidth: 1000
-    frameHeight: 1740
-    frameTop: 150
-
-    GameText {
-        element: root.screen.dongJieFlg
-        anchors.right: parent.right
-        y: -30
-        rotation: -12
-        font.bold: true
-    }
+    frameHeight: 1680
+    frameTop: 190
 
     BorderImage {
         id: box
@@ -52,6 +44,29 @@ StaffFrame {
                 lineHeightMode: Text.FixedHeight
                 lineHeight: root.lineStep
             }
+        }
+    }
+
+    // The frozen mark, stamped beside the title.
+    Rectangle {
+        visible: root.screen.dongJieFlg.visible
+        anchors.right: box.right
+        anchors.rightMargin: 10
+        y: -100
+        z: 2
+        width: stamp.implicitWidth + 36
+        height: stamp.implicitHeight + 16
+        rotation: -12
+        color: "transparent"
+        border.color: root.screen.dongJieFlg.color
+        border.width: 4
+        radius: 12
+        GameText {
+            id: stamp
+            element: root.screen.dongJieFlg
+            anchors.centerIn: parent
+            font.bold: true
+            font.letterSpacing: 4
         }
     }
 

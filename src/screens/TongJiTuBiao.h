@@ -39,7 +39,7 @@ class TongJiTuBiao : public jcyl::ui::Element {
 
   public:
     static constexpr double kWidth = 600;
-    static constexpr double kHeight = 210;
+    static constexpr double kHeight = 250;
     // At most this many month labels; the last month always has one.
     static constexpr int kMaxXLabels = 5;
 
