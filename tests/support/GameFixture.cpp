@@ -14,6 +14,10 @@ namespace jcyl::testing {
 
 void GameFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
+    StartProgram();
+}
+
+void GameFixture::StartProgram() {
     app = std::make_unique<driver::GameApp>();
     driver::GameOptions options;
     options.dataDir = dir.path();
@@ -61,12 +65,7 @@ void GameFixture::TickInto(int month, int day) {
 
 void GameFixture::Reopen() {
     app.reset();
-    app = std::make_unique<driver::GameApp>();
-    driver::GameOptions options;
-    options.dataDir = dir.path();
-    options.seed = 12345;
-    QString error;
-    ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
+    StartProgram();
     ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
 }
 

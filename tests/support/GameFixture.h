@@ -45,6 +45,10 @@ class GameFixture : public ::testing::Test {
 
     QTemporaryDir dir;
     std::unique_ptr<driver::GameApp> app;
+
+  private:
+    // A new program on the store in dir, with the fixed seed.
+    void StartProgram();
 };
 
 }  // namespace jcyl::testing
