@@ -37,7 +37,8 @@ Gallery::Gallery(QObject* parent)
       sampleGroup(new ui::Group(this)),
       sampleGrid(new ui::Grid(this)),
       sampleScroll(new ui::ScrollView(this)),
-      scrollText(new ui::Text(this)) {
+      scrollText(new ui::Text(this)),
+      sampleCaptionedText(new ui::CaptionedText(this)) {
     titleText->setText(QStringLiteral("<color=#f6dc9c>霁川医录</color> · 界面元素一览"));
     titleText->setFontSize(56);
     sampleText->setText(QStringLiteral(
@@ -69,6 +70,11 @@ Gallery::Gallery(QObject* parent)
     sampleScroll->setWidth(440);
     sampleScroll->setHeight(300);
     sampleScroll->setContentHeight(scrollText->preferredHeight());
+    sampleCaptionedText->setFontSize(34);
+    sampleCaptionedText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    sampleCaptionedText->SetLines(
+        {{QStringLiteral("临床职称"), QStringLiteral("主治医师<color=#00ff00>(高)</color>")},
+         {QStringLiteral("工作强度"), QStringLiteral("3<color=#ff0000>+2</color>/10")}});
 }
 
 QStringList Gallery::sampleNames() const {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "ui/Button.h"
+#include "ui/CaptionedText.h"
 #include "ui/Grid.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
@@ -34,6 +35,7 @@ class Gallery : public QObject {
     Q_PROPERTY(QList<QObject*> gridCells READ gridCells CONSTANT)
     Q_PROPERTY(jcyl::ui::ScrollView* sampleScroll MEMBER sampleScroll CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* scrollText MEMBER scrollText CONSTANT)
+    Q_PROPERTY(jcyl::ui::CaptionedText* sampleCaptionedText MEMBER sampleCaptionedText CONSTANT)
 
   public:
     enum Sample { OneButton, TwoButtons, ThreeButtons, Column, OneLine, Scrolling, SampleCount };
@@ -63,6 +65,7 @@ class Gallery : public QObject {
     QList<ui::Image*> gridImages;
     ui::ScrollView* sampleScroll;
     ui::Text* scrollText;
+    ui::CaptionedText* sampleCaptionedText;
 
   private:
     void ShowAnswer(int sample, int clickButtonId);

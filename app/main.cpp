@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QKeyEvent>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTextStream>
@@ -14,7 +13,7 @@
 #include <memory>
 
 #include "Gallery.h"
-#include "core/BasePanel.h"
+#include "GameView.h"
 #include "core/GameManager.h"
 #include "core/ObjectRegistry.h"
 #include "driver/GameApp.h"
@@ -25,39 +24,12 @@
 #include "platform/qt/QtAudio.h"
 #include "platform/qt/QtDevice.h"
 #include "screens/CunDangPanel.h"
-#include "screens/MainPanel.h"
 
 Q_IMPORT_QML_PLUGIN(JcylPlugin)
 
 namespace {
 
 using jcyl::driver::TextDriver;
-
-// The Android back key and Esc act as the back button of the topmost modal screen.
-class BackKeyFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Back || key == Qt::Key_Escape) {
-                if (!jcyl::BasePanel::OpenPanels().empty()) {
-                    jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
-                    return true;
-                }
-                // On the running hospital it opens the record screen, whose "返回存档" leaves for the slots.
-                jcyl::MainPanel* main = jcyl::GameManager::gameManagerInsta->mainPanelView;
-                if (main && main->IsActive() && main->showTongGuanPanel) {
-                    main->showTongGuanPanel();
-                    return true;
-                }
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void Fail(const QString& message) {
     std::fprintf(stderr, "jcyl: %s\n", message.toUtf8().constData());
@@ -129,33 +101,23 @@ int main(int argc, char** argv) {
     // Declared before the view, so that the view's bindings never outlive it.
     std::unique_ptr<jcyl::qml::Gallery> gallery;
     jcyl::ObjectRegistry::Registration galleryName;
-    QQuickView view;
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setColor(QColor(0x0b, 0x12, 0x20));
-    view.setTitle(QStringLiteral("霁川医录"));
     const bool scripted = !options.scriptFile.isEmpty();
-    view.resize(scripted || options.offscreen ? QSize(720, 1280) : QSize(540, 960));
-    game.gameManager->AdaptLayout(view.size());
-    auto adapt = [&] { game.gameManager->AdaptLayout(view.size()); };
-    QObject::connect(&view, &QWindow::widthChanged, adapt);
-    QObject::connect(&view, &QWindow::heightChanged, adapt);
-
+    jcyl::qml::GameView view(game.gameManager.get(),
+                             scripted || options.offscreen ? QSize(720, 1280) : QSize(540, 960));
+    bool loaded = false;
     if (options.gallery) {
         gallery = std::make_unique<jcyl::qml::Gallery>();
         galleryName =
             jcyl::ObjectRegistry::Register(QStringLiteral("Gallery"), gallery.get(), [] { return true; });
-        view.setInitialProperties({{QStringLiteral("gallery"), QVariant::fromValue(gallery.get())}});
-        view.setSource(QUrl(QStringLiteral("qrc:/Jcyl/GalleryWindow.qml")));
+        loaded = view.Load(QStringLiteral("GalleryWindow.qml"),
+                           {{QStringLiteral("gallery"), QVariant::fromValue(gallery.get())}}, &error);
     } else {
-        view.setSource(QUrl(QStringLiteral("qrc:/Jcyl/GameWindow.qml")));
+        loaded = view.Load(QStringLiteral("GameWindow.qml"), {}, &error);
     }
-    if (view.status() != QQuickView::Ready) {
-        for (const QQmlError& e : view.errors())
-            Fail(e.toString());
+    if (!loaded) {
+        Fail(error);
         return 1;
     }
-    BackKeyFilter backKey;
-    view.installEventFilter(&backKey);
     view.show();
 
     int exitCode = 0;

@@ -53,6 +53,7 @@ step "layers of the includes (tools/check-layers.py)" python3 tools/check-layers
 step "configure" quiet cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJCYL_WERROR=ON \
   -DJCYL_SANITIZE=OFF -DJCYL_BUILD_APP=ON -DJCYL_BUILD_TESTS=ON -DJCYL_BUILD_BENCH=ON
 step "build (warnings as errors, -Wshadow among them)" cmake --build build-ci -j "$jobs"
+step "qmllint" tools/check-qml.sh build-ci
 step "tests" ctest --test-dir build-ci -j "$jobs" --output-on-failure
 
 step "configure the sanitizer build" quiet cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \

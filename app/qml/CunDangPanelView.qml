@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -8,13 +9,15 @@ Item {
 
     readonly property CunDangPanel panel: GameManager.screens.cunDangPanel
 
+    objectName: "CunDangPanel"
     anchors.fill: parent
     visible: panel.visible
 
     Image {
         anchors.fill: parent
         source: "qrc:/images/cundang/background.svg"
-        sourceSize: Qt.size(1080, 1920)
+        sourceSize.width: 1080
+        sourceSize.height: 1920
         fillMode: Image.PreserveAspectCrop
         // Nothing of the screens below can be pressed through the slot screen.
         MouseArea { anchors.fill: parent }
@@ -36,7 +39,8 @@ Item {
         anchors.top: title.bottom
         anchors.topMargin: 14
         source: "qrc:/images/cundang/title_deco.svg"
-        sourceSize: Qt.size(640, 40)
+        sourceSize.width: 640
+        sourceSize.height: 40
     }
 
     // The slots and the screen's two buttons.
@@ -49,9 +53,12 @@ Item {
         spacing: 36
 
         Repeater {
-            model: root.panel.cunDangItemList
+            // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each slot.
+            model: root.panel.cunDangItemList // qmllint disable type
             PreCunDangItemView {
                 required property PreCunDangItem modelData
+                required property int index
+                objectName: "PreCunDangItem" + index
                 item: modelData
             }
         }
@@ -64,12 +71,14 @@ Item {
             GameButton {
                 width: 300
                 height: 124
+                objectName: "setButton"
                 label: root.panel.setButton.label
                 onClicked: root.panel.OnSetClick()
             }
             GameButton {
                 width: 300
                 height: 124
+                objectName: "tuiChuYouXiButton"
                 label: root.panel.tuiChuYouXiButton.label
                 onClicked: root.panel.OnTuiChuYouXiClick()
             }
@@ -107,6 +116,7 @@ Item {
 
                 TextInput {
                     id: nameInput
+                    objectName: "yiYuanNameInputField"
                     anchors.fill: parent
                     anchors.leftMargin: 36
                     anchors.rightMargin: 36
@@ -151,12 +161,14 @@ Item {
             GameButton {
                 width: 260
                 height: 124
+                objectName: "quXiaoButton"
                 label: root.panel.quXiaoButton.label
                 onClicked: root.panel.OnQuXiaoShuRuYiYuanNameClick()
             }
             GameButton {
                 width: 260
                 height: 124
+                objectName: "queDingButton"
                 label: root.panel.queDingButton.label
                 onClicked: root.panel.OnQueDingShuRuYiYuanNameClick()
             }
@@ -187,7 +199,8 @@ Item {
             Image {
                 visible: root.panel.xiangQingJiXianFlgGo.visible
                 source: root.panel.xiangQingJiXianFlgGo.url
-                sourceSize: Qt.size(125, 60)
+                sourceSize.width: 125
+                sourceSize.height: 60
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -253,18 +266,21 @@ Item {
             GameButton {
                 width: 240
                 height: 124
+                objectName: "backButton"
                 label: root.panel.backButton.label
                 onClicked: root.panel.OnBackButtonClick()
             }
             GameButton {
                 width: 270
                 height: 124
+                objectName: "shanChuCunDangButton"
                 label: root.panel.shanChuCunDangButton.label
                 onClicked: root.panel.OnShanChuCunDangClick()
             }
             GameButton {
                 width: 270
                 height: 124
+                objectName: "jinRuCunDangButton"
                 label: root.panel.jinRuCunDangButton.label
                 onClicked: root.panel.OnJinRuCunDangClick()
             }
@@ -298,11 +314,12 @@ Item {
 
             Repeater {
                 model: [
-                    { text: root.panel.soundButtonText, icon: "qrc:/images/cundang/sound.svg", sound: true },
-                    { text: root.panel.musicButtonText, icon: "qrc:/images/cundang/music.svg", sound: false }
+                    { text: root.panel.soundButtonText, name: "soundButtonText", icon: "qrc:/images/cundang/sound.svg", sound: true },
+                    { text: root.panel.musicButtonText, name: "musicButtonText", icon: "qrc:/images/cundang/music.svg", sound: false }
                 ]
                 GameButton {
                     required property var modelData
+                    objectName: modelData.name
                     width: 600
                     height: 140
                     label: modelData.text.text
@@ -312,7 +329,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.verticalCenterOffset: -4
                         source: parent.modelData.icon
-                        sourceSize: Qt.size(76, 76)
+                        sourceSize.width: 76
+                        sourceSize.height: 76
                     }
                 }
             }
@@ -324,6 +342,7 @@ Item {
             anchors.bottomMargin: 76
             width: 260
             height: 124
+            objectName: "setBackButton"
             label: root.panel.setBackButton.label
             onClicked: root.panel.OnSetBackClick()
         }

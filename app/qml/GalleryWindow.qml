@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -19,7 +20,8 @@ Item {
         Image {
             anchors.fill: parent
             source: "qrc:/images/ui/background.svg"
-            sourceSize: Qt.size(1080, 1920)
+            sourceSize.width: 1080
+            sourceSize.height: 1920
             fillMode: Image.PreserveAspectCrop
         }
 
@@ -56,7 +58,8 @@ Item {
                         Image {
                             width: 130
                             height: 130
-                            sourceSize: Qt.size(130, 130)
+                            sourceSize.width: 130
+                            sourceSize.height: 130
                             source: window.gallery.sampleImage.url
                             visible: window.gallery.sampleImage.visible
                         }
@@ -64,6 +67,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 230
                             height: 100
+                            objectName: "sampleButton"
                             label: window.gallery.sampleButton.label
                             enabled: window.gallery.sampleButton.enabled
                             onClicked: window.gallery.OnSampleButtonClick()
@@ -72,6 +76,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 230
                             height: 100
+                            objectName: "disabledButton"
                             label: window.gallery.disabledButton.label
                             enabled: window.gallery.disabledButton.enabled
                         }
@@ -85,7 +90,8 @@ Item {
                             visible: window.gallery.sampleGroup.visible
                             Image {
                                 anchors.centerIn: parent
-                                sourceSize: Qt.size(90, 90)
+                                sourceSize.width: 90
+                                sourceSize.height: 90
                                 source: window.gallery.sampleImage.url
                             }
                         }
@@ -97,6 +103,7 @@ Item {
                         border { left: 32; right: 32; top: 32; bottom: 32 }
                         source: "qrc:/images/ui/text_box.svg"
                         TextInput {
+                            objectName: "sampleInput"
                             anchors.fill: parent
                             anchors.leftMargin: 32
                             anchors.rightMargin: 32
@@ -117,16 +124,10 @@ Item {
                             height: window.gallery.sampleScroll.height
                             border { left: 32; right: 32; top: 32; bottom: 32 }
                             source: "qrc:/images/ui/text_box.svg"
-                            Flickable {
-                                id: list
-                                readonly property UiScrollView view: window.gallery.sampleScroll
+                            GameScrollView {
+                                view: window.gallery.sampleScroll
                                 anchors.fill: parent
                                 anchors.margins: 16
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                contentHeight: view.contentHeight
-                                contentY: view.scrollPosition
-                                onContentYChanged: view.scrollPosition = contentY
                                 GameText {
                                     element: window.gallery.scrollText
                                     x: 4
@@ -141,16 +142,23 @@ Item {
                             rowSpacing: grid.spacingX
                             anchors.verticalCenter: parent.verticalCenter
                             Repeater {
-                                model: window.gallery.gridCells
+                                // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each cell.
+                                model: window.gallery.gridCells // qmllint disable type
                                 Image {
                                     required property UiImage modelData
                                     width: 96
                                     height: 96
-                                    sourceSize: Qt.size(96, 96)
+                                    sourceSize.width: 96
+                                    sourceSize.height: 96
                                     source: modelData.url
                                 }
                             }
                         }
+                    }
+
+                    CaptionedValues {
+                        element: window.gallery.sampleCaptionedText
+                        valueX: 170
                     }
                 }
             }
@@ -165,6 +173,7 @@ Item {
                     GameButton {
                         required property string modelData
                         required property int index
+                        objectName: "sampleNames" + index
                         width: 280
                         height: 100
                         fontSize: 40
@@ -187,6 +196,7 @@ Item {
                     GameButton {
                         required property string modelData
                         required property int index
+                        objectName: "noticeNames" + index
                         width: 220
                         height: 96
                         fontSize: 38

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A framed jade button with press feedback. The label comes from the screen's button element.

@@ -1,18 +1,21 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
 // A text element of a screen drawn as the game marks it up: colour spans, line breaks, literal brackets.
+// A list's old rows go at the end of the frame that replaced them, while views nested in their rows may
+// still be bound; a text whose element has gone draws nothing.
 Text {
     required property UiText element
 
-    text: element.styledText
+    text: element?.styledText ?? ""
     textFormat: Text.StyledText
-    color: element.color
-    visible: element.visible
-    font.pixelSize: element.fontSize
-    wrapMode: element.width > 0 ? Text.Wrap : Text.NoWrap
-    horizontalAlignment: element.alignment & (Qt.AlignLeft | Qt.AlignRight | Qt.AlignHCenter)
-    verticalAlignment: element.alignment & (Qt.AlignTop | Qt.AlignBottom | Qt.AlignVCenter)
+    color: element?.color ?? "transparent"
+    visible: element?.visible ?? false
+    font.pixelSize: element?.fontSize ?? 1
+    wrapMode: (element?.width ?? 0) > 0 ? Text.Wrap : Text.NoWrap
+    horizontalAlignment: (element?.alignment ?? 0) & (Qt.AlignLeft | Qt.AlignRight | Qt.AlignHCenter)
+    verticalAlignment: (element?.alignment ?? 0) & (Qt.AlignTop | Qt.AlignBottom | Qt.AlignVCenter)
     style: Text.Outline
     styleColor: "#66000000"
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -14,7 +15,8 @@ Item {
         Image {
             anchors.fill: parent
             source: "qrc:/images/ui/background.svg"
-            sourceSize: Qt.size(1080, 1920)
+            sourceSize.width: 1080
+            sourceSize.height: 1920
             fillMode: Image.PreserveAspectCrop
         }
         CunDangPanelView {}

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -8,6 +9,7 @@ Item {
 
     readonly property GongNengPanel panel: GameManager.screens.gongNengPanel
 
+    objectName: "GongNengPanel"
     anchors.fill: parent
     visible: panel.isOpen
     z: panel.openOrder
@@ -47,15 +49,16 @@ Item {
 
             Repeater {
                 model: [
-                    { button: root.panel.caiGouButton, icon: "KeShi", press: () => root.panel.OnCaiGouButtonClick() },
-                    { button: root.panel.heiShiButton, icon: "GongNeng", press: () => root.panel.OnHeiShiButtonClick() },
-                    { button: root.panel.baoBiaoButton, icon: "RenWu", press: () => root.panel.OnBaoBiaoButtonClick() },
-                    { button: root.panel.guanAiErTongButton, icon: "RenYuan", press: () => root.panel.OnGuanAiErTongClick() },
-                    { button: root.panel.zhongJiYanFaButton, icon: "MuBiao", press: () => root.panel.OnZhongJiYanFaClick() },
-                    { button: root.panel.jiShuYanJiuZhongXinButton, icon: "DaiKaiFang", press: () => root.panel.OnJiShuYanJiuZhongXinClick() }
+                    { button: root.panel.caiGouButton, name: "caiGouButton", icon: "KeShi", press: () => root.panel.OnCaiGouButtonClick() },
+                    { button: root.panel.heiShiButton, name: "heiShiButton", icon: "GongNeng", press: () => root.panel.OnHeiShiButtonClick() },
+                    { button: root.panel.baoBiaoButton, name: "baoBiaoButton", icon: "RenWu", press: () => root.panel.OnBaoBiaoButtonClick() },
+                    { button: root.panel.guanAiErTongButton, name: "guanAiErTongButton", icon: "RenYuan", press: () => root.panel.OnGuanAiErTongClick() },
+                    { button: root.panel.zhongJiYanFaButton, name: "zhongJiYanFaButton", icon: "MuBiao", press: () => root.panel.OnZhongJiYanFaClick() },
+                    { button: root.panel.jiShuYanJiuZhongXinButton, name: "jiShuYanJiuZhongXinButton", icon: "DaiKaiFang", press: () => root.panel.OnJiShuYanJiuZhongXinClick() }
                 ]
                 GameButton {
                     required property var modelData
+                    objectName: modelData.name
                     width: 380
                     height: 130
                     label: modelData.button.label
@@ -74,10 +77,12 @@ Item {
         width: 96
         height: 96
         source: "qrc:/images/ui/close.svg"
-        sourceSize: Qt.size(96, 96)
+        sourceSize.width: 96
+        sourceSize.height: 96
         scale: closeArea.pressed ? 0.9 : 1
         MouseArea {
             id: closeArea
+            objectName: "closeButton"
             anchors.fill: parent
             onClicked: root.panel.OnBackButtonClick()
         }

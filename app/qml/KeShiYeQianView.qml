@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -14,10 +15,13 @@ Item {
     Column {
         spacing: root.manager ? root.manager.yeQianGridLayout.spacingY : 0
         Repeater {
-            model: root.manager ? root.manager.keShiYeQianGoList : []
+            // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each tab.
+            model: root.manager ? root.manager.keShiYeQianGoList : [] // qmllint disable type
             Item {
                 id: tab
                 required property PreKeShiYeQianItem modelData
+                required property int index
+                objectName: "keShiYeQianGoList" + index
                 width: root.manager ? root.manager.yeQianGridLayout.cellWidth : 0
                 height: root.manager ? root.manager.yeQianGridLayout.cellHeight : 0
                 BorderImage {

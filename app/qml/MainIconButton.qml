@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -30,14 +31,16 @@ Item {
             anchors.fill: parent
             visible: !root.bare
             source: root.element.enabled ? root.disc : "qrc:/images/MainPanel/YuanAnNiuHui.svg"
-            sourceSize: Qt.size(root.size, root.size)
+            sourceSize.width: root.size
+            sourceSize.height: root.size
         }
         Image {
             anchors.centerIn: parent
             width: root.bare ? root.size : root.size * 0.6
             height: width
             source: root.icon
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: width
+            sourceSize.height: height
             opacity: root.element.enabled ? 1 : 0.45
         }
     }

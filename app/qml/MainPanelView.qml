@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -8,13 +9,15 @@ Item {
 
     readonly property MainPanel panel: GameManager.screens.mainPanel
 
+    objectName: "MainPanel"
     anchors.fill: parent
     visible: panel.isActive
 
     Image {
         anchors.fill: parent
         source: "qrc:/images/MainPanel/BeiJing.svg"
-        sourceSize: Qt.size(1080, 1920)
+        sourceSize.width: 1080
+        sourceSize.height: 1920
         fillMode: Image.PreserveAspectCrop
         MouseArea { anchors.fill: parent }
     }
@@ -36,7 +39,8 @@ Item {
         width: 152
         height: 152
         source: root.panel.yiYuanDengJiImage.url
-        sourceSize: Qt.size(152, 152)
+        sourceSize.width: 152
+        sourceSize.height: 152
     }
     GameText {
         id: nameText
@@ -64,7 +68,8 @@ Item {
         width: 44
         height: 44
         source: "qrc:/images/MainPanel/JinBi.svg"
-        sourceSize: Qt.size(44, 44)
+        sourceSize.width: 44
+        sourceSize.height: 44
     }
     GameText {
         id: fundsText
@@ -97,7 +102,8 @@ Item {
         x: 560 + root.panel.changePosition.x
         y: 142 - root.panel.changePosition.y
         Repeater {
-            model: root.panel.ziJinChangeList
+            // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each figure.
+            model: root.panel.ziJinChangeList // qmllint disable type
             GameText {
                 required property PreZiJinChangeItem modelData
                 element: modelData.changeValueText
@@ -115,6 +121,7 @@ Item {
         y: 276
         spacing: 18
         MainIconButton {
+            objectName: "jiXianFlgGo"
             element: root.panel.jiXianFlgGo
             icon: "qrc:/images/MainPanel/ZhuangTai/JiXian.svg"
             bare: true
@@ -123,6 +130,7 @@ Item {
             onClicked: root.panel.OnJiXianButtonClick()
         }
         MainIconButton {
+            objectName: "tingYeZhengDunGo"
             element: root.panel.tingYeZhengDunGo
             icon: "qrc:/images/MainPanel/ZhuangTai/TingYe.svg"
             bare: true
@@ -131,6 +139,7 @@ Item {
             onClicked: root.panel.OnTingYeButtonClick()
         }
         MainIconButton {
+            objectName: "shengWangJiangDiGo"
             element: root.panel.shengWangJiangDiGo
             icon: "qrc:/images/MainPanel/ZhuangTai/ShengWang.svg"
             bare: true
@@ -146,7 +155,8 @@ Item {
                 width: 110
                 height: 110
                 source: "qrc:/images/MainPanel/ZhuangTai/PoChan.svg"
-                sourceSize: Qt.size(110, 110)
+                sourceSize.width: 110
+                sourceSize.height: 110
             }
             GameText {
                 element: root.panel.poChanText
@@ -164,11 +174,13 @@ Item {
         y: 470
         spacing: 26
         MainIconButton {
+            objectName: "muBiaoButton"
             element: root.panel.muBiaoButton
             icon: "qrc:/images/MainPanel/Icon/MuBiao.svg"
             onClicked: root.panel.OnMuBiaoButtonClick()
         }
         MainIconButton {
+            objectName: "paiHangButton"
             element: root.panel.paiHangButton
             icon: "qrc:/images/MainPanel/Icon/PaiHang.svg"
             onClicked: root.panel.OnPaiHangClick()
@@ -194,13 +206,15 @@ Item {
                     anchors.fill: parent
                     visible: root.panel.jiaSuButtonGo1.visible
                     source: "qrc:/images/MainPanel/JiaSu/0.svg"
-                    sourceSize: Qt.size(150, 150)
+                    sourceSize.width: 150
+                    sourceSize.height: 150
                 }
                 Image {
                     anchors.fill: parent
                     visible: root.panel.jiaSuButtonGo2.visible && root.panel.jiaSuImage.visible
                     source: root.panel.jiaSuImage.url
-                    sourceSize: Qt.size(150, 150)
+                    sourceSize.width: 150
+                    sourceSize.height: 150
                 }
             }
             Text {
@@ -217,6 +231,7 @@ Item {
             }
             MouseArea {
                 id: jiaSuArea
+                objectName: "jiaSuButton"
                 anchors.fill: jiaSuFace
                 onClicked: root.panel.OnJiaSuButtonClick()
             }
@@ -233,7 +248,8 @@ Item {
                 width: 150
                 height: 150
                 source: root.panel.liBaoImage.url
-                sourceSize: Qt.size(150, 150)
+                sourceSize.width: 150
+                sourceSize.height: 150
                 scale: giftArea.pressed ? 0.92 : 1
             }
             GameText {
@@ -244,6 +260,7 @@ Item {
             }
             MouseArea {
                 id: giftArea
+                objectName: "liBaoImage"
                 width: 150
                 height: 150
                 onClicked: root.panel.OnLiBaoButtonClick()
@@ -251,12 +268,14 @@ Item {
         }
 
         MainIconButton {
+            objectName: "daiKaiFangXiTongButton"
             element: root.panel.daiKaiFangXiTongButton
             icon: "qrc:/images/MainPanel/Icon/DaiKaiFang.svg"
             onClicked: root.panel.OnDaiKaiFangXiTongClick()
         }
 
         MainIconButton {
+            objectName: "youJiangDiaoChaBo"
             element: root.panel.youJiangDiaoChaBo
             icon: "qrc:/images/MainPanel/Icon/DiaoCha.svg"
             onClicked: root.panel.OnYouJiangDiaoChaButtonClick()
@@ -285,44 +304,52 @@ Item {
             style: Text.Normal
         }
     }
+    // The remark and the workload warning stand on one anchor above the hospital's door (y up): the
+    // remark by its centre, the warning by its bottom edge, which the game moves above a remark.
     Item {
-        visible: root.panel.yaLiTiShiText.visible
-        width: yaLiText.width + 60
-        height: yaLiText.height + 44
-        x: 40 + root.panel.yaLiTiShiPosition1.x
-        y: 1000 - root.panel.yaLiTiShiPosition1.y
-        BorderImage {
-            anchors.fill: parent
-            border { left: 40; right: 40; top: 40; bottom: 40 }
-            source: "qrc:/images/MainPanel/QiPao.svg"
+        id: bubbleAnchor
+        x: parent.width / 2
+        y: 1060
+        Item {
+            visible: root.panel.yiShengYanLunText.visible
+            width: yanLunText.width + 60
+            height: root.panel.yiShengYanLunTransform.height
+            x: root.panel.yiShengYanLunTransform.x - width / 2
+            y: -root.panel.yiShengYanLunTransform.y - height / 2
+            BorderImage {
+                anchors.fill: parent
+                border { left: 40; right: 40; top: 40; bottom: 40 }
+                source: "qrc:/images/MainPanel/QiPao.svg"
+            }
+            GameText {
+                id: yanLunText
+                element: root.panel.yiShengYanLunText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, element.width)
+                horizontalAlignment: Text.AlignLeft
+                color: "#3a2a14"
+                style: Text.Normal
+            }
         }
-        GameText {
-            id: yaLiText
-            element: root.panel.yaLiTiShiText
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, element.width)
-            color: "#3a2a14"
-            style: Text.Normal
-        }
-    }
-    Item {
-        visible: root.panel.yiShengYanLunText.visible
-        width: yanLunText.width + 60
-        height: yanLunText.height + 44
-        x: parent.width - width - 40
-        y: 1180
-        BorderImage {
-            anchors.fill: parent
-            border { left: 40; right: 40; top: 40; bottom: 40 }
-            source: "qrc:/images/MainPanel/QiPao.svg"
-        }
-        GameText {
-            id: yanLunText
-            element: root.panel.yiShengYanLunText
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, element.width)
-            color: "#3a2a14"
-            style: Text.Normal
+        // The warning's colour is its level's.
+        Rectangle {
+            visible: root.panel.yaLiTiShiText.visible
+            width: yaLiText.width + 60
+            height: yaLiText.height + 40
+            x: root.panel.yaLiTiShiTransform.x - width / 2
+            y: -root.panel.yaLiTiShiTransform.y - height
+            radius: 28
+            color: "#e60b1220"
+            border.color: yaLiText.color
+            border.width: 4
+            GameText {
+                id: yaLiText
+                element: root.panel.yaLiTiShiText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, element.width)
+                font.bold: true
+                styleColor: "#cc000000"
+            }
         }
     }
 
@@ -341,27 +368,32 @@ Item {
             anchors.centerIn: parent
             spacing: 40
             MainIconButton {
+                objectName: "keShiButton"
                 element: root.panel.keShiButton
                 icon: "qrc:/images/MainPanel/Icon/KeShi.svg"
                 onClicked: root.panel.OnKeShiClick()
             }
             MainIconButton {
+                objectName: "zhaoPinButton"
                 element: root.panel.zhaoPinButton
                 icon: "qrc:/images/MainPanel/Icon/ZhaoPin.svg"
                 onClicked: root.panel.OnZhaoPinClick()
             }
             MainIconButton {
+                objectName: "renYuanButton"
                 element: root.panel.renYuanButton
                 icon: "qrc:/images/MainPanel/Icon/RenYuan.svg"
                 onClicked: root.panel.OnRenYuanClick()
             }
             MainIconButton {
+                objectName: "gongNengButton"
                 element: root.panel.gongNengButton
                 icon: "qrc:/images/MainPanel/Icon/GongNeng.svg"
                 onClicked: root.panel.OnGongNengButtonClick()
             }
             MainIconButton {
                 id: renWu
+                objectName: "renWuButton"
                 element: root.panel.renWuButton
                 icon: "qrc:/images/MainPanel/Icon/RenWu.svg"
                 onClicked: root.panel.OnRenWuButtonClick()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -8,13 +9,14 @@ StaffFrame {
     readonly property MianShiPanel screen: GameManager.staff.mianShiPanel
     readonly property bool detail: screen.xiangQingBk.visible
 
+    objectName: "MianShiPanel"
     panel: screen
     title: screen.titleText
 
     // One candidate: name and age over his titles and salary, his education and department, each value
     // beside its caption.
     component PreMianShiRenYuanItemView: BorderImage {
-        id: root
+        id: row
 
         required property PreMianShiRenYuanItem item
         // The height of one line of the two columns, captions and values alike.
@@ -27,7 +29,7 @@ StaffFrame {
         scale: area.pressed ? 0.98 : 1
 
         GameText {
-            element: root.item.renYuanNameText
+            element: row.item.renYuanNameText
             x: 40
             y: 26
             color: "#f6dc9c"
@@ -40,71 +42,43 @@ StaffFrame {
             height: 2
             color: "#4d7fb8c2"
         }
-        // Each value beside its caption, line for line.
-        Caption {
+        CaptionedValues {
+            element: row.item.leftValueText
             x: 40
             y: 106
-            font.pixelSize: root.item.leftValueText.fontSize
-            lineHeight: root.lineStep
-            text: "临床职称\n教学职称\n月薪"
+            valueX: 166
+            lineStep: row.lineStep
         }
-        GameText {
-            element: root.item.leftValueText
-            x: 206
-            y: 106
-            verticalAlignment: Text.AlignTop
-            lineHeightMode: Text.FixedHeight
-            lineHeight: root.lineStep
-        }
-        Caption {
+        CaptionedValues {
+            element: row.item.rightValueText
             x: 520
             y: 106
-            font.pixelSize: root.item.rightValueText.fontSize
-            lineHeight: root.lineStep
-            text: "学历\n科室"
-        }
-        GameText {
-            element: root.item.rightValueText
-            x: 618
-            y: 106
-            verticalAlignment: Text.AlignTop
-            lineHeightMode: Text.FixedHeight
-            lineHeight: root.lineStep
+            valueX: 98
+            lineStep: row.lineStep
         }
         MouseArea {
             id: area
             anchors.fill: parent
-            onClicked: root.item.OnItemClick()
+            onClicked: row.item.OnItemClick()
         }
     }
 
-    // The captions of a row's values, one a line, in the screen's caption colour.
-    component Caption: Text {
-        color: "#ca8f43"
-        lineHeightMode: Text.FixedHeight
-        style: Text.Outline
-        styleColor: "#66000000"
-    }
-
-    Flickable {
+    GameScrollView {
         id: list
-        readonly property UiScrollView view: root.screen.scrollView
+        view: root.screen.scrollView
         anchors.horizontalCenter: parent.horizontalCenter
         width: 900
         height: root.detail ? 300 : parent.height - 180
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        contentWidth: width
-        contentHeight: view.contentHeight
-        contentY: view.scrollPosition
-        onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
 
         Column {
             spacing: 20
             Repeater {
-                model: root.screen.mianShiRenYuanItemList
+                // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each row.
+                model: root.screen.mianShiRenYuanItemList // qmllint disable type
                 PreMianShiRenYuanItemView {
                     required property PreMianShiRenYuanItem modelData
+                    required property int index
+                    objectName: "PreMianShiRenYuanItem" + index
                     item: modelData
                 }
             }
@@ -147,6 +121,7 @@ StaffFrame {
         anchors.bottom: parent.bottom
         spacing: 80
         GameButton {
+            objectName: "pinYongButton"
             visible: root.detail
             width: 300
             height: 130
@@ -154,6 +129,7 @@ StaffFrame {
             onClicked: root.screen.OnPinYongClick()
         }
         GameButton {
+            objectName: "xieJueButton"
             visible: root.detail
             width: 300
             height: 130
@@ -161,6 +137,7 @@ StaffFrame {
             onClicked: root.screen.OnXieJueClick()
         }
         GameButton {
+            objectName: "xieJueSuoYouButton"
             visible: !root.detail
             width: 300
             height: 130
@@ -168,6 +145,7 @@ StaffFrame {
             onClicked: root.screen.OnXieJueSuoYouButtonClick()
         }
         GameButton {
+            objectName: "tiQianJieShuButton"
             visible: !root.detail
             width: 300
             height: 130

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -34,7 +35,8 @@ Item {
                 x: 40
                 anchors.verticalCenter: parent.verticalCenter
                 source: "qrc:/images/cundang/hospital.svg"
-                sourceSize: Qt.size(170, 170)
+                sourceSize.width: 170
+                sourceSize.height: 170
             }
             Column {
                 anchors.left: emblem.right
@@ -60,13 +62,15 @@ Item {
                     Image {
                         visible: slot.item.jiXianFlgGo.visible
                         source: slot.item.jiXianFlgGo.url
-                        sourceSize: Qt.size(125, 60)
+                        sourceSize.width: 125
+                        sourceSize.height: 60
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Image {
                         visible: slot.item.poChanFlgGo.visible
                         source: slot.item.poChanFlgGo.url
-                        sourceSize: Qt.size(125, 60)
+                        sourceSize.width: 125
+                        sourceSize.height: 60
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
@@ -83,7 +87,8 @@ Item {
             visible: slot.item.wuCunDangGo.visible
             Image {
                 source: "qrc:/images/cundang/add.svg"
-                sourceSize: Qt.size(110, 110)
+                sourceSize.width: 110
+                sourceSize.height: 110
                 anchors.verticalCenter: parent.verticalCenter
             }
             GameText {
@@ -102,14 +107,16 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 source: "qrc:/images/cundang/crack.svg"
-                sourceSize: Qt.size(300, 200)
+                sourceSize.width: 300
+                sourceSize.height: 200
             }
             Image {
                 id: warning
                 x: 56
                 anchors.verticalCenter: parent.verticalCenter
                 source: "qrc:/images/cundang/warning.svg"
-                sourceSize: Qt.size(130, 130)
+                sourceSize.width: 130
+                sourceSize.height: 130
             }
             GameText {
                 element: slot.item.sunHuaiText

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -9,13 +10,14 @@ StaffFrame {
     readonly property RenYuanPanel screen: GameManager.staff.renYuanPanel
     readonly property bool detail: screen.xiangQingBk.visible
 
+    objectName: "RenYuanPanel"
     panel: screen
     title: screen.titleText
 
     // One doctor of the personnel list: his name (tap to rename), state flags, the values of his two columns
     // and his moods (tap one for what it does).
     component PreRenYuanItemView: BorderImage {
-        id: root
+        id: row
 
         required property PreRenYuanItem item
         // The height of one line of the two columns, captions and values alike.
@@ -27,8 +29,9 @@ StaffFrame {
         source: "qrc:/images/ui/text_box.svg"
 
         MouseArea {
+            objectName: "renYuanBkGo"
             anchors.fill: parent
-            onClicked: root.item.OnButtonClick()
+            onClicked: row.item.OnButtonClick()
         }
 
         Row {
@@ -37,23 +40,26 @@ StaffFrame {
             spacing: 14
             GameText {
                 id: name
-                element: root.item.renYuanNameText
+                element: row.item.renYuanNameText
                 color: "#f6dc9c"
                 font.bold: true
                 MouseArea {
+                    objectName: "renYuanNameText"
                     anchors.fill: parent
                     anchors.margins: -12
-                    onClicked: root.item.OnRenYuanNameClick()
+                    onClicked: row.item.OnRenYuanNameClick()
                 }
             }
             Image {
                 anchors.verticalCenter: name.verticalCenter
                 source: "qrc:/images/staff/GaiMing.svg"
-                sourceSize: Qt.size(40, 40)
+                sourceSize.width: 40
+                sourceSize.height: 40
                 MouseArea {
+                    objectName: "renYuanName"
                     anchors.fill: parent
                     anchors.margins: -12
-                    onClicked: root.item.OnRenYuanNameClick()
+                    onClicked: row.item.OnRenYuanNameClick()
                 }
             }
         }
@@ -65,22 +71,23 @@ StaffFrame {
             y: 28
             spacing: 10
             Repeater {
-                model: [root.item.beiKaoFlgGo, root.item.daiDingFlgGo, root.item.peiYangFlgGo, root.item.yanJiuFlgGo,
-                        root.item.jiaoXueFlgGo]
+                model: [row.item.beiKaoFlgGo, row.item.daiDingFlgGo, row.item.peiYangFlgGo, row.item.yanJiuFlgGo,
+                        row.item.jiaoXueFlgGo]
                 Rectangle {
+                    id: flag
                     required property UiGroup modelData
                     required property int index
                     visible: modelData.visible
                     width: flagText.implicitWidth + 24
                     height: 44
                     radius: 10
-                    color: ["#2e6fb8", "#8a6a1c", "#23806f", "#7a3fa0", "#a0522d"][index]
+                    color: ["#2e6fb8", "#8a6a1c", "#23806f", "#7a3fa0", "#a0522d"][flag.index]
                     border.color: "#f6dc9c"
                     border.width: 2
                     Text {
                         id: flagText
                         anchors.centerIn: parent
-                        text: root.item.flagNames[parent.index]
+                        text: row.item.flagNames[flag.index]
                         color: "#fdf6e6"
                         font.pixelSize: 28
                         font.bold: true
@@ -96,36 +103,19 @@ StaffFrame {
             height: 2
             color: "#4d7fb8c2"
         }
-        // Each value beside its caption, line for line.
-        Caption {
+        CaptionedValues {
+            element: row.item.leftValueText
             x: 40
             y: 98
-            font.pixelSize: root.item.leftValueText.fontSize
-            lineHeight: root.lineStep
-            text: "临床职称\n学历\n教学职称\n月薪\n培养次数"
+            valueX: 156
+            lineStep: row.lineStep
         }
-        GameText {
-            element: root.item.leftValueText
-            x: 196
-            y: 98
-            verticalAlignment: Text.AlignTop
-            lineHeightMode: Text.FixedHeight
-            lineHeight: root.lineStep
-        }
-        Caption {
+        CaptionedValues {
+            element: row.item.rightValueText
             x: 420
             y: 98
-            font.pixelSize: root.item.leftValueText.fontSize
-            lineHeight: root.lineStep
-            text: "科室\n工龄\n任职年限\n工作强度\n考试指数"
-        }
-        GameText {
-            element: root.item.rightValueText
-            x: 576
-            y: 98
-            verticalAlignment: Text.AlignTop
-            lineHeightMode: Text.FixedHeight
-            lineHeight: root.lineStep
+            valueX: 156
+            lineStep: row.lineStep
         }
 
         Row {
@@ -134,29 +124,26 @@ StaffFrame {
             anchors.bottomMargin: 20
             spacing: 12
             Repeater {
-                model: root.item.rightFlgList
+                // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each icon.
+                model: row.item.rightFlgList // qmllint disable type
                 Image {
+                    id: qingXu
                     required property UiImage modelData
                     required property int index
+                    objectName: "rightFlgList" + index
                     visible: modelData.visible
                     width: 56
                     height: 56
                     source: modelData.url
-                    sourceSize: Qt.size(56, 56)
+                    sourceSize.width: 56
+                    sourceSize.height: 56
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: root.item.OnQingXuClick(parent.index + 1)
+                        onClicked: row.item.OnQingXuClick(qingXu.index + 1)
                     }
                 }
             }
         }
-    }
-    // The captions of a row's values, one a line, in the screen's caption colour.
-    component Caption: Text {
-        color: "#ca8f43"
-        lineHeightMode: Text.FixedHeight
-        style: Text.Outline
-        styleColor: "#66000000"
     }
 
     frameWidth: 1060
@@ -170,25 +157,22 @@ StaffFrame {
         y: 0
     }
 
-    Flickable {
+    GameScrollView {
         id: list
-        readonly property UiScrollView view: root.screen.scrollView
+        view: root.screen.scrollView
         x: tabs.width
         width: 760
         height: root.detail ? 390 : parent.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        contentWidth: width
-        contentHeight: view.contentHeight
-        contentY: view.scrollPosition
-        onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
 
         Column {
             spacing: 20
             Repeater {
-                model: root.screen.renYuanGoList
+                // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each row.
+                model: root.screen.renYuanGoList // qmllint disable type
                 PreRenYuanItemView {
                     required property PreRenYuanItem modelData
+                    required property int index
+                    objectName: "PreRenYuanItem" + index
                     item: modelData
                 }
             }
@@ -251,18 +235,21 @@ StaffFrame {
         anchors.bottom: parent.bottom
         spacing: 30
         GameButton {
+            objectName: "jieZhenButtonText"
             width: 230
             height: 124
             label: root.screen.jieZhenButtonText.label
             onClicked: root.screen.OnJieZhenButtonClick()
         }
         GameButton {
+            objectName: "jieGuButton"
             width: 230
             height: 124
             label: root.screen.jieGuButton.label
             onClicked: root.screen.OnJieGuButtonClick()
         }
         GameButton {
+            objectName: "peiYangButton"
             width: 230
             height: 124
             label: root.screen.peiYangButton.label

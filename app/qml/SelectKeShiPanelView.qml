@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -7,6 +8,7 @@ StaffFrame {
 
     readonly property SelectKeShiPanel screen: GameManager.staff.selectKeShiPanel
 
+    objectName: "SelectKeShiPanel"
     panel: screen
     title: screen.titleText
     frameWidth: 760
@@ -18,11 +20,13 @@ StaffFrame {
         y: 10
         spacing: 26
         Repeater {
-            model: root.screen.keShiButtonTextList
+            // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each label.
+            model: root.screen.keShiButtonTextList // qmllint disable type
             GameButton {
                 id: button
                 required property UiText modelData
                 required property int index
+                objectName: "keShiButtonTextList" + index
                 width: 560
                 height: 130
                 faceInset: 4

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -8,6 +9,7 @@ Item {
 
     readonly property SelectPanel panel: GameManager.selectPanel
 
+    objectName: "SelectPanel"
     anchors.fill: parent
     visible: panel.isOpen
 
@@ -38,26 +40,12 @@ Item {
             border { left: 32; right: 32; top: 32; bottom: 32 }
             source: "qrc:/images/ui/text_box.svg"
 
-            Flickable {
+            GameScrollView {
                 id: viewport
-                readonly property UiScrollView view: root.panel.scrollRectTransform
+                view: root.panel.scrollRectTransform
                 width: view.width
                 height: view.height
                 anchors.centerIn: parent
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                contentWidth: width
-                contentHeight: view.contentHeight
-                contentY: view.scrollPosition
-                onContentYChanged: view.scrollPosition = contentY
-
-                Connections {
-                    target: viewport.view
-                    function onScrollPositionChanged() {
-                        if (viewport.contentY !== viewport.view.scrollPosition)
-                            viewport.contentY = viewport.view.scrollPosition
-                    }
-                }
 
                 GameText {
                     element: root.panel.panelText
@@ -88,10 +76,13 @@ Item {
             x: (frame.width - width) / 2 + grid.x
             y: frame.height / 2 - grid.y
             Repeater {
-                model: root.panel.buttonTextList1
+                // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each button.
+                model: root.panel.buttonTextList1 // qmllint disable type
                 GameButton {
                     required property UiButton modelData
                     required property int index
+                    // The buttons of the layout shown are the dialog's buttonTextList.
+                    objectName: "buttonTextList" + index
                     width: row.grid.cellWidth
                     height: row.grid.cellHeight
                     faceInset: 12
@@ -111,10 +102,12 @@ Item {
             x: (frame.width - width) / 2 + grid.x
             y: frame.height / 2 - grid.y
             Repeater {
-                model: root.panel.buttonTextList2
+                // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each button.
+                model: root.panel.buttonTextList2 // qmllint disable type
                 GameButton {
                     required property UiButton modelData
                     required property int index
+                    objectName: "buttonTextList" + index
                     width: column.grid.cellWidth
                     height: column.grid.cellHeight
                     wide: true

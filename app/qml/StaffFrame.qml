@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -34,12 +35,14 @@ Item {
         border { left: 64; right: 64; top: 64; bottom: 64 }
         source: "qrc:/images/ui/dialog_frame.svg"
 
-        Loader {
-            active: root.title !== null
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 50
-            sourceComponent: GameText {
-                element: root.title
+        // A screen without a title draws none.
+        Repeater {
+            model: root.title !== null ? [root.title] : []
+            GameText {
+                required property UiText modelData
+                element: modelData
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 50
                 font.bold: true
                 font.letterSpacing: 8
                 styleColor: "#8a5a22"
@@ -62,10 +65,12 @@ Item {
         width: 96
         height: 96
         source: "qrc:/images/ui/close.svg"
-        sourceSize: Qt.size(96, 96)
+        sourceSize.width: 96
+        sourceSize.height: 96
         scale: closeArea.pressed ? 0.9 : 1
         MouseArea {
             id: closeArea
+            objectName: "closeButton"
             anchors.fill: parent
             onClicked: if (root.panel) root.panel.OnBackButtonClick()
         }

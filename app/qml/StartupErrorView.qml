@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // Shown instead of the game when its packaged data or its save file cannot be used: the message names the
@@ -44,6 +45,7 @@ Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 70 }
                 width: 300
                 height: 120
+                objectName: "quitButton"
                 label: "退  出"
                 onClicked: Qt.quit()
             }

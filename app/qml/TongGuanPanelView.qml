@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -7,8 +8,8 @@ StaffFrame {
     id: root
 
     readonly property TongGuanPanel screen: GameManager.screens.tongGuanPanel
-    readonly property real lineStep: 38
 
+    objectName: "TongGuanPanel"
     panel: screen
     title: screen.titleText
     frameWidth: 1000
@@ -22,28 +23,14 @@ StaffFrame {
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
-        Flickable {
-            anchors.fill: parent
-            anchors.margins: 30
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            contentWidth: width
-            contentHeight: values.height
-
-            GameText {
-                element: root.screen.tongJiCaptionText
-                x: 20
-                lineHeightMode: Text.FixedHeight
-                lineHeight: root.lineStep
-            }
-            GameText {
-                id: values
-                element: root.screen.tongJiValueText
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                lineHeightMode: Text.FixedHeight
-                lineHeight: root.lineStep
-            }
+        CaptionedValues {
+            id: values
+            element: root.screen.tongJiValueText
+            x: 50
+            y: 30
+            // The values end at the box's right edge; the longest is about 340 wide.
+            valueX: box.width - 100 - 340
+            lineStep: 38
         }
     }
 
@@ -53,7 +40,6 @@ StaffFrame {
         anchors.right: box.right
         anchors.rightMargin: 10
         y: -100
-        z: 2
         width: stamp.implicitWidth + 36
         height: stamp.implicitHeight + 16
         rotation: -12
@@ -71,6 +57,7 @@ StaffFrame {
     }
 
     GameButton {
+        objectName: "tuiChuCunDangButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         width: 320

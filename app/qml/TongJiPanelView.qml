@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -10,6 +11,7 @@ StaffFrame {
     // The height of one line of the table, captions and values alike.
     readonly property real lineStep: 44
 
+    objectName: "TongJiPanel"
     panel: screen
     title: screen.titleText
     frameWidth: 1060
@@ -56,17 +58,19 @@ StaffFrame {
             y: 4
             spacing: 24
             Repeater {
-                model: chart.tuBiao.xianList
+                    // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each line.
+                model: chart.tuBiao.xianList // qmllint disable type
                 Row {
+                    id: legend
                     required property TuBiaoXian modelData
                     spacing: 8
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 28
                         height: 6
-                        color: parent.modelData.color
+                        color: legend.modelData.color
                     }
-                    GameText { element: parent.modelData.nameText }
+                    GameText { element: legend.modelData.nameText }
                 }
             }
         }
@@ -85,19 +89,20 @@ StaffFrame {
             Repeater {
                 model: chart.tuBiao.yLabelPositions
                 Item {
+                    id: yLabel
                     required property point modelData
                     required property int index
                     Rectangle {
                         x: 0
-                        y: parent.modelData.y
+                        y: yLabel.modelData.y
                         width: plot.width
                         height: 1
                         color: "#337fb8c2"
                     }
                     Text {
-                        x: parent.modelData.x - width
-                        y: parent.modelData.y - height / 2
-                        text: chart.tuBiao.yLabelTexts[parent.index]
+                        x: yLabel.modelData.x - width
+                        y: yLabel.modelData.y - height / 2
+                        text: chart.tuBiao.yLabelTexts[yLabel.index]
                         color: "#cbd5e1"
                         font.pixelSize: 22
                     }
@@ -106,11 +111,12 @@ StaffFrame {
             Repeater {
                 model: chart.tuBiao.xLabelPositions
                 Text {
+                    id: xLabel
                     required property point modelData
                     required property int index
-                    x: modelData.x - width / 2
-                    y: modelData.y
-                    text: chart.tuBiao.xLabelTexts[index]
+                    x: xLabel.modelData.x - width / 2
+                    y: xLabel.modelData.y
+                    text: chart.tuBiao.xLabelTexts[xLabel.index]
                     color: "#cbd5e1"
                     font.pixelSize: 22
                 }
@@ -123,7 +129,7 @@ StaffFrame {
                     ctx.reset();
                     ctx.lineWidth = 4;
                     ctx.lineJoin = "round";
-                    for (const xian of chart.tuBiao.xianList) {
+                    for (const xian of chart.tuBiao.xianList) { // qmllint disable type
                         ctx.strokeStyle = xian.color;
                         ctx.beginPath();
                         xian.points.forEach((p, i) => { if (i === 0) ctx.moveTo(p.x, p.y); else ctx.lineTo(p.x, p.y); });

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -7,6 +8,7 @@ Item {
 
     readonly property WaitPanel panel: GameManager.waitPanel
 
+    objectName: "WaitPanel"
     anchors.fill: parent
     visible: panel.visible
 
@@ -27,7 +29,8 @@ Item {
         Image {
             id: spinner
             source: "qrc:/images/ui/spinner.svg"
-            sourceSize: Qt.size(150, 150)
+            sourceSize.width: 150
+            sourceSize.height: 150
             anchors.horizontalCenter: parent.horizontalCenter
             y: 56
             RotationAnimator on rotation {
@@ -49,10 +52,12 @@ Item {
 
         Image {
             source: "qrc:/images/ui/close.svg"
-            sourceSize: Qt.size(88, 88)
+            sourceSize.width: 88
+            sourceSize.height: 88
             x: parent.width - width + 10
             y: -10
             MouseArea {
+                objectName: "closeButton"
                 anchors.fill: parent
                 anchors.margins: -12
                 onClicked: root.panel.OnCloseButtonClick()

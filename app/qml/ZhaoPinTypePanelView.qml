@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
@@ -7,6 +8,7 @@ StaffFrame {
 
     readonly property ZhaoPinTypePanel screen: GameManager.staff.zhaoPinTypePanel
 
+    objectName: "ZhaoPinTypePanel"
     panel: screen
     title: screen.titleText
     frameHeight: 1040
@@ -17,7 +19,8 @@ StaffFrame {
         y: 20
         spacing: 40
         Repeater {
-            model: root.screen.zhaoPinTypeButtonList
+            // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each button.
+            model: root.screen.zhaoPinTypeButtonList // qmllint disable type
             BorderImage {
                 id: card
                 required property UiButton modelData
@@ -28,6 +31,7 @@ StaffFrame {
                 source: "qrc:/images/ui/text_box.svg"
 
                 GameButton {
+                    objectName: "zhaoPinTypeButtonList" + card.index
                     x: 30
                     anchors.verticalCenter: parent.verticalCenter
                     width: 320
@@ -37,7 +41,8 @@ StaffFrame {
                     onClicked: root.screen.OnZhaoPinButtonClick(card.index + 1)
                 }
                 GameText {
-                    element: root.screen.zhaoPinTypeTextList[card.index]
+                    // Qt 6.4's tooling describes no QList<QObject*>; the texts are UiText, one a kind.
+                    element: root.screen.zhaoPinTypeTextList[card.index] // qmllint disable type
                     x: 390
                     width: 440
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,6 +1,7 @@
 #include "core/CommonDefine.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -20,6 +21,10 @@ std::mt19937_64& Generator() {
     static std::mt19937_64 generator(std::random_device{}());
     return generator;
 }
+std::function<int(int, int)>& Script() {
+    static std::function<int(int, int)> script;
+    return script;
+}
 }  // namespace
 
 void CommonDefine::SeedRandom(std::uint64_t seed) {
@@ -31,8 +36,13 @@ void CommonDefine::SeedRandomFromClock() {
                      static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
+void CommonDefine::ScriptRandomInt(std::function<int(int min, int max)> script) {
+    Script() = std::move(script);
+}
+
 int CommonDefine::RandomInt(int min, int max) {
     if (max < min) return min;
+    if (const auto& script = Script()) return std::clamp(script(min, max), min, max);
     return std::uniform_int_distribution<int>(min, max)(Generator());
 }
 

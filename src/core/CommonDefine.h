@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,9 @@ class CommonDefine {
     // One generator serves the whole run; seeding makes a run reproducible (--seed, tests).
     static void SeedRandom(std::uint64_t seed);
     static void SeedRandomFromClock();
+    // Tests: while a script is set, RandomInt answers from it (kept within the range) instead of the
+    // generator, so that a chance can be made to hit or miss by one millionth. An empty one ends it.
+    static void ScriptRandomInt(std::function<int(int min, int max)> script);
     // Uniform integer from min to max, both included.
     static int RandomInt(int min, int max);
     // True with probability rate, in steps of one millionth.

@@ -27,6 +27,7 @@ QStringList DayDispatch::Filled() const {
     if (refreshZhaoPinXinXi) out << QStringLiteral("refreshZhaoPinXinXi");
     ListEnumTable<enDaiChuLiShiJian>(QStringLiteral("daiChuLiShiJian"), daiChuLiShiJian, &out);
     ListEnumTable<enShiJianType>(QStringLiteral("shiJian"), shiJian, &out);
+    ListEnumTable<enShiJianType>(QStringLiteral("zhuangTaiJieShu"), zhuangTaiJieShu, &out);
     return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/EnumUtil.h"
 #include "core/Enums.h"
+#include "core/Records.h"
 
 namespace jcyl {
 
@@ -43,8 +44,12 @@ struct DayDispatch {
     std::function<void()> refreshZhaoPinXinXi;
     // What re-opens each pending decision.
     std::array<std::function<void()>, EnumCount<enDaiChuLiShiJian>> daiChuLiShiJian;
-    // The operation of each random event kind; true when it showed its event.
+    // The operation of each random event kind; true when it showed its event. The draw walks only the
+    // kinds whose operation is filled.
     std::array<std::function<bool()>, EnumCount<enShiJianType>> shiJian;
+    // What the end of a hospital state does beyond its removal (income, goodwill, thanks), by the kind
+    // that added it; an empty entry lets the state end silently.
+    std::array<std::function<void(const YiYuanZhuangTaiData&)>, EnumCount<enShiJianType>> zhuangTaiJieShu;
 
     std::function<void()>& operator[](Row row) { return calendar[static_cast<std::size_t>(row)]; }
     std::function<bool()>& operator[](Check check) { return checks[static_cast<std::size_t>(check)]; }
@@ -52,6 +57,9 @@ struct DayDispatch {
         return daiChuLiShiJian[EnumIndex(pending)];
     }
     std::function<bool()>& operator[](enShiJianType kind) { return shiJian[EnumIndex(kind)]; }
+    std::function<void(const YiYuanZhuangTaiData&)>& JieShu(enShiJianType kind) {
+        return zhuangTaiJieShu[EnumIndex(kind)];
+    }
 
     // Calls an entry if it is filled; an empty check or draw shows nothing.
     static void Run(const std::function<void()>& entry) {

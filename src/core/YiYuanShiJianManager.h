@@ -63,6 +63,12 @@ class YiYuanShiJianManager {
     void DoPoChan(enPoChanType poChanType);
     void DoGetLiBaoZiJin(bool isFuHuo);
     void ShowTuiChuCunDangPrompt(const QString& text);
+    // The random-event draw of an ordinary day: an ended state, a medical accident or the first event
+    // kind that is due and passes its chance; true when it showed something.
+    bool RandomShiJian();
+    // The late offer of the postdoctoral doctor whose father the hospital once saved; true when shown.
+    bool ShowBoShiHouYiSheng();
+    void DoBoShiHouSelect(const std::any& obj, int clickButtonId);
     // The yearly calendar: title exams, the equipment check, the monthly report, patents, the grade
     // evaluation and the year-end bonus.
     void DoZhiChengKaoShiBaoMing();

@@ -337,6 +337,16 @@ class GameDatas {
     static void SaveYiLingQuRenWuJiangLiIds();
     static void ReadYiLingQuRenWuJiangLiIds();
 
+    // ---- the random-event calendar (events/) ----
+    // The day a kind is next due; the maximum date while the grade is outside the kind's range or the kind
+    // has no date (a donation kind short of goodwill). A kind is scheduled on its first use.
+    static QDate GetNextShiJianDateTime(enShiJianType shiJianType);
+    // Counts an attempt (unless isInitShiJianDateTime) and schedules the kind's next date; both are saved.
+    static void DoShiJia(enShiJianType shiJianType, bool isInitShiJianDateTime);
+    // The kind's next date: a gap after today, or a random day of the period after the current one; the
+    // maximum date once its attempts are used up.
+    static QDate RandomShiJianDateTime(enShiJianType shiJianType);
+
     // ---- month start and gifts (events/, services/) ----
     // The loan on offer, the compensation demanded and the developer-funds base at the current grade.
     static std::int64_t GetDaiKuanJinE();

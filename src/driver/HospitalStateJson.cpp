@@ -102,6 +102,16 @@ QJsonObject KeShiJson(const KeShi& k) {
     };
 }
 
+// The random-event calendar by kind name: next due dates, or attempts so far.
+template <typename V, typename F>
+QJsonObject ShiJianJson(const std::shared_ptr<OrderedMap<enShiJianType, V>>& map, F value) {
+    QJsonObject out;
+    if (map)
+        for (const auto& [type, v] : *map)
+            out.insert(EnumName(type), value(v));
+    return out;
+}
+
 }  // namespace
 
 QJsonObject HospitalStateJson() {
@@ -145,6 +155,10 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("playerYiShengs"), yiShengs},
         {QStringLiteral("playerkeShis"), keShis},
         {QStringLiteral("yiYuanZhuangTaiList"), zhuangTai},
+        {QStringLiteral("nextShiJianDateTimes"),
+         ShiJianJson(GameDatas::nextShiJianDateTimes, [](const QDate& d) { return QJsonValue(Date(d)); })},
+        {QStringLiteral("shiJianZongCiShu"),
+         ShiJianJson(GameDatas::shiJianZongCiShu, [](int ciShu) { return QJsonValue(ciShu); })},
         {QStringLiteral("tongGuanTongJi"), ledger},
     };
 }

@@ -28,6 +28,7 @@ EventHandlers::EventHandlers(GameManager& gm) {
     Set(d[enDaiChuLiShiJian::BaoFeiSelect], [&days] { days.DoSheBeiBaoFeiCheck(); });
     Set(d[enDaiChuLiShiJian::NianZhongJiangSelect], [&days] { days.DoNianZhongJiang(); });
 
+    Set(d.randomShiJian, [&days] { return days.RandomShiJian(); });
     Set(d[enShiJianType::WuDuanYiNao], [&days] { return days.ShowYiNaoPeiChang(); });
 }
 

@@ -68,8 +68,10 @@ MainPanel::MainPanel(QObject* parent)
       zhaoPinTiShiText(new ui::Text(this)),
       zhaoPinTiShiGo(new ui::Group(this)),
       yaLiTiShiText(new ui::Text(this)),
+      yaLiTiShiTransform(new ui::Group(this)),
       yaLiTiShiPosition1(new ui::Group(this)),
       yiShengYanLunText(new ui::Text(this)),
+      yiShengYanLunTransform(new ui::Group(this)),
       changePosition(new ui::Group(this)),
       jiaSuButton(new ui::Button(this)),
       jiaSuButtonGo1(new ui::Group(this)),
@@ -113,6 +115,9 @@ MainPanel::MainPanel(QObject* parent)
     zhaoPinTiShiGo->setVisible(false);
     yaLiTiShiText->setVisible(false);
     yiShengYanLunText->setVisible(false);
+    // The workload bubble rests where a remark's bottom edge would be.
+    yaLiTiShiPosition1->setPosition(0, 65);
+    RefreshYaLiTiShiPosition();
 
     jiaSuButton->setLabel(QStringLiteral("加速"));
     jiaSuButtonGo2->setVisible(false);
@@ -145,7 +150,9 @@ MainPanel::MainPanel(QObject* parent)
     liBaoShake_ = std::make_unique<PositionShake>(liBaoImageTransform, 10.0, 10.0f, 3, 45.0f, true);
 }
 
-MainPanel::~MainPanel() = default;
+MainPanel::~MainPanel() {
+    StopYiShengYanLunTimer();
+}
 
 QList<QObject*> MainPanel::ZiJinChangeList() const {
     QList<QObject*> list;
@@ -169,11 +176,13 @@ void MainPanel::SetActive(bool isActive) {
         // Opening a hospital always begins without the workload and remark bubbles.
         yaLiTiShiText->setVisible(false);
         yiShengYanLunText->setVisible(false);
+        RefreshYaLiTiShiPosition();
         if (!isStarted_) Start();
         OnEnable();
         zhaoPinTiShiMove_->Start();
     } else {
         ClearZiJinChange();
+        StopYiShengYanLunTimer();
         jiaSuAnimation_->SetActive(false);
         zhaoPinTiShiMove_->Stop();
     }

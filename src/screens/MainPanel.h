@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/MainPanelHooks.h"
+#include "platform/Scheduler.h"
 #include "ui/Button.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
@@ -18,6 +19,8 @@
 namespace jcyl {
 
 class PreZiJinChangeItem;
+class YiSheng;
+struct YiShengYanLunData;
 class AnimationController;
 class MoveLoop;
 class PositionShake;
@@ -58,8 +61,10 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_PROPERTY(jcyl::ui::Text* zhaoPinTiShiText MEMBER zhaoPinTiShiText CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* zhaoPinTiShiGo MEMBER zhaoPinTiShiGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* yaLiTiShiText MEMBER yaLiTiShiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* yaLiTiShiTransform MEMBER yaLiTiShiTransform CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* yaLiTiShiPosition1 MEMBER yaLiTiShiPosition1 CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* yiShengYanLunText MEMBER yiShengYanLunText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* yiShengYanLunTransform MEMBER yiShengYanLunTransform CONSTANT)
     // Fund-change figures.
     Q_PROPERTY(jcyl::ui::Group* changePosition MEMBER changePosition CONSTANT)
     Q_PROPERTY(QList<QObject*> ziJinChangeList READ ZiJinChangeList NOTIFY ziJinChangeListChanged)
@@ -104,10 +109,18 @@ class MainPanel : public QObject, public MainPanelHooks {
     void RefreshYiYuanZhuangTai() override;
     void RefreshDaiKaiFangXiTong() override;
     void RefreshZhaoPinTiShiText(const QString& text) override;
+    // The day's remark pass: moods run out, and now and then a doctor speaks (MainPanelYiShengYanLun.cpp).
+    void YiShengYanLunCheck() override;
+    // The workload bubble names the most overloaded doctor; a watched treatment fails under him.
+    void GongZuoQiangDuDaTiShi() override;
     Q_INVOKABLE void DoTuiChuCunDang() override;
 
     void RefreshTop() override;
     void RefreshJiaSuText();
+    // Shows a doctor's remark for 20 seconds of unfrozen time.
+    void ShowYiShengYanLun(const YiSheng& yiSheng, const YiShengYanLunData& yanLunData);
+    // The workload bubble sits above a visible remark, otherwise at its resting place.
+    void RefreshYaLiTiShiPosition();
     // Enables the buttons whose screens have said how they open.
     void RefreshButtons();
 
@@ -155,9 +168,14 @@ class MainPanel : public QObject, public MainPanelHooks {
     ui::Text* poChanText;
     ui::Text* zhaoPinTiShiText;
     ui::Group* zhaoPinTiShiGo;
+    // The two bubbles of the day: their texts show or hide them; each transform is where the bubble stands
+    // relative to the bubbles' anchor (y up): the remark's centre and height, the workload bubble's bottom
+    // centre, whose resting place is yaLiTiShiPosition1.
     ui::Text* yaLiTiShiText;
+    ui::Group* yaLiTiShiTransform;
     ui::Group* yaLiTiShiPosition1;
     ui::Text* yiShengYanLunText;
+    ui::Group* yiShengYanLunTransform;
     ui::Group* changePosition;
     QList<PreZiJinChangeItem*> ziJinChangeList;
     ui::Button* jiaSuButton;
@@ -194,6 +212,9 @@ class MainPanel : public QObject, public MainPanelHooks {
     // Which feature opens next: 0 research centre, 1 training, 2 teaching, 3 one-click training,
     // 4 expert consultation, 5 extreme mode.
     static int DaiKaiFangIndex();
+    // Hides the remark after its shown time, counting only while time runs.
+    platform::Task YiShengYanLunTimer();
+    void StopYiShengYanLunTimer();
 
     bool isActive_ = false;
     bool isStarted_ = false;
@@ -201,6 +222,7 @@ class MainPanel : public QObject, public MainPanelHooks {
     std::unique_ptr<AnimationController> jiaSuAnimation_;
     std::unique_ptr<MoveLoop> zhaoPinTiShiMove_;
     std::unique_ptr<PositionShake> liBaoShake_;
+    platform::Scheduler::Handle yanLunTimer_ = 0;
 };
 
 }  // namespace jcyl

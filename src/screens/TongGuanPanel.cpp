@@ -13,71 +13,56 @@ namespace jcyl {
 namespace {
 
 constexpr double kFontSize = 32;
-constexpr int kLineCount = 29;
 
-// Each group's lines, by ledger property; a leading "-" shows the counter negated (an expense as a cost),
-// "=" the monthly result. Line 1 (the completion date) comes before them.
+// Each group's lines: the ledger property, its unit, whether it is shown negated (an expense as a cost)
+// and our caption. Line 1 (the completion date) comes before them, the monthly result after the fourth group.
 struct TongJiLine {
     const char* property;
     const char* unit;
     bool negated;
+    const char* caption;
 };
 const std::vector<std::vector<TongJiLine>> kGroups{
-    {{"jieZhenBingRenShu", "人", false}, {"zhiYuBingRenShu", "人", false}},
-    {{"zhiYuShouYi", "元", false},
-     {"lianHeHuiZhenShouYi", "元", false},
-     {"kaiFaZheZiJin", "元", false},
-     {"zhongJiZhuanLiShouYi", "元", false},
-     {"daiKuanCiShu", "次", false}},
-    {{"gongZiFeiYong", "元", true},
-     {"zhaoPinFeiYong", "元", true},
-     {"keYanFeiYong", "元", true},
-     {"kuoJianFeiYong", "元", true},
-     {"weiHuZongFeiYong", "元", true},
-     {"ceLueFeiYong", "元", true},
-     {"houQinFeiYong", "元", true},
-     {"peiYangFeiYong", "元", true},
-     {"jieGuFeiYong", "元", true},
-     {"shiGuPeiChangJin", "元", true},
-     {"yiLaoPeiChangJin", "元", true},
-     {"zhongJiYanFa", "元", true},
-     {"erTongGuanAiJiJin", "元", true}},
-    {{"gongZiZhiChu", "元/月", false}, {"weiHuFeiYong", "元/月", false}, {"shouYiZhiShu", "元/月", false}},
-    {{"zhuYuanYiShi", "人", false},
-     {"zhuZhiYiShi", "人", false},
-     {"fuZhuRenYiShi", "人", false},
-     {"zhuRenYiShi", "人", false}},
+    {{"jieZhenBingRenShu", "人", false, "接诊人数"}, {"zhiYuBingRenShu", "人", false, "治愈人数"}},
+    {{"zhiYuShouYi", "元", false, "治疗收益"},
+     {"lianHeHuiZhenShouYi", "元", false, "会诊收益"},
+     {"kaiFaZheZiJin", "元", false, "开发者资金"},
+     {"zhongJiZhuanLiShouYi", "元", false, "专利收益"},
+     {"daiKuanCiShu", "次", false, "贷款次数"}},
+    {{"gongZiFeiYong", "元", true, "工资支出"},
+     {"zhaoPinFeiYong", "元", true, "招聘费用"},
+     {"keYanFeiYong", "元", true, "科研费用"},
+     {"kuoJianFeiYong", "元", true, "扩建费用"},
+     {"weiHuZongFeiYong", "元", true, "维护费用"},
+     {"ceLueFeiYong", "元", true, "策略费用"},
+     {"houQinFeiYong", "元", true, "后勤费用"},
+     {"peiYangFeiYong", "元", true, "培养费用"},
+     {"jieGuFeiYong", "元", true, "解雇费用"},
+     {"shiGuPeiChangJin", "元", true, "事故赔偿"},
+     {"yiLaoPeiChangJin", "元", true, "医闹赔偿"},
+     {"zhongJiYanFa", "元", true, "重疾研发"},
+     {"erTongGuanAiJiJin", "元", true, "关爱儿童"}},
+    {{"gongZiZhiChu", "元/月", false, "月工资"},
+     {"weiHuFeiYong", "元/月", false, "月维护费"},
+     {"shouYiZhiShu", "元/月", false, "收益指数"}},
+    {{"zhuYuanYiShi", "人", false, "住院医师"},
+     {"zhuZhiYiShi", "人", false, "主治医师"},
+     {"fuZhuRenYiShi", "人", false, "副主任医师"},
+     {"zhuRenYiShi", "人", false, "主任医师"}},
 };
-
-// The groups' lines joined as the game joins them: "\r\n" between lines, an empty line between groups.
-QString JoinGroups(const QList<QStringList>& groups) {
-    QStringList lines;
-    for (const QStringList& group : groups) {
-        if (!lines.isEmpty()) lines << QString();
-        lines << group;
-    }
-    return lines.join(GameDatas::lineChar);
-}
 
 }  // namespace
 
 TongGuanPanel::TongGuanPanel(QObject* parent)
     : BasePanel(parent),
       titleText(new ui::Text(this)),
-      tongJiValueText(new ui::Text(this)),
-      tongJiCaptionText(new ui::Text(this)),
+      tongJiValueText(new ui::CaptionedText(this)),
       dongJieFlg(new ui::Text(this)),
       tuiChuCunDangButton(new ui::Button(this)) {
     titleText->setFontSize(52);
     titleText->setColor(QColor(0xf6, 0xdc, 0x9c));
     tongJiValueText->setFontSize(kFontSize);
-    tongJiValueText->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    tongJiCaptionText->setFontSize(kFontSize);
-    tongJiCaptionText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    tongJiCaptionText->setColor(QColor(0xca, 0x8f, 0x43));
-    const QStringList& c = Captions();
-    tongJiCaptionText->setText(
-        JoinGroups({c.mid(0, 3), c.mid(3, 5), c.mid(8, 13), c.mid(21, 4), c.mid(25, 4)}));
+    tongJiValueText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     dongJieFlg->setText(QStringLiteral("数据已冻结"));
     dongJieFlg->setFontSize(36);
     dongJieFlg->setColor(QColor(0xff, 0x5a, 0x4e));
@@ -87,41 +72,27 @@ TongGuanPanel::TongGuanPanel(QObject* parent)
 
 TongGuanPanel::~TongGuanPanel() = default;
 
-const QStringList& TongGuanPanel::Captions() {
-    static const QStringList captions{
-        QStringLiteral("达成三级特等"), QStringLiteral("接诊人数"), QStringLiteral("治愈人数"),
-        QStringLiteral("治疗收益"),     QStringLiteral("会诊收益"), QStringLiteral("开发者资金"),
-        QStringLiteral("专利收益"),     QStringLiteral("贷款次数"), QStringLiteral("工资支出"),
-        QStringLiteral("招聘费用"),     QStringLiteral("科研费用"), QStringLiteral("扩建费用"),
-        QStringLiteral("维护费用"),     QStringLiteral("策略费用"), QStringLiteral("后勤费用"),
-        QStringLiteral("培养费用"),     QStringLiteral("解雇费用"), QStringLiteral("事故赔偿"),
-        QStringLiteral("医闹赔偿"),     QStringLiteral("重疾研发"), QStringLiteral("关爱儿童"),
-        QStringLiteral("月工资"),       QStringLiteral("月维护费"), QStringLiteral("收益指数"),
-        QStringLiteral("利润指数"),     QStringLiteral("住院医师"), QStringLiteral("主治医师"),
-        QStringLiteral("副主任医师"),   QStringLiteral("主任医师")};
-    Q_ASSERT(captions.size() == kLineCount);
-    return captions;
-}
-
-QString TongGuanPanel::GetTongJiValueText() {
+QList<ui::CaptionedText::Line> TongGuanPanel::GetTongJiLines() {
     static const TongGuanTongJi kKong;
     const TongGuanTongJi& ledger = GameDatas::tongGuanTongJi ? *GameDatas::tongGuanTongJi : kKong;
-    QList<QStringList> groups;
-    for (const auto& group : kGroups) {
-        QStringList lines;
-        for (const TongJiLine& line : group) {
+    QList<ui::CaptionedText::Line> lines{{QStringLiteral("达成三级特等"),
+                                          GameDatas::GetYiYuanShiJianXian(GameDatas::kOpenCunDang).value(9)}};
+    for (std::size_t g = 0; g < kGroups.size(); ++g) {
+        if (g > 0) lines.append({QString(), QString()});
+        for (const TongJiLine& line : kGroups[g]) {
             const std::int64_t value = ledger.GetValue(QLatin1String(line.property));
-            lines << CommonDefine::NumberToString(line.negated ? -value : value) +
-                         QString::fromUtf8(line.unit);
+            lines.append({QString::fromUtf8(line.caption),
+                          CommonDefine::NumberToString(line.negated ? -value : value) + QString::fromUtf8(line.unit)});
         }
-        groups << lines;
+        // The monthly result closes the group of the monthly figures.
+        if (g == 3) {
+            const std::int64_t liRun = ledger.GetValue(QStringLiteral("shouYiZhiShu")) -
+                                       ledger.GetValue(QStringLiteral("gongZiZhiChu")) -
+                                       ledger.GetValue(QStringLiteral("weiHuFeiYong"));
+            lines.append({QStringLiteral("利润指数"), CommonDefine::NumberToString(liRun) + QStringLiteral("元/月")});
+        }
     }
-    groups[0].prepend(GameDatas::GetYiYuanShiJianXian(GameDatas::kOpenCunDang).value(9));
-    const std::int64_t liRun = ledger.GetValue(QStringLiteral("shouYiZhiShu")) -
-                               ledger.GetValue(QStringLiteral("gongZiZhiChu")) -
-                               ledger.GetValue(QStringLiteral("weiHuFeiYong"));
-    groups[3] << CommonDefine::NumberToString(liRun) + QStringLiteral("元/月");
-    return JoinGroups(groups);
+    return lines;
 }
 
 void TongGuanPanel::ShowPanel() {
@@ -132,7 +103,7 @@ void TongGuanPanel::ShowPanel() {
         GameDatas::tongGuanTongJi->SaveTongGuanData();
     }
     BasePanel::ShowPanel();
-    tongJiValueText->setText(GetTongJiValueText());
+    tongJiValueText->SetLines(GetTongJiLines());
     dongJieFlg->setVisible(isTongGuan);
     if (isTongGuan)
         titleText->setText(QStringLiteral("恭喜通关"));

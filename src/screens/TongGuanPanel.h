@@ -9,6 +9,7 @@
 
 #include "core/BasePanel.h"
 #include "ui/Button.h"
+#include "ui/CaptionedText.h"
 #include "ui/Text.h"
 
 namespace jcyl {
@@ -19,9 +20,9 @@ class TongGuanPanel : public jcyl::BasePanel {
     QML_UNCREATABLE("made by the game")
     Q_CLASSINFO("OnTuiChuCunDangButtonClick", "tuiChuCunDangButton")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* tongJiValueText MEMBER tongJiValueText CONSTANT)
-    // Our captions, one beside each line of the values (empty between the groups).
-    Q_PROPERTY(jcyl::ui::Text* tongJiCaptionText MEMBER tongJiCaptionText CONSTANT)
+    // The lines as the game writes them, each beside our caption (the empty lines between the groups have
+    // none).
+    Q_PROPERTY(jcyl::ui::CaptionedText* tongJiValueText MEMBER tongJiValueText CONSTANT)
     // The frozen mark of the top grade.
     Q_PROPERTY(jcyl::ui::Text* dongJieFlg MEMBER dongJieFlg CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* tuiChuCunDangButton MEMBER tuiChuCunDangButton CONSTANT)
@@ -37,13 +38,11 @@ class TongGuanPanel : public jcyl::BasePanel {
     // "返回存档": closes the screen and leaves the hospital for the save slots.
     Q_INVOKABLE void OnTuiChuCunDangButtonClick();
 
-    // The 29 lines in five groups, as the value text shows them.
-    static QString GetTongJiValueText();
-    static const QStringList& Captions();
+    // The 29 lines in five groups with an empty line between groups, each with its caption.
+    static QList<ui::CaptionedText::Line> GetTongJiLines();
 
     ui::Text* titleText;
-    ui::Text* tongJiValueText;
-    ui::Text* tongJiCaptionText;
+    ui::CaptionedText* tongJiValueText;
     ui::Text* dongJieFlg;
     ui::Button* tuiChuCunDangButton;
 };

@@ -17,8 +17,8 @@ const QString kGao = QStringLiteral("<color=#00ff00>(高)</color>");
 PreMianShiRenYuanItem::PreMianShiRenYuanItem(MianShiPanel* mianShiPanel, QObject* parent)
     : QObject(parent),
       renYuanNameText(new ui::Text(this)),
-      leftValueText(new ui::Text(this)),
-      rightValueText(new ui::Text(this)),
+      leftValueText(new ui::CaptionedText(this)),
+      rightValueText(new ui::CaptionedText(this)),
       mianShiPanel_(mianShiPanel) {
     renYuanNameText->setFontSize(42);
     leftValueText->setFontSize(34);
@@ -48,16 +48,22 @@ void PreMianShiRenYuanItem::SetYiShengData(const std::shared_ptr<YiSheng>& y) {
 
     renYuanNameText->setText(y->renYuanName + QStringLiteral("-") + QString::number(y->renYuanAge) +
                              QStringLiteral("岁"));
-    leftValueText->setText(
-        CommonDefine::GetEnumDescription(y->linChuangZhiCheng) +
-        gao(youYiSheng ? keShi->GetMaxLinChuangZhiChengYiSheng() : nullptr, &YiSheng::linChuangZhiCheng) +
-        QStringLiteral("\r\n") + CommonDefine::GetEnumDescription(y->jiaoXueZhiCheng) +
-        gao(youYiSheng ? keShi->GetMaxJiaoXueZhiChengYiSheng() : nullptr, &YiSheng::jiaoXueZhiCheng) +
-        QStringLiteral("\r\n") + CommonDefine::NumberToString(y->GetYiShengXinZi()) +
-        QStringLiteral("元/月"));
-    rightValueText->setText(CommonDefine::GetEnumDescription(y->xueLi) +
-                            gao(youYiSheng ? keShi->GetMaxXueLiYiSheng() : nullptr, &YiSheng::xueLi) +
-                            QStringLiteral("\r\n") + CommonDefine::GetEnumDescription(y->ekeShi));
+    leftValueText->SetLines({
+        {QStringLiteral("临床职称"), CommonDefine::GetEnumDescription(y->linChuangZhiCheng) +
+                                         gao(youYiSheng ? keShi->GetMaxLinChuangZhiChengYiSheng() : nullptr,
+                                             &YiSheng::linChuangZhiCheng)},
+        {QStringLiteral("教学职称"),
+         CommonDefine::GetEnumDescription(y->jiaoXueZhiCheng) +
+             gao(youYiSheng ? keShi->GetMaxJiaoXueZhiChengYiSheng() : nullptr, &YiSheng::jiaoXueZhiCheng)},
+        {QStringLiteral("月薪"),
+         CommonDefine::NumberToString(y->GetYiShengXinZi()) + QStringLiteral("元/月")},
+    });
+    rightValueText->SetLines({
+        {QStringLiteral("学历"),
+         CommonDefine::GetEnumDescription(y->xueLi) +
+             gao(youYiSheng ? keShi->GetMaxXueLiYiSheng() : nullptr, &YiSheng::xueLi)},
+        {QStringLiteral("科室"), CommonDefine::GetEnumDescription(y->ekeShi)},
+    });
 }
 
 void PreMianShiRenYuanItem::OnItemClick() {

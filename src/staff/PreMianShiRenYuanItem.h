@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+#include "ui/CaptionedText.h"
 #include "ui/Text.h"
 
 namespace jcyl {
@@ -18,8 +19,8 @@ class PreMianShiRenYuanItem : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* renYuanNameText MEMBER renYuanNameText CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* leftValueText MEMBER leftValueText CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* rightValueText MEMBER rightValueText CONSTANT)
+    Q_PROPERTY(jcyl::ui::CaptionedText* leftValueText MEMBER leftValueText CONSTANT)
+    Q_PROPERTY(jcyl::ui::CaptionedText* rightValueText MEMBER rightValueText CONSTANT)
     Q_PROPERTY(int ysId READ YsId CONSTANT)
 
   public:
@@ -32,8 +33,9 @@ class PreMianShiRenYuanItem : public QObject {
     int YsId() const;
 
     ui::Text* renYuanNameText;
-    ui::Text* leftValueText;
-    ui::Text* rightValueText;
+    // Each value with its caption.
+    ui::CaptionedText* leftValueText;
+    ui::CaptionedText* rightValueText;
     std::shared_ptr<YiSheng> yiSheng;
 
   private:

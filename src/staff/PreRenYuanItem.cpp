@@ -16,8 +16,8 @@ PreRenYuanItem::PreRenYuanItem(RenYuanPanel* renYuanPanel, QObject* parent)
     : QObject(parent),
       renYuanBkGo(new ui::Group(this)),
       renYuanNameText(new ui::Text(this)),
-      leftValueText(new ui::Text(this)),
-      rightValueText(new ui::Text(this)),
+      leftValueText(new ui::CaptionedText(this)),
+      rightValueText(new ui::CaptionedText(this)),
       beiKaoFlgGo(new ui::Group(this)),
       daiDingFlgGo(new ui::Group(this)),
       peiYangFlgGo(new ui::Group(this)),
@@ -55,13 +55,15 @@ void PreRenYuanItem::SetYiShengData(const std::shared_ptr<YiSheng>& y) {
     y->RefreshZhiYuLvs();
     RefreshYiShengName();
 
-    const QString& line = GameDatas::lineChar;
-    leftValueText->setText(CommonDefine::GetEnumDescription(y->linChuangZhiCheng) + line +
-                           CommonDefine::GetEnumDescription(y->xueLi) + line +
-                           CommonDefine::GetEnumDescription(y->jiaoXueZhiCheng) + line +
-                           CommonDefine::NumberToString(y->GetYiShengXinZi()) + QStringLiteral("元/月") +
-                           line + QString::number(y->peiYangCiShu) + QStringLiteral("/") +
-                           QString::number(GameDatas::maxPeiYangCiShu) + QStringLiteral("次"));
+    leftValueText->SetLines({
+        {QStringLiteral("临床职称"), CommonDefine::GetEnumDescription(y->linChuangZhiCheng)},
+        {QStringLiteral("学历"), CommonDefine::GetEnumDescription(y->xueLi)},
+        {QStringLiteral("教学职称"), CommonDefine::GetEnumDescription(y->jiaoXueZhiCheng)},
+        {QStringLiteral("月薪"),
+         CommonDefine::NumberToString(y->GetYiShengXinZi()) + QStringLiteral("元/月")},
+        {QStringLiteral("培养次数"), QString::number(y->peiYangCiShu) + QStringLiteral("/") +
+                                         QString::number(GameDatas::maxPeiYangCiShu) + QStringLiteral("次")},
+    });
 
     const bool isZhuRen = y->linChuangZhiCheng == enLinChuangZhiCheng::ZhuRenYiShi;
     const XueLiLinChuangData* kaoShi = y->GetXueLiLinChuangData();
@@ -77,10 +79,13 @@ void PreRenYuanItem::SetYiShengData(const std::shared_ptr<YiSheng>& y) {
         isZhuRen || !kaoShi
             ? QStringLiteral("-")
             : QString::number(RoundToInt64(kaoShi->GetShengJiGaiLv(*y, true) * 100)) + QStringLiteral("%");
-    rightValueText->setText(CommonDefine::GetEnumDescription(y->ekeShi) + line +
-                            QString::number(y->GetGongZuoNianXian()) + QStringLiteral("年") + line +
-                            QString::number(y->GetZhiWuNianXian()) + QStringLiteral("/") + nianXian + line +
-                            qiangDu + line + kaoShiZhiShu);
+    rightValueText->SetLines({
+        {QStringLiteral("科室"), CommonDefine::GetEnumDescription(y->ekeShi)},
+        {QStringLiteral("工龄"), QString::number(y->GetGongZuoNianXian()) + QStringLiteral("年")},
+        {QStringLiteral("任职年限"), QString::number(y->GetZhiWuNianXian()) + QStringLiteral("/") + nianXian},
+        {QStringLiteral("工作强度"), qiangDu},
+        {QStringLiteral("考试指数"), kaoShiZhiShu},
+    });
 
     beiKaoFlgGo->setVisible(false);
     daiDingFlgGo->setVisible(false);

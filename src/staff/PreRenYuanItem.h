@@ -7,6 +7,7 @@
 #include <QObject>
 #include <memory>
 
+#include "ui/CaptionedText.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -22,8 +23,8 @@ class PreRenYuanItem : public QObject {
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Group* renYuanBkGo MEMBER renYuanBkGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* renYuanNameText MEMBER renYuanNameText CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* leftValueText MEMBER leftValueText CONSTANT)
-    Q_PROPERTY(jcyl::ui::Text* rightValueText MEMBER rightValueText CONSTANT)
+    Q_PROPERTY(jcyl::ui::CaptionedText* leftValueText MEMBER leftValueText CONSTANT)
+    Q_PROPERTY(jcyl::ui::CaptionedText* rightValueText MEMBER rightValueText CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* beiKaoFlgGo MEMBER beiKaoFlgGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* daiDingFlgGo MEMBER daiDingFlgGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* peiYangFlgGo MEMBER peiYangFlgGo CONSTANT)
@@ -54,8 +55,9 @@ class PreRenYuanItem : public QObject {
     std::shared_ptr<YiSheng> yiSheng;
     ui::Group* renYuanBkGo;
     ui::Text* renYuanNameText;
-    ui::Text* leftValueText;
-    ui::Text* rightValueText;
+    // Each value with its caption.
+    ui::CaptionedText* leftValueText;
+    ui::CaptionedText* rightValueText;
     ui::Group* beiKaoFlgGo;
     ui::Group* daiDingFlgGo;
     ui::Group* peiYangFlgGo;

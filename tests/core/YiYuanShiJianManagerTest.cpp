@@ -151,6 +151,7 @@ TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
                                                      "calendar ZhuanLiHuoLi",
                                                      "calendar KaiFaZheZiJin",
                                                      "check MianShi",
+                                                     "randomShiJian",
                                                      "refreshZhaoPinXinXi",
                                                      "daiChuLiShiJian ZhiFuGongZi",
                                                      "daiChuLiShiJian ZhiYuLvDiYiNao",

@@ -24,13 +24,6 @@ bool WriteFixture(const char* file, const QString& dir) {
     return fixture.exitCode == 0;
 }
 
-// Opens the first slot through the save slot screen.
-void OpenSlot(CliSession& cli) {
-    cli.Do(QStringLiteral("start"));
-    cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
-    cli.Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
-}
-
 // Advances until the day count reaches `target`; every question on the way goes to `answer`, which
 // presses a button, and the statistics screen to `onTongJi`, which closes it.
 template <typename Answer, typename OnTongJi>
@@ -56,8 +49,8 @@ QJsonObject ById(const QJsonArray& list, const char* idName, const QVariant& id)
 TEST(NianDuScenarioTest, AHospitalMeetingEveryConditionReachesTheTopGradeAndItsRecordIsFrozen) {
     QTemporaryDir dir;
     ASSERT_TRUE(WriteFixture("sanjijiadeng.json", dir.path()));
-    CliSession cli(dir.path(), kToday, 5);
-    OpenSlot(cli);
+    CliSession cli({"--data", dir.path(), "--today", kToday, "--seed", "5"});
+    cli.OpenSlot();
     EXPECT_FALSE(cli.Do(QStringLiteral("key TongGuanKey"))[QStringLiteral("has")].toBool());
     EXPECT_EQ(cli.State()[QStringLiteral("yueLiRunDaBiaoCiShu")].toInt(), 4);
 
@@ -102,8 +95,8 @@ TEST(NianDuScenarioTest, AHospitalMeetingEveryConditionReachesTheTopGradeAndItsR
 TEST(NianDuScenarioTest, ASmallHospitalsYearOfExamsScrappingReportsAndARefusedBonus) {
     QTemporaryDir dir;
     ASSERT_TRUE(WriteFixture("exam-year.json", dir.path()));
-    CliSession cli(dir.path(), kToday, 7);
-    OpenSlot(cli);
+    CliSession cli({"--data", dir.path(), "--today", kToday, "--seed", "7"});
+    cli.OpenSlot();
     const int start = cli.State()[QStringLiteral("yiYuanCunHuoDay")].toInt();
     constexpr int kDoctor = 1036;
 

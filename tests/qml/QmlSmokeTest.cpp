@@ -46,6 +46,8 @@ const View kViews[] = {
     {"GameButton.qml",
      "GameButton { width: 780; height: 116; wide: true; enabled: false; label: \"1、甲\" }"},
     {"GameText.qml", "GameText { element: GameManager.selectPanel.panelText }"},
+    {"GameScrollView.qml", "GameScrollView { view: GameManager.selectPanel.scrollRectTransform }"},
+    {"CaptionedValues.qml", "CaptionedValues { element: smoke.gallery.sampleCaptionedText; valueX: 170 }"},
     {"PreCunDangItemView.qml",
      "PreCunDangItemView { item: GameManager.screens.cunDangPanel.cunDangItemList[0] }"},
     {"MainIconButton.qml",
@@ -127,9 +129,12 @@ int main(int argc, char** argv) {
         } else {
             QQmlComponent component(view.engine());
             component.setData(
-                "import QtQuick\nimport Jcyl\nItem { anchors.fill: parent\n" + SourceOf(file) + "\n}\n",
+                "import QtQuick\nimport Jcyl\nItem { id: smoke; required property Gallery gallery\n"
+                "anchors.fill: parent\n" +
+                    SourceOf(file) + "\n}\n",
                 QUrl(QStringLiteral("qrc:/Jcyl/Smoke") + file));
-            wrapper.reset(component.create());
+            wrapper.reset(component.createWithInitialProperties(
+                {{QStringLiteral("gallery"), QVariant::fromValue(&gallery)}}));
             auto* item = qobject_cast<QQuickItem*>(wrapper.get());
             if (!item) {
                 problems.append(file + QStringLiteral(" did not load: ") + component.errorString());

@@ -55,7 +55,11 @@ TEST_F(TongGuanPanelTest, BeforeCompletionItShowsTheGradeAndRunningTimeAndTakesT
     EXPECT_FALSE(panel->dongJieFlg->visible());
     const QStringList lines = Lines();
     ASSERT_EQ(lines.size(), 33);  // 29 lines and the four empty ones between the groups
-    EXPECT_EQ(lines.size(), panel->tongJiCaptionText->text().split(QStringLiteral("\r\n")).size());
+    ASSERT_EQ(panel->tongJiValueText->lines().size(), 33);
+    EXPECT_EQ(panel->tongJiValueText->lines()[0]->caption(), QStringLiteral("达成三级特等"));
+    EXPECT_EQ(panel->tongJiValueText->lines()[27]->caption(), QStringLiteral("利润指数"));
+    EXPECT_EQ(panel->tongJiValueText->lines()[27]->text(), lines[27]);
+    EXPECT_EQ(panel->tongJiValueText->lines()[28]->caption(), QString());
     EXPECT_EQ(lines[0], QStringLiteral("未达成"));
     EXPECT_EQ(lines[1], QStringLiteral("0人"));
     EXPECT_EQ(lines[3], QString());

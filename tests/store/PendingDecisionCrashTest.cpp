@@ -16,12 +16,6 @@ using testing::CliSession;
 
 const QString kToday = QStringLiteral("2027-03-01");
 
-void OpenSlot(CliSession& cli) {
-    cli.Do(QStringLiteral("start"));
-    cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
-    cli.Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
-}
-
 struct Case {
     const char* fixture;  // the day before the question, and what it is about
     const char* pending;  // the pending decision while it is open
@@ -53,8 +47,8 @@ TEST(PendingDecisionCrashTest, AQuestionOpenAtAKillIsAskedAgainAndOneAnswerSettl
 
         QString question;
         {
-            CliSession cli(data, kToday, 1);
-            OpenSlot(cli);
+            CliSession cli({"--data", data, "--today", kToday, "--seed", "1"});
+            cli.OpenSlot();
             cli.Do(QStringLiteral("days 1"));
             question = cli.DialogText();
             ASSERT_FALSE(question.isEmpty());
@@ -62,14 +56,14 @@ TEST(PendingDecisionCrashTest, AQuestionOpenAtAKillIsAskedAgainAndOneAnswerSettl
             cli.Kill();
         }
         {
-            CliSession cli(data, kToday, 2);
-            OpenSlot(cli);
+            CliSession cli({"--data", data, "--today", kToday, "--seed", "2"});
+            cli.OpenSlot();
             EXPECT_EQ(cli.DialogText(), question);
             cli.Do(QStringLiteral("press %1").arg(c.answer));
             cli.Kill();
         }
-        CliSession cli(data, kToday, 3);
-        OpenSlot(cli);
+        CliSession cli({"--data", data, "--today", kToday, "--seed", "3"});
+        cli.OpenSlot();
         EXPECT_FALSE(cli.Do(QStringLiteral("dialog"))[QStringLiteral("open")].toBool());
         const QJsonObject state = cli.State();
         EXPECT_EQ(state[QStringLiteral("daiChuLiShiJian")].toString(), QStringLiteral("NULL"));

@@ -6,36 +6,43 @@
 
 namespace jcyl::testing {
 
-CliSession::CliSession(const QString& dataDir, const QString& today, int seed) {
-    p_.start(QStringLiteral(JCYL_CLI_PATH),
-             {"--data", dataDir, "--today", today, "--seed", QString::number(seed)});
+CliSession::CliSession(const QStringList& args) {
+    p_.start(QStringLiteral(JCYL_CLI_PATH), args);
     EXPECT_TRUE(p_.waitForStarted());
 }
 
 CliSession::~CliSession() {
+    if (p_.state() == QProcess::NotRunning) return;
     p_.closeWriteChannel();
     p_.waitForFinished(10000);
 }
 
-QJsonObject CliSession::Do(const QString& command, bool mayFail) {
+QJsonObject CliSession::Do(const QString& command) {
     p_.write((command + QStringLiteral("\n")).toUtf8());
-    while (!p_.canReadLine())
+    while (!p_.canReadLine()) {
         if (!p_.waitForReadyRead(30000)) {
             ADD_FAILURE() << "no answer to " << command.toStdString();
             return {};
         }
-    QJsonObject answer = QJsonDocument::fromJson(p_.readLine()).object();
-    if (!mayFail) {
-        EXPECT_NE(answer.value(QStringLiteral("ok")), QJsonValue(false))
-            << command.toStdString() << ": "
-            << answer.value(QStringLiteral("error")).toString().toStdString();
     }
+    const QJsonObject answer = QJsonDocument::fromJson(p_.readLine()).object();
+    EXPECT_NE(answer.value(QStringLiteral("ok")), QJsonValue(false))
+        << command.toStdString() << ": " << answer.value(QStringLiteral("error")).toString().toStdString();
     return answer;
 }
 
-void CliSession::Kill() {
-    p_.kill();
-    p_.waitForFinished(10000);
+QJsonValue CliSession::Get(const QString& path) {
+    return Do(QStringLiteral("get ") + path).value(QStringLiteral("value"));
+}
+
+QJsonObject CliSession::State() {
+    return Do(QStringLiteral("state"));
+}
+
+QString CliSession::DialogText() {
+    const QJsonObject dialog = Do(QStringLiteral("dialog"));
+    return dialog.value(QStringLiteral("open")).toBool() ? dialog.value(QStringLiteral("text")).toString()
+                                                         : QString();
 }
 
 QStringList CliSession::DialogButtons() {
@@ -43,6 +50,23 @@ QStringList CliSession::DialogButtons() {
     for (const QJsonValue& b : Do(QStringLiteral("dialog")).value(QStringLiteral("buttons")).toArray())
         labels << b.toString();
     return labels;
+}
+
+void CliSession::OpenSlot(int slot) {
+    Do(QStringLiteral("start"));
+    Do(QStringLiteral("call PreCunDangItem[%1].OnCunDangClick").arg(slot));
+    Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
+}
+
+void CliSession::Kill() {
+    p_.kill();
+    p_.waitForFinished(10000);
+}
+
+void CliSession::Quit() {
+    Do(QStringLiteral("quit"));
+    p_.closeWriteChannel();
+    EXPECT_TRUE(p_.waitForFinished(10000));
 }
 
 }  // namespace jcyl::testing

@@ -1,6 +1,6 @@
 #pragma once
-// One running jcyl-cli, asked one command at a time, for scenarios whose next command depends on the
-// last answer (a day that stops for a question, a dialog to read before pressing).
+// One running jcyl-cli asked one command at a time, as a player's script would: each command's answer is
+// read before the next is written, so a scenario can decide what to do from what it sees.
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -12,21 +12,24 @@ namespace jcyl::testing {
 
 class CliSession {
   public:
-    // jcyl-cli --data dataDir --today today --seed seed.
-    CliSession(const QString& dataDir, const QString& today, int seed);
+    // jcyl-cli with these options (--data DIR, --today, --seed …).
+    explicit CliSession(const QStringList& args);
     ~CliSession();
     CliSession(const CliSession&) = delete;
     CliSession& operator=(const CliSession&) = delete;
 
-    // The answer to one command; an answer with "ok": false fails the test unless `mayFail`.
-    QJsonObject Do(const QString& command, bool mayFail = false);
-    QJsonValue Get(const QString& path) {
-        return Do(QStringLiteral("get ") + path).value(QStringLiteral("value"));
-    }
-    QJsonObject State() { return Do(QStringLiteral("state")); }
-    // The open dialog's text and its labels.
-    QString DialogText() { return Do(QStringLiteral("dialog")).value(QStringLiteral("text")).toString(); }
+    // The answer to one command; a refusal ({"ok":false}) fails the test.
+    QJsonObject Do(const QString& command);
+    QJsonValue Get(const QString& path);
+    QJsonObject State();
+    // The open decision dialog's text; empty when none is open.
+    QString DialogText();
+    // The open decision dialog's labels, in button order.
     QStringList DialogButtons();
+    // The save slot screen, then the hospital of slot `slot`, as a player opens it.
+    void OpenSlot(int slot = 0);
+    // Leaves as `quit` does and waits for the program to end.
+    void Quit();
     // Ends the program at once, as a phone ends an app: nothing is quit or flushed.
     void Kill();
 

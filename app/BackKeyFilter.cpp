@@ -1,0 +1,30 @@
+#include "BackKeyFilter.h"
+
+#include <QKeyEvent>
+
+#include "core/BasePanel.h"
+#include "core/GameManager.h"
+#include "screens/MainPanel.h"
+
+namespace jcyl::qml {
+
+bool BackKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+            if (!BasePanel::OpenPanels().empty()) {
+                BasePanel::OpenPanels().back()->OnBackButtonClick();
+                return true;
+            }
+            // On the running hospital it opens the record screen, whose "返回存档" leaves for the slots.
+            MainPanel* main = GameManager::gameManagerInsta->mainPanelView;
+            if (main && main->IsActive() && main->showTongGuanPanel) {
+                main->showTongGuanPanel();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace jcyl::qml

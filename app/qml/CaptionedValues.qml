@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Jcyl
+
+// A captioned text of a screen: every value beside its own caption, one line every lineStep. Caption and
+// value come as one line element, so they cannot part. Like GameText, it draws nothing once its element
+// has gone with the row that held it.
+Column {
+    id: root
+
+    required property UiCaptionedText element
+    // Where the values start, from the captions' left edge.
+    property real valueX: 0
+    property real lineStep: 46
+
+    visible: element?.visible ?? false
+
+    Repeater {
+        // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each line.
+        model: root.element?.lines ?? [] // qmllint disable type
+        Item {
+            id: line
+            required property UiCaptionedLine modelData
+            width: root.valueX + value.width
+            height: root.lineStep
+
+            Text {
+                text: line.modelData?.caption ?? ""
+                textFormat: Text.PlainText
+                color: "#ca8f43"
+                font.pixelSize: line.modelData?.fontSize ?? 1
+                lineHeightMode: Text.FixedHeight
+                lineHeight: root.lineStep
+                style: Text.Outline
+                styleColor: "#66000000"
+            }
+            GameText {
+                id: value
+                element: line.modelData
+                x: root.valueX
+                verticalAlignment: Text.AlignTop
+                lineHeightMode: Text.FixedHeight
+                lineHeight: root.lineStep
+            }
+        }
+    }
+}
