@@ -75,21 +75,23 @@ TongGuanPanel::~TongGuanPanel() = default;
 QList<ui::CaptionedText::Line> TongGuanPanel::GetTongJiLines() {
     static const TongGuanTongJi kKong;
     const TongGuanTongJi& ledger = GameDatas::tongGuanTongJi ? *GameDatas::tongGuanTongJi : kKong;
-    QList<ui::CaptionedText::Line> lines{{QStringLiteral("达成三级特等"),
-                                          GameDatas::GetYiYuanShiJianXian(GameDatas::kOpenCunDang).value(9)}};
+    QList<ui::CaptionedText::Line> lines{
+        {QStringLiteral("达成三级特等"), GameDatas::GetYiYuanShiJianXian(GameDatas::kOpenCunDang).value(9)}};
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
         if (g > 0) lines.append({QString(), QString()});
         for (const TongJiLine& line : kGroups[g]) {
             const std::int64_t value = ledger.GetValue(QLatin1String(line.property));
-            lines.append({QString::fromUtf8(line.caption),
-                          CommonDefine::NumberToString(line.negated ? -value : value) + QString::fromUtf8(line.unit)});
+            lines.append(
+                {QString::fromUtf8(line.caption),
+                 CommonDefine::NumberToString(line.negated ? -value : value) + QString::fromUtf8(line.unit)});
         }
         // The monthly result closes the group of the monthly figures.
         if (g == 3) {
             const std::int64_t liRun = ledger.GetValue(QStringLiteral("shouYiZhiShu")) -
                                        ledger.GetValue(QStringLiteral("gongZiZhiChu")) -
                                        ledger.GetValue(QStringLiteral("weiHuFeiYong"));
-            lines.append({QStringLiteral("利润指数"), CommonDefine::NumberToString(liRun) + QStringLiteral("元/月")});
+            lines.append(
+                {QStringLiteral("利润指数"), CommonDefine::NumberToString(liRun) + QStringLiteral("元/月")});
         }
     }
     return lines;

@@ -15,7 +15,8 @@ namespace {
 // One running jcyl-cli, asked one command at a time.
 class Cli : public testing::CliSession {
   public:
-    explicit Cli(const QString& dataDir) : CliSession({"--data", dataDir, "--today", "2027-03-01", "--seed", "11"}) {}
+    explicit Cli(const QString& dataDir)
+        : CliSession({"--data", dataDir, "--today", "2027-03-01", "--seed", "11"}) {}
     // Days pass; the month's questions are answered as a careful director would: pay, approve.
     void Days(int n) {
         const int target = State()[QStringLiteral("yiYuanCunHuoDay")].toInt() + n;
