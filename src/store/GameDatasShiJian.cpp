@@ -109,6 +109,15 @@ int GameDatas::GetYueLiRunDaBiaoCiShu() {
     return saveKeys ? ReadValue(saveKeys->YueLiRunDaBiaoCiShuKey(), 0) : 0;
 }
 
+void GameDatas::SaveYueLiRunDaBiaoCiShu(int ciShu) {
+    if (!saveKeys) return;
+    if (ciShu == 0)
+        Remove(saveKeys->YueLiRunDaBiaoCiShuKey());
+    else
+        PutInt(saveKeys->YueLiRunDaBiaoCiShuKey(), ciShu);
+    Commit();
+}
+
 void GameDatas::ClearYueLieRunDaBiaoCiShu() {
     if (!saveKeys) return;
     Remove(saveKeys->YueLiRunDaBiaoCiShuKey());

@@ -127,6 +127,7 @@ void CheckAccessorKeys() {
     if (!cundang::HasDamage()) (void)G::GetDiYiCiJiuZhuXiaoNvHaierBaBaDateTime();
     if (!cundang::HasDamage()) (void)G::ReadPiZhunJiaXinCiShu();
     if (!cundang::HasDamage()) (void)G::GetYueLiRunDaBiaoCiShu();
+    if (!cundang::HasDamage()) (void)G::ReadTongJiLiShi();
     // The black-market selection draws a new one when it is missing, so only a stored one is read.
     if (!cundang::HasDamage() && cundang::Has(k.HeiShiSheBeiKey())) (void)G::ReadHeiShiLieBiao();
 }

@@ -49,7 +49,8 @@ QJsonObject Stored(QJsonObject state) {
 
 TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
     QTemporaryDir dir;
-    QString script = QString::fromUtf8(kFound);
+    // With speed-up on, no statistics screen stops the days on the 15th.
+    QString script = QString::fromUtf8(kFound) + QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
     // Every question of the year is answered with its first button.
     for (int i = 0; i < 60; ++i)
         script += QStringLiteral("days 365\npress 0\n");

@@ -33,6 +33,10 @@ class CliSession {
     void Quit();
     // Ends the input and waits for the program: its exit status and standard error.
     int Finish(QString* errors = nullptr);
+    // The open decision dialog's labels, in button order.
+    QStringList DialogButtons();
+    // Ends the program at once, as a phone ends an app: nothing is quit or flushed.
+    void Kill();
 
   private:
     QProcess p_;
