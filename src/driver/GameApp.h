@@ -3,6 +3,7 @@
 // subsystem's composition, set up once by a program's main (or a test) and torn down in reverse.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "driver/GameOptions.h"
@@ -21,6 +22,7 @@ class Audio;
 class SilentAudio;
 class Device;
 class SqlitePrefsStore;
+class DataFolderLock;
 class HeadlessDevice;
 }  // namespace platform
 }  // namespace jcyl
@@ -42,11 +44,21 @@ class GameApp {
     static bool LoadGameData(QString* error);
     // The store's file under the data folder.
     static QString StoreFilePath(const QString& dataDir);
-    // The program is being suspended (sent to the background) or is about to quit: everything saved is
-    // made safe against power loss.
+    // The program is being suspended (sent to the background): what a failed save left pending is saved
+    // once more, and everything saved is made safe against power loss before it returns.
     void Suspend();
+    // The program is back: when Suspend could not save, it tries again and, failing, tells the player.
+    void Resume();
+    // The program is about to quit: as Suspend. False, with the reason, when the latest progress stays
+    // unsaved and would be lost by quitting now.
+    bool SaveBeforeLeaving(QString* reason);
+    // Asks the player, with the decision dialog, whether to quit all the same and lose the progress that
+    // could not be saved; leave runs when the answer is yes.
+    void AskToLeaveUnsaved(std::function<void()> leave);
 
     platform::Scheduler scheduler;
+    // Held from before the store opens until after it has closed.
+    std::unique_ptr<platform::DataFolderLock> lock;
     std::unique_ptr<platform::SqlitePrefsStore> store;
     std::unique_ptr<platform::HeadlessDevice> headlessDevice;
     platform::Device* device = nullptr;
@@ -60,6 +72,9 @@ class GameApp {
     std::unique_ptr<StaffPanels> staff;
     std::unique_ptr<EventHandlers> events;
     std::unique_ptr<ServicePanels> services;
+
+  private:
+    bool saveFailedAtSuspend_ = false;
 };
 
 }  // namespace jcyl::driver

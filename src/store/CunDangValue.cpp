@@ -5,7 +5,7 @@
 #include <QTime>
 
 #include "core/GameManager.h"
-#include "core/PromptPanel.h"
+#include "core/MovePromptPanel.h"
 #include "data/GameDatas.h"
 #include "platform/Platform.h"
 #include "platform/PrefsStore.h"
@@ -32,13 +32,17 @@ bool Writable() {
     return readOnlyDepth == 0 && Prefs() != nullptr;
 }
 
+// Long enough to read it twice.
+constexpr float kSaveFailedSeconds = 4;
+
 void ShowSaveFailed() {
     if (saveFailedShown || !GameManager::gameManagerInsta) return;
-    PromptPanel* prompt = GameManager::gameManagerInsta->promptPanel;
-    if (!prompt) return;
-    prompt->ShowPromptText(kSaveFailedText, true);
-    // The notice line drops a text while another one slides; then the next failed save tries again.
-    saveFailedShown = prompt->promptText->visible() && prompt->promptText->text() == kSaveFailedText;
+    // The sliding notice line drops a text while a tip slides, so the failure goes on the toast, which
+    // shows at once.
+    MovePromptPanel* toast = GameManager::gameManagerInsta->movePromptPanel;
+    if (!toast) return;
+    toast->ShowPanel(kSaveFailedText, true, kSaveFailedSeconds);
+    saveFailedShown = true;
 }
 
 void SaveNow() {
@@ -51,9 +55,10 @@ void SaveNow() {
 
 }  // namespace
 
-const QString kSaveFailedText = QStringLiteral(
-    "<color=#ff0000>存档暂时无法写入（设备存储空间可能已满），游戏会继续进行，并在下一次操作时重新保存。</"
-    "color>");
+const QString kSaveFailedText = QStringLiteral("存档失败，磁盘空间不足，稍后自动重试");
+const QString kTuiChuWeiCunDangText =
+    QStringLiteral("存档失败，磁盘空间不足，退出将丢失最近的进度，是否仍要退出？");
+const QStringList kTuiChuWeiCunDangButtons{QStringLiteral("取  消"), QStringLiteral("退  出")};
 
 QString BoolText(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
@@ -163,15 +168,26 @@ void EndBatch() {
     if (--batchDepth > 0) return;
     if (batchDirty && Writable()) SaveNow();
     batchDirty = false;
-    if (fullSyncAfterBatch && Prefs()) Prefs()->FullSync();
+    if (fullSyncAfterBatch && Prefs()) Prefs()->RequestFullSync();
     fullSyncAfterBatch = false;
 }
 
-void FullSync() {
+void RequestFullSync() {
     if (batchDepth > 0)
         fullSyncAfterBatch = true;
     else if (Prefs())
-        Prefs()->FullSync();
+        Prefs()->RequestFullSync();
+}
+
+bool SaveAgain() {
+    if (!Prefs() || !Prefs()->Save()) return Prefs() == nullptr;
+    saveFailedShown = false;
+    return true;
+}
+
+void TellSaveFailed() {
+    saveFailedShown = false;
+    ShowSaveFailed();
 }
 
 ReadOnlyScope::ReadOnlyScope() {

@@ -45,8 +45,13 @@ QString Get(const QString& key);
 // The two ends of GameDatas::SaveBatch; batches nest, and the outermost end commits.
 void BeginBatch();
 void EndBatch();
-// Checkpoints and syncs the store; inside a batch, once the batch has committed.
-void FullSync();
+// Asks the store to checkpoint and sync in the background; inside a batch, once the batch has committed.
+void RequestFullSync();
+// Saves what earlier failed saves left pending, at once; true when nothing is left unsaved. Quiet: the
+// caller tells the player.
+bool SaveAgain();
+// Shows the save failure notice now, even when this outage was told already (the player was away).
+void TellSaveFailed();
 bool Has(const QString& key);
 
 // While one lives, nothing is written: reading a slot must never change it, whatever the code it
@@ -77,7 +82,10 @@ bool Damaged(const QString& keyName);
 // True once the reading in progress has met a damaged key.
 bool HasDamage();
 
-// The notice shown once when saving starts failing.
+// The notice shown at once when saving starts failing (the toast, which no other notice holds up).
 extern const QString kSaveFailedText;
+// The question when the program is to leave with progress that could not be saved, and its answers.
+extern const QString kTuiChuWeiCunDangText;
+extern const QStringList kTuiChuWeiCunDangButtons;
 
 }  // namespace jcyl::cundang

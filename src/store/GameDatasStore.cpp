@@ -174,7 +174,7 @@ GameDatas::SaveBatch::~SaveBatch() {
 }
 
 void GameDatas::FullSyncCunDang() {
-    cundang::FullSync();
+    cundang::RequestFullSync();
 }
 
 // ---- global flags ----

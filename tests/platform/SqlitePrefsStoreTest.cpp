@@ -324,25 +324,43 @@ INSTANTIATE_TEST_SUITE_P(Outages, SqlitePrefsStoreOutageTest,
                              return outage.param == Outage::DiskFull ? "DiskFull" : "LockedByOtherProgram";
                          });
 
-TEST_F(SqlitePrefsStoreTest, FullSyncEmptiesTheWalAndIsCounted) {
+TEST_F(SqlitePrefsStoreTest, FullSyncCopiesTheWalIntoTheDatabaseFileAndIsCounted) {
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->FullSyncCount(), 0);
-    for (int round = 1; round <= 2; ++round) {
+    qint64 walSize = 0;
+    for (int round = 1; round <= 3; ++round) {
         for (int i = 0; i < 8; ++i) {
             store->SetString(QStringLiteral("day%1").arg(i), ChineseText(round * 10 + i, 2048));
             ASSERT_TRUE(store->Save());
         }
-        EXPECT_GT(WalSize(), 0);
-        store->FullSync();
+        // The WAL emptied by the sync before is used again from its start, so it does not grow.
+        if (round == 2) {
+            EXPECT_EQ(WalSize(), walSize);
+        }
+        walSize = WalSize();
+        EXPECT_GT(walSize, 0);
+        if (round == 2) {
+            // Asked for in the background, as at month start: the commits right after it go on.
+            store->RequestFullSync();
+            store->SetString(QStringLiteral("after"), QStringLiteral("x"));
+            ASSERT_TRUE(store->Save());
+            EXPECT_TRUE(store->WaitForFullSyncs());
+        } else {
+            EXPECT_TRUE(store->FullSync());
+        }
         EXPECT_EQ(store->FullSyncCount(), round);
-        EXPECT_TRUE(QFileInfo::exists(Path() + QStringLiteral("-wal")));
-        EXPECT_EQ(WalSize(), 0);
+        const auto report = store->LastSync();
+        EXPECT_GT(report.walFrames, 0);
+        if (round != 2) {
+            EXPECT_EQ(report.checkpointedFrames, report.walFrames);
+        }
     }
     store.reset();
     store = OpenStore();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->GetString(QStringLiteral("day7")), ChineseText(27, 2048));
+    EXPECT_EQ(store->GetString(QStringLiteral("day7")), ChineseText(37, 2048));
+    EXPECT_EQ(store->GetString(QStringLiteral("after")), QStringLiteral("x"));
 }
 
 TEST_F(SqlitePrefsStoreTest, BackgroundThreadCheckpointsAGrowingWalIntoTheDatabaseFile) {
