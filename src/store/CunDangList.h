@@ -69,13 +69,29 @@ T ReadValue(const QString& key, T fallback) {
     return value;
 }
 
-// Fields joined by the separator in the order they are added.
+// Fields joined by the separator in the order they are added. Each field is written straight into the
+// one text, as FieldText would write it, without a text of its own: a day saves thousands of them.
 class ListWriter {
   public:
     explicit ListWriter(const QString& separator = GameDatas::splitChar);
     template <typename T>
     ListWriter& operator<<(const T& field) {
-        Add(FieldText(field));
+        using D = std::decay_t<T>;
+        Separate();
+        if constexpr (std::is_same_v<D, bool>)
+            text_ += field ? QLatin1String("True") : QLatin1String("False");
+        else if constexpr (std::is_same_v<D, QDate>)
+            AppendDate(field);
+        else if constexpr (std::is_enum_v<D>)
+            AppendEnum(FindEnumMember(field), ToInt(field));
+        else if constexpr (std::is_same_v<D, int> || std::is_same_v<D, std::int64_t>)
+            AppendNumber(field);
+        else if constexpr (std::is_same_v<D, QString>)
+            text_ += field;
+        else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>)
+            text_ += QLatin1String(field);
+        else
+            static_assert(!sizeof(T), "no save text for this field type");
         return *this;
     }
     // Each entry of a map as two fields, key then value, in the map's order.
@@ -89,7 +105,10 @@ class ListWriter {
     const QString& Text() const { return text_; }
 
   private:
-    void Add(const QString& field);
+    void Separate();
+    void AppendNumber(std::int64_t n);
+    void AppendEnum(const EnumMember* member, int value);
+    void AppendDate(const QDate& date);
     QString separator_;
     QString text_;
     bool empty_ = true;

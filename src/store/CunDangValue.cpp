@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/MovePromptPanel.h"
@@ -18,6 +19,34 @@ const QString kDateFormat = QStringLiteral("MM/dd/yyyy HH:mm:ss");
 
 int batchDepth = 0;
 bool batchDirty = false;
+
+// A writer left to the end of the batch, with the slot and key it was called for.
+struct LateWriter {
+    void (*writer)();
+    int cunDangIndex;
+    QString key;
+};
+std::vector<LateWriter> lateWriters;
+bool writingLate = false;
+
+void RunLateWriters() {
+    if (lateWriters.empty() || writingLate) return;
+    writingLate = true;
+    const int current = GameDatas::currentCunDangIndex;
+    // A writer may defer nothing while it runs, so the list does not change under the walk.
+    for (const LateWriter& late : lateWriters) {
+        GameDatas::currentCunDangIndex = late.cunDangIndex;
+        late.writer();
+    }
+    GameDatas::currentCunDangIndex = current;
+    lateWriters.clear();
+    writingLate = false;
+}
+
+void RunLateWriterOf(const QString& key) {
+    for (const LateWriter& late : lateWriters)
+        if (late.key == key) return RunLateWriters();
+}
 int readOnlyDepth = 0;
 int readSessionDepth = 0;
 bool fullSyncAfterBatch = false;
@@ -65,10 +94,14 @@ QString BoolText(bool b) {
 }
 
 QString DateText(const QDate& date) {
+    char text[kDateTextSize];
+    if (FormatDate(date, text)) return QString::fromLatin1(text, kDateTextSize);
+    return QLocale::c().toString(QDateTime(date, QTime(0, 0)), kDateFormat);
+}
+
+bool FormatDate(const QDate& date, char (&text)[kDateTextSize]) {
     // Written by hand: the locale's formatter costs more than the rest of a day's saving.
-    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
-        return QLocale::c().toString(QDateTime(date, QTime(0, 0)), kDateFormat);
-    char text[20];
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999) return false;
     auto two = [&](int at, int n) {
         text[at] = static_cast<char>('0' + n / 10);
         text[at + 1] = static_cast<char>('0' + n % 10);
@@ -82,7 +115,7 @@ QString DateText(const QDate& date) {
     const char time[] = " 00:00:00";
     for (int i = 0; i < 9; ++i)
         text[10 + i] = time[i];
-    return QString::fromLatin1(text, 19);
+    return true;
 }
 
 bool ToBool(const QString& text, bool* out) {
@@ -153,10 +186,12 @@ void Commit() {
 }
 
 QString Get(const QString& key) {
+    RunLateWriterOf(key);
     return Prefs() ? Prefs()->GetString(key) : QString();
 }
 
 bool Has(const QString& key) {
+    RunLateWriterOf(key);
     return Prefs() && Prefs()->HasKey(key);
 }
 
@@ -164,7 +199,25 @@ void BeginBatch() {
     ++batchDepth;
 }
 
+bool WriteAtBatchEnd(void (*writer)(), const QString& key) {
+    if (batchDepth == 0 || writingLate || !Writable()) return false;
+    for (const LateWriter& late : lateWriters) {
+        if (late.writer != writer) continue;
+        if (late.cunDangIndex == GameDatas::currentCunDangIndex) return true;
+        // Called for another slot now: the earlier slot gets its value first.
+        RunLateWriters();
+        break;
+    }
+    lateWriters.push_back(LateWriter{writer, GameDatas::currentCunDangIndex, key});
+    return true;
+}
+
+void RunBatchEndWriters() {
+    RunLateWriters();
+}
+
 void EndBatch() {
+    if (batchDepth == 1) RunLateWriters();
     if (--batchDepth > 0) return;
     if (batchDirty && Writable()) SaveNow();
     batchDirty = false;
@@ -191,6 +244,8 @@ void TellSaveFailed() {
 }
 
 ReadOnlyScope::ReadOnlyScope() {
+    // What the batch still owes reaches the store before the slot is read, and while it may be written.
+    RunLateWriters();
     ++readOnlyDepth;
 }
 ReadOnlyScope::~ReadOnlyScope() {

@@ -16,6 +16,9 @@ namespace jcyl::cundang {
 QString BoolText(bool b);
 // "MM/dd/yyyy HH:mm:ss" in the culture-independent form; game dates always at 00:00:00.
 QString DateText(const QDate& date);
+// The same text of a date of the years 1 to 9999, written into out; false for any other date.
+constexpr int kDateTextSize = 19;
+bool FormatDate(const QDate& date, char (&out)[kDateTextSize]);
 
 // ---- reading values; false when the text does not parse ----
 // "True"/"False" in any case.
@@ -45,6 +48,14 @@ QString Get(const QString& key);
 // The two ends of GameDatas::SaveBatch; batches nest, and the outermost end commits.
 void BeginBatch();
 void EndBatch();
+// For a writer that stores the whole of some state under one key and may be called several times in
+// one batch (the hospital record with every change of funds): true when it is to do nothing now, because
+// it will run once, as the last writer of the slot it was called for, when the outermost batch ends.
+// Reading that key, or reading a slot (ReadOnlyScope, the hospital record), runs it before. False
+// outside a batch: write now.
+bool WriteAtBatchEnd(void (*writer)(), const QString& key);
+// Runs those writers now: before the state they write is replaced by another hospital's.
+void RunBatchEndWriters();
 // Asks the store to checkpoint and sync in the background; inside a batch, once the batch has committed.
 void RequestFullSync();
 // Saves what earlier failed saves left pending, at once; true when nothing is left unsaved. Quiet: the

@@ -13,6 +13,7 @@ using namespace cundang;
 
 void GameDatas::SavePlayerKeShiData() {
     if (!yiYuan || !saveKeys) return;
+    if (WriteAtBatchEnd(&GameDatas::SavePlayerKeShiData, saveKeys->playerKeShiDataKey())) return;
     ListWriter f;
     for (const auto& [eKeShi, keShi] : yiYuan->playerkeShis)
         f << keShi->eKeShi << keShi->keShiDengJi << keShi->keYanDengJi << keShi->keShiShengWang

@@ -269,6 +269,7 @@ CunDangState GameDatas::InitGameDatas() {
 
 void GameDatas::SaveYiYuanName(int cunDangIndex, const QString& yynm, bool isJiXianMoShi) {
     SaveBatch batch;
+    cundang::RunBatchEndWriters();
     UseCunDang(cunDangIndex);
     yiYuan = std::make_shared<YiYuan>(yynm);
     yiYuan->isJiXianMoShi = isJiXianMoShi;

@@ -62,6 +62,7 @@ void GameDatas::ReadTongJi() {
 
 void GameDatas::SaveTongGuanTongJiData() {
     if (!tongGuanTongJi || !saveKeys) return;
+    if (WriteAtBatchEnd(&GameDatas::SaveTongGuanTongJiData, saveKeys->TongGuanTongJiKey())) return;
     ListWriter f;
     for (const QString& name : TongGuanTongJi::PropertyNames())
         f << name << tongGuanTongJi->GetProperty(name);

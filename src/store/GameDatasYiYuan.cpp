@@ -63,6 +63,8 @@ bool ReadZhuangTai(ListReader& pairs, YiYuanZhuangTaiData* z) {
 
 void GameDatas::SaveYiYuanData() {
     if (!yiYuan || !saveKeys) return;
+    // Every change of funds and every new day rewrites it; a day writes it once.
+    if (WriteAtBatchEnd(&GameDatas::SaveYiYuanData, saveKeys->yiYuanDataKey())) return;
     const YiYuan& y = *yiYuan;
     ListWriter f;
     f << "yiYuanName" << y.yiYuanName << "yiYuanDengJi" << y.yiYuanDengJi << "yiYuanZiJin" << y.yiYuanZiJin
@@ -75,6 +77,8 @@ void GameDatas::SaveYiYuanData() {
 }
 
 void GameDatas::ReadYiYuanData() {
+    // The hospital about to be replaced gets what the batch still owes it, in its own slot.
+    RunBatchEndWriters();
     ReadSession session;
     if (!saveKeys) saveKeys = std::make_shared<SaveKeys>();
     const QString key = saveKeys->yiYuanDataKey();
