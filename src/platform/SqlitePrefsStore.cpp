@@ -22,6 +22,9 @@ constexpr int kBusyTimeoutMs = 100;
 
 constexpr int kKindString = 0;
 constexpr int kKindInt = 1;
+// Text stored as UTF-8 bytes: the saves are mostly ASCII, so half the bytes of the database's UTF-16 text,
+// and half the WAL written per day. A text that is not valid UTF-16 (a lone surrogate) stays kKindString.
+constexpr int kKindUtf8 = 2;
 
 QString Shown(const QString& filePath) {
     return QDir::toNativeSeparators(filePath);
@@ -195,9 +198,13 @@ bool SqlitePrefsStore::Load(QString* error) {
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             Value value;
-            if (sqlite3_column_int(stmt, 1) == kKindInt) {
+            const int kind = sqlite3_column_int(stmt, 1);
+            if (kind == kKindInt) {
                 value.isInt = true;
                 value.number = sqlite3_column_int(stmt, 2);
+            } else if (kind == kKindUtf8) {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
+                value.text = QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, 2));
             } else {
                 value.text = ColumnText(stmt, 2);
             }
@@ -280,10 +287,20 @@ bool SqlitePrefsStore::Save() {
 bool SqlitePrefsStore::WriteRow(const QString& key, const std::optional<Value>& value) {
     sqlite3_stmt* stmt = value ? upsert_.get() : delete_.get();
     int rc = BindText(stmt, 1, key);
+    QByteArray utf8;  // bound as static: alive until the row is written below
     if (rc == SQLITE_OK && value) {
-        rc = sqlite3_bind_int(stmt, 2, value->isInt ? kKindInt : kKindString);
-        if (rc == SQLITE_OK) {
-            rc = value->isInt ? sqlite3_bind_int(stmt, 3, value->number) : BindText(stmt, 3, value->text);
+        if (value->isInt) {
+            rc = sqlite3_bind_int(stmt, 2, kKindInt);
+            if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 3, value->number);
+        } else if (value->text.isValidUtf16()) {
+            utf8 = value->text.toUtf8();
+            rc = sqlite3_bind_int(stmt, 2, kKindUtf8);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_bind_blob(stmt, 3, utf8.constData(), static_cast<int>(utf8.size()),
+                                       SQLITE_STATIC);
+        } else {
+            rc = sqlite3_bind_int(stmt, 2, kKindString);
+            if (rc == SQLITE_OK) rc = BindText(stmt, 3, value->text);
         }
     }
     if (rc != SQLITE_OK) {

@@ -1,5 +1,6 @@
 #pragma once
-// The preferences store on one SQLite database file: every value is held in memory, Save() commits the
+// The preferences store on one SQLite database file (table prefs: key, kind 0 UTF-16 text, 1 integer,
+// 2 UTF-8 text as bytes; value): every value is held in memory, Save() commits the
 // changes since the last Save as one WAL transaction, and a background thread checkpoints the WAL and
 // does every full sync, so the game thread never waits for the disk.
 

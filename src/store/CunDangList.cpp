@@ -1,12 +1,41 @@
 #include "store/CunDangList.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace jcyl::cundang {
 
 ListWriter::ListWriter(const QString& separator) : separator_(separator) {}
 
+const QString& ListWriter::Text() {
+    if (text_.size() != size_) text_.truncate(size_);
+    return text_;
+}
+
+QChar* ListWriter::Grow(qsizetype n) {
+    if (size_ + n > text_.size()) text_.resize(std::max<qsizetype>(2 * text_.size(), size_ + n + 256));
+    QChar* at = text_.data() + size_;
+    size_ += n;
+    return at;
+}
+
 void ListWriter::Separate() {
-    if (!empty_) text_ += separator_;
+    if (!empty_) Append(separator_.constData(), separator_.size());
     empty_ = false;
+}
+
+void ListWriter::Append(const QChar* chars, qsizetype n) {
+    std::copy_n(chars, n, Grow(n));
+}
+
+void ListWriter::AppendLatin1(const char* text) {
+    AppendLatin1(text, static_cast<qsizetype>(std::strlen(text)));
+}
+
+void ListWriter::AppendLatin1(const char* text, qsizetype n) {
+    QChar* out = Grow(n);
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = QLatin1Char(text[i]);
 }
 
 void ListWriter::AppendNumber(std::int64_t n) {
@@ -20,22 +49,24 @@ void ListWriter::AppendNumber(std::int64_t n) {
         magnitude /= 10;
     } while (magnitude != 0);
     if (n < 0) *--p = '-';
-    text_ += QLatin1String(p, end);
+    AppendLatin1(p, end - p);
 }
 
 void ListWriter::AppendEnum(const EnumMember* member, int value) {
     if (member)
-        text_ += QLatin1String(member->name);
+        AppendLatin1(member->name);
     else
         AppendNumber(value);
 }
 
 void ListWriter::AppendDate(const QDate& date) {
     char text[kDateTextSize];
-    if (FormatDate(date, text))
-        text_ += QLatin1String(text, kDateTextSize);
-    else
-        text_ += DateText(date);
+    if (FormatDate(date, text)) {
+        AppendLatin1(text, kDateTextSize);
+    } else {
+        const QString other = DateText(date);
+        Append(other.constData(), other.size());
+    }
 }
 
 ListReader::ListReader(const QString& key, int recordSize, const QString& separator)

@@ -69,8 +69,8 @@ T ReadValue(const QString& key, T fallback) {
     return value;
 }
 
-// Fields joined by the separator in the order they are added. Each field is written straight into the
-// one text, as FieldText would write it, without a text of its own: a day saves thousands of them.
+// Fields joined by the separator in the order they are added. Each field is written straight into one
+// buffer, as FieldText would write it, without a text of its own: a day saves thousands of them.
 class ListWriter {
   public:
     explicit ListWriter(const QString& separator = GameDatas::splitChar);
@@ -79,7 +79,7 @@ class ListWriter {
         using D = std::decay_t<T>;
         Separate();
         if constexpr (std::is_same_v<D, bool>)
-            text_ += field ? QLatin1String("True") : QLatin1String("False");
+            AppendLatin1(field ? "True" : "False");
         else if constexpr (std::is_same_v<D, QDate>)
             AppendDate(field);
         else if constexpr (std::is_enum_v<D>)
@@ -87,9 +87,9 @@ class ListWriter {
         else if constexpr (std::is_same_v<D, int> || std::is_same_v<D, std::int64_t>)
             AppendNumber(field);
         else if constexpr (std::is_same_v<D, QString>)
-            text_ += field;
+            Append(field.constData(), field.size());
         else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>)
-            text_ += QLatin1String(field);
+            AppendLatin1(field);
         else
             static_assert(!sizeof(T), "no save text for this field type");
         return *this;
@@ -102,15 +102,22 @@ class ListWriter {
         return *this;
     }
     // The value to store; empty when nothing was added.
-    const QString& Text() const { return text_; }
+    const QString& Text();
 
   private:
     void Separate();
+    // Room for n more characters; returns where they go.
+    QChar* Grow(qsizetype n);
+    void Append(const QChar* chars, qsizetype n);
+    void AppendLatin1(const char* text);
+    void AppendLatin1(const char* text, qsizetype n);
     void AppendNumber(std::int64_t n);
     void AppendEnum(const EnumMember* member, int value);
     void AppendDate(const QDate& date);
     QString separator_;
+    // Characters 0 to size_ are the text; the rest is room to grow.
     QString text_;
+    qsizetype size_ = 0;
     bool empty_ = true;
 };
 

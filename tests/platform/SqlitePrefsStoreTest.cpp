@@ -95,6 +95,41 @@ TEST_F(SqlitePrefsStoreTest, RoundTripsStringsIntsPresenceAndDeletionAcrossReope
     }
 }
 
+TEST_F(SqlitePrefsStoreTest, KeepsMostTextAsUtf8AndReadsTheUtf16TextOfEarlierFiles) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetString(QStringLiteral("plain"), QStringLiteral("霁川医院,NeiKe"));
+        store->SetString(QStringLiteral("lone"), QString(QChar(0xDC00)));
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(Path()).constData(), &db), SQLITE_OK);
+    auto kindOf = [&](const char* key) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT kind, typeof(value) FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        std::string kind;
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            kind = std::to_string(sqlite3_column_int(stmt, 0)) + " " +
+                   reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        sqlite3_finalize(stmt);
+        return kind;
+    };
+    EXPECT_EQ(kindOf("plain"), "2 blob");
+    EXPECT_EQ(kindOf("lone"), "0 text");
+    // A value as an earlier version wrote every text.
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs (key, kind, value) VALUES ('old', 0, '旧医院,True')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString(QStringLiteral("plain")), QStringLiteral("霁川医院,NeiKe"));
+    EXPECT_EQ(store->GetString(QStringLiteral("lone")), QString(QChar(0xDC00)));
+    EXPECT_EQ(store->GetString(QStringLiteral("old")), QStringLiteral("旧医院,True"));
+}
+
 TEST_F(SqlitePrefsStoreTest, ReadsTextAsNumberAndNumberAsTextBeforeAndAfterReopen) {
     struct Case {
         QString text;
