@@ -45,6 +45,8 @@ struct CunDangState {
     enum class Kind { Empty, Ok, Damaged };
     Kind kind = Kind::Empty;
     QString damagedKey;
+    // The field of that key whose value is outside its range, when that is the fault.
+    QString damagedField;
     bool IsDamaged() const { return kind == Kind::Damaged; }
 };
 

@@ -69,8 +69,10 @@ void ListWriter::AppendDate(const QDate& date) {
     }
 }
 
-ListReader::ListReader(const QString& key, int recordSize, const QString& separator)
-    : ListReader(key, Get(key), recordSize, separator) {}
+ListReader::ListReader(const QString& key, int recordSize, const QString& separator, bool mayBeEmpty)
+    : ListReader(key, Get(key), recordSize, separator) {
+    if (!mayBeEmpty && pieces_.isEmpty() && Has(key)) Fail();
+}
 
 ListReader::ListReader(const QString& key, const QString& value, int recordSize, const QString& separator)
     : key_(key), pieces_(Pieces(value, separator)), recordSize_(recordSize) {
@@ -85,9 +87,9 @@ bool ListReader::Next() {
     return start_ < pieces_.size();
 }
 
-bool ListReader::Fail() {
+bool ListReader::Fail(const char* field) {
     damaged_ = true;
-    return Damaged(key_);
+    return Damaged(key_, field ? QString::fromLatin1(field) : QString());
 }
 
 }  // namespace jcyl::cundang

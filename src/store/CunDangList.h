@@ -69,6 +69,15 @@ T ReadValue(const QString& key, T fallback) {
     return value;
 }
 
+// The same for a number that must lie in [lo, hi]; one outside is reported as damage of the field.
+template <typename T>
+T ReadValueIn(const QString& key, T fallback, T lo, T hi, const char* field) {
+    const T value = ReadValue(key, fallback);
+    if (value >= lo && value <= hi) return value;
+    Damaged(key, QString::fromLatin1(field));
+    return fallback;
+}
+
 // Fields joined by the separator in the order they are added. Each field is written straight into one
 // buffer, as FieldText would write it, without a text of its own: a day saves thousands of them.
 class ListWriter {
@@ -132,8 +141,10 @@ class ListWriter {
 //     if (r.IsDamaged()) return;  // the value was cut short
 class ListReader {
   public:
-    // The value stored under `key`.
-    ListReader(const QString& key, int recordSize, const QString& separator = GameDatas::splitChar);
+    // The value stored under `key`. The writers delete a key rather than store an empty list, so a key
+    // that is there with nothing in it is damaged, unless `mayBeEmpty`.
+    ListReader(const QString& key, int recordSize, const QString& separator = GameDatas::splitChar,
+               bool mayBeEmpty = false);
     // A part of the value stored under `key` (one record of a list of records), reported as that key.
     ListReader(const QString& key, const QString& value, int recordSize,
                const QString& separator = GameDatas::splitChar);
@@ -148,10 +159,10 @@ class ListReader {
         return (ReadOne(out) && ...);
     }
     // Returns `ok`; when it is false, reports the key damaged: for a field that parses but cannot stand
-    // (department NULL, a negative count).
-    bool Check(bool ok) { return ok || Fail(); }
-    // Reports the key damaged; returns false.
-    bool Fail();
+    // (department NULL, a negative count), named when given.
+    bool Check(bool ok, const char* field = nullptr) { return ok || Fail(field); }
+    // Reports the key damaged, and the field when given; returns false.
+    bool Fail(const char* field = nullptr);
     bool IsDamaged() const { return damaged_; }
 
   private:

@@ -253,13 +253,14 @@ ReadOnlyScope::~ReadOnlyScope() {
 }
 
 ReadSession::ReadSession() {
-    if (readSessionDepth++ == 0) GameDatas::cunDangState = CunDangState{CunDangState::Kind::Ok, QString()};
+    if (readSessionDepth++ == 0)
+        GameDatas::cunDangState = CunDangState{CunDangState::Kind::Ok, QString(), QString()};
 }
 ReadSession::~ReadSession() {
     --readSessionDepth;
 }
 
-bool Damaged(const QString& key) {
+bool Damaged(const QString& key, const QString& field) {
     if (GameDatas::cunDangState.kind == CunDangState::Kind::Damaged) return false;
     // The slot number in front of the key's name says nothing the caller does not know.
     qsizetype i = 0;
@@ -267,6 +268,7 @@ bool Damaged(const QString& key) {
         ++i;
     GameDatas::cunDangState.kind = CunDangState::Kind::Damaged;
     GameDatas::cunDangState.damagedKey = key.mid(i);
+    GameDatas::cunDangState.damagedField = field;
     return false;
 }
 

@@ -87,9 +87,14 @@ class ReadSession {
 // Gives every doctor template its own name back (the name it had before any slot's names were applied).
 void RestoreYiShengMuBanNames();
 
-// Records a damaged key in GameDatas::cunDangState (the first one only) and returns false, so a reader
-// can `return Damaged(...)`.
-bool Damaged(const QString& keyName);
+// Records a damaged key in GameDatas::cunDangState (the first one only), with the field whose value is
+// out of range when given, and returns false, so a reader can `return Damaged(...)`.
+bool Damaged(const QString& keyName, const QString& field = QString());
+
+// The years a hospital may be founded in (the device's year, or --today); with them every date the game
+// writes stays within what its reader accepts, 1 January of year 1 to 31 December 9999.
+constexpr int kMinChuangJianYear = 1900;
+constexpr int kMaxChuangJianYear = 9000;
 // True once the reading in progress has met a damaged key.
 bool HasDamage();
 
