@@ -167,6 +167,11 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
         return fail(ErrorOf(checkpointDb.get()));
     }
 
+    // The WAL stays when the program closes, emptied: deleting it would sync the folder as well, which
+    // costs leaving more than everything else together.
+    int persistWal = 1;
+    sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+
     std::unique_ptr<SqlitePrefsStore> store(
         new SqlitePrefsStore(filePath, std::move(db), std::move(checkpointDb)));
     if (!store->Load(&why) || !store->Prepare(&why)) return fail(why);
@@ -181,8 +186,7 @@ SqlitePrefsStore::SqlitePrefsStore(QString filePath, DbPtr db, DbPtr checkpointD
 SqlitePrefsStore::~SqlitePrefsStore() {
     // The background thread does the syncs still asked for before it stops.
     StopCheckpointer();
-    // The game connection closes last; as the last one it checkpoints, syncs and removes the WAL and
-    // shared-memory files.
+    // The game connection closes last; as the last one it checkpoints and syncs what is left in the WAL.
     checkpointDb_.reset();
     begin_.reset();
     commit_.reset();
@@ -440,6 +444,8 @@ int SqlitePrefsStore::Checkpoint(bool fullSync, SyncReport* report) {
     int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &report->walFrames,
                                        &report->checkpointedFrames);
     if (rc != SQLITE_OK || !fullSync) return rc;
+    // A checkpoint that found every frame in the database file had it synced already.
+    if (report->checkpointedFrames == report->walFrames) return SQLITE_OK;
     // The WAL first: it holds every commit so far; then the database file, with what was copied into it.
     for (int op : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
         sqlite3_file* file = nullptr;
