@@ -45,6 +45,8 @@ struct CunDangState {
     enum class Kind { Empty, Ok, Damaged };
     Kind kind = Kind::Empty;
     QString damagedKey;
+    // The field of that key whose value is outside its range, when that is the fault.
+    QString damagedField;
     bool IsDamaged() const { return kind == Kind::Damaged; }
 };
 
@@ -204,8 +206,8 @@ class GameDatas {
         SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
-    // Makes everything saved safe against power loss (month start, suspend, quit); inside a batch, right
-    // after the batch's commit.
+    // Has the store make everything saved safe against power loss, in the background (month start);
+    // inside a batch, right after the batch's commit. Suspend and quit wait for theirs (GameApp).
     static void FullSyncCunDang();
 
     // The outcome of the last reading of a slot (InitGameDatas, CheckCunDang, ReadYiYuanData).
