@@ -32,6 +32,13 @@ Item {
         JiShuYanJiuPanelView {}
         ZhongJiYanFaPanelView {}
         GuanAiErTongPanelView {}
+        YouJiangDiaoChaPanelView {}
+        YinSiZhengCeSelectPanelView {}
+        TongJiPanelView {}
+        TongGuanPanelView {}
         ScreenLayers {}
     }
+
+    // The phone's native dialog lies over the whole window, the game's canvas included.
+    NativeDialogView {}
 }

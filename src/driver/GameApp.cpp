@@ -1,28 +1,42 @@
 #include "driver/GameApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "core/CommonDefine.h"
 #include "core/CorePanels.h"
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
+#include "driver/DeviceObject.h"
 #include "events/EventHandlers.h"
 #include "operations/OperationPanels.h"
+#include "platform/AntiAddiction.h"
+#include "platform/DataFolderLock.h"
+#include "platform/DeviceId.h"
 #include "platform/Platform.h"
 #include "platform/Resources.h"
+#include "platform/Settings.h"
 #include "platform/SqlitePrefsStore.h"
+#include "platform/StoreLogin.h"
+#include "platform/UsageStatistics.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/LoopbackHttp.h"
 #include "platform/headless/SilentAudio.h"
 #include "screens/ScreenPanels.h"
 #include "services/ServicePanels.h"
 #include "staff/StaffPanels.h"
+#include "store/CunDangValue.h"
 
 namespace jcyl::driver {
 
-GameApp::GameApp(platform::Device* externalDevice, platform::Audio* externalAudio)
-    : device(externalDevice), audio(externalAudio) {
+GameApp::GameApp(platform::Device* externalDevice, platform::Audio* externalAudio, bool anyHost)
+    : device(externalDevice), audio(externalAudio), anyHost_(anyHost) {
     if (!device) {
         headlessDevice = std::make_unique<platform::HeadlessDevice>();
         device = headlessDevice.get();
@@ -34,6 +48,8 @@ GameApp::GameApp(platform::Device* externalDevice, platform::Audio* externalAudi
 }
 
 GameApp::~GameApp() {
+    // No answer of the network may reach a screen that is going.
+    if (http) http->CancelAll();
     if (yiYuanShiJianManager) yiYuanShiJianManager->StopShiJianIe();
     services.reset();
     events.reset();
@@ -45,13 +61,60 @@ GameApp::~GameApp() {
     gameManager.reset();
     GameDatas::ResetAll();
     store.reset();
+    lock.reset();
     platform::Platform::prefs = nullptr;
     platform::Platform::scheduler = nullptr;
     platform::Platform::device = nullptr;
+    platform::Platform::settings = nullptr;
+    platform::Platform::http = nullptr;
+    platform::Platform::storeLogin = nullptr;
+    platform::Platform::antiAddiction = nullptr;
+    platform::Platform::usageStatistics = nullptr;
+}
+
+void GameApp::Frame(double dt) {
+    scheduler.Advance(dt);
+    if (http && http->Pending() > 0) QCoreApplication::processEvents();
+}
+
+void GameApp::WaitForNetwork() {
+    if (!http || !settings) return;
+    const qint64 bound = settings->HttpTimeoutMs() + 1000;
+    QElapsedTimer waited;
+    waited.start();
+    // Every request ends by its own timeout at the latest, so each wait for an event returns.
+    while (http->Pending() > 0 && waited.elapsed() < bound)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void GameApp::Suspend() {
-    if (store) GameDatas::FullSyncCunDang();
+    if (!store) return;
+    saveFailedAtSuspend_ = !cundang::SaveAgain();
+    store->FullSync();
+}
+
+void GameApp::Resume() {
+    if (!saveFailedAtSuspend_) return;
+    saveFailedAtSuspend_ = false;
+    if (!cundang::SaveAgain()) cundang::TellSaveFailed();
+}
+
+bool GameApp::SaveBeforeLeaving(QString* reason) {
+    if (!store) return true;
+    const bool saved = cundang::SaveAgain();
+    // What was saved before the outage is made safe all the same.
+    store->FullSync();
+    if (saved) return true;
+    *reason = QStringLiteral("the latest progress could not be saved: ") + store->LastError();
+    return false;
+}
+
+void GameApp::AskToLeaveUnsaved(std::function<void()> leave) {
+    GameManager::gameManagerInsta->selectPanel->ShowPanel(
+        cundang::kTuiChuWeiCunDangButtons, cundang::kTuiChuWeiCunDangText,
+        [leave = std::move(leave)](const std::any&, int clickButtonId) {
+            if (clickButtonId == 1) leave();
+        });
 }
 
 QString GameApp::StoreFilePath(const QString& dataDir) {
@@ -80,11 +143,38 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
         CommonDefine::SeedRandomFromClock();
     if (options.today && headlessDevice) headlessDevice->SetToday(*options.today);
 
-    store = platform::SqlitePrefsStore::Open(StoreFilePath(options.dataDir), error);
+    const QString storePath = StoreFilePath(options.dataDir);
+    lock = platform::DataFolderLock::Take(storePath, error);
+    if (!lock) return false;
+    store = platform::SqlitePrefsStore::Open(storePath, error);
     if (!store) return false;
+    const QString dataDir = QFileInfo(storePath).absolutePath();
+    settings = std::make_unique<platform::Settings>();
+    settings->Load(dataDir, options.settings);
+    QString problem;
+    device->SetUniqueId(platform::DeviceId::LoadOrMake(dataDir, &problem));
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "the device's identifier cannot be kept: %s\n", problem.toUtf8().constData());
+    if (anyHost_)
+        http = std::make_unique<platform::NetworkHttp>(*settings);
+    else
+        http = std::make_unique<platform::LoopbackHttp>(*settings);
+    storeLogin = std::make_unique<platform::StoreLogin>();
+    antiAddiction = std::make_unique<platform::AntiAddiction>(scheduler, settings->AntiAddictionCodes());
+    usageStatistics = std::make_unique<platform::UsageStatistics>();
     platform::Platform::prefs = store.get();
     platform::Platform::scheduler = &scheduler;
     platform::Platform::device = device;
+    platform::Platform::settings = settings.get();
+    platform::Platform::http = http.get();
+    platform::Platform::storeLogin = storeLogin.get();
+    platform::Platform::antiAddiction = antiAddiction.get();
+    platform::Platform::usageStatistics = usageStatistics.get();
+    deviceObject_ = std::make_unique<DeviceObject>(*device);
+    deviceName_ =
+        ObjectRegistry::Register(QStringLiteral("Device"), deviceObject_.get(), [] { return false; });
+    statisticsName_ = ObjectRegistry::Register(QStringLiteral("UsageStatistics"), usageStatistics.get(),
+                                               [] { return false; });
 
     gameManager = std::make_unique<GameManager>();
     yiYuanShiJianManager = std::make_unique<YiYuanShiJianManager>();

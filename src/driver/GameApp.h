@@ -3,8 +3,10 @@
 // subsystem's composition, set up once by a program's main (or a test) and torn down in reverse.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
+#include "core/ObjectRegistry.h"
 #include "driver/GameOptions.h"
 #include "platform/Scheduler.h"
 
@@ -22,16 +24,26 @@ class Audio;
 class SilentAudio;
 class Device;
 class SqlitePrefsStore;
+class DataFolderLock;
 class HeadlessDevice;
+class Settings;
+class NetworkHttp;
+class StoreLogin;
+class AntiAddiction;
+class UsageStatistics;
 }  // namespace platform
 }  // namespace jcyl
 
 namespace jcyl::driver {
 
+class DeviceObject;
+
 class GameApp {
   public:
-    // A device and audio of the caller's (the window's), or headless ones when none are given.
-    explicit GameApp(platform::Device* device = nullptr, platform::Audio* audio = nullptr);
+    // A device and audio of the caller's (the window's), or headless ones when none are given. HTTP
+    // reaches any host only when anyHost is set (the window); otherwise loopback addresses only.
+    explicit GameApp(platform::Device* device = nullptr, platform::Audio* audio = nullptr,
+                     bool anyHost = false);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -43,16 +55,37 @@ class GameApp {
     static bool LoadGameData(QString* error);
     // The store's file under the data folder.
     static QString StoreFilePath(const QString& dataDir);
-    // The program is being suspended (sent to the background) or is about to quit: everything saved is
-    // made safe against power loss.
+    // The program is being suspended (sent to the background): what a failed save left pending is saved
+    // once more, and everything saved is made safe against power loss before it returns.
     void Suspend();
+    // The program is back: when Suspend could not save, it tries again and, failing, tells the player.
+    void Resume();
+    // The program is about to quit: as Suspend. False, with the reason, when the latest progress stays
+    // unsaved and would be lost by quitting now.
+    bool SaveBeforeLeaving(QString* reason);
+    // Asks the player, with the decision dialog, whether to quit all the same and lose the progress that
+    // could not be saved; leave runs when the answer is yes.
+    void AskToLeaveUnsaved(std::function<void()> leave);
+
+    // One frame of virtual time for the headless programs: the scheduler's step, and the completions of
+    // the network's requests while any are pending.
+    void Frame(double dt);
+    // Waits in real time until no request is pending, at most the HTTP timeout and a second more.
+    void WaitForNetwork();
 
     platform::Scheduler scheduler;
+    // Held from before the store opens until after it has closed.
+    std::unique_ptr<platform::DataFolderLock> lock;
     std::unique_ptr<platform::SqlitePrefsStore> store;
     std::unique_ptr<platform::HeadlessDevice> headlessDevice;
     platform::Device* device = nullptr;
     std::unique_ptr<platform::SilentAudio> silentAudio;
     platform::Audio* audio = nullptr;
+    std::unique_ptr<platform::Settings> settings;
+    std::unique_ptr<platform::NetworkHttp> http;
+    std::unique_ptr<platform::StoreLogin> storeLogin;
+    std::unique_ptr<platform::AntiAddiction> antiAddiction;
+    std::unique_ptr<platform::UsageStatistics> usageStatistics;
     std::unique_ptr<GameManager> gameManager;
     std::unique_ptr<YiYuanShiJianManager> yiYuanShiJianManager;
     // One composition per subsystem, made in this order and taken down in reverse.
@@ -62,6 +95,14 @@ class GameApp {
     std::unique_ptr<OperationPanels> operations;
     std::unique_ptr<EventHandlers> events;
     std::unique_ptr<ServicePanels> services;
+
+  private:
+    bool anyHost_;
+    // What the driver reads of the device and of the statistics layer.
+    std::unique_ptr<DeviceObject> deviceObject_;
+    ObjectRegistry::Registration deviceName_;
+    ObjectRegistry::Registration statisticsName_;
+    bool saveFailedAtSuspend_ = false;
 };
 
 }  // namespace jcyl::driver

@@ -1,6 +1,7 @@
 #include "driver/GameOptions.h"
 
 #include "driver/StrictNumber.h"
+#include "store/CunDangValue.h"
 
 namespace jcyl::driver {
 
@@ -33,7 +34,23 @@ bool ParseGameOptions(const QStringList& args, bool windowOptions, GameOptions* 
                 *error = QStringLiteral("--today needs a date YYYY-MM-DD, not ") + v;
                 return false;
             }
+            // A hospital founded then lives in years its save can hold.
+            if (d.year() < cundang::kMinChuangJianYear || d.year() > cundang::kMaxChuangJianYear) {
+                *error = QStringLiteral("--today needs a date from %1-01-01 to %2-12-31, not ")
+                             .arg(cundang::kMinChuangJianYear)
+                             .arg(cundang::kMaxChuangJianYear) +
+                         v;
+                return false;
+            }
             options->today = d;
+        } else if (a == QLatin1String("--setting")) {
+            if (!value(&v)) return false;
+            const qsizetype eq = v.indexOf(u'=');
+            if (eq <= 0) {
+                *error = QStringLiteral("--setting needs KEY=VALUE, not ") + v;
+                return false;
+            }
+            options->settings.append({v.left(eq), v.mid(eq + 1)});
         } else if (windowOptions && a == QLatin1String("--script")) {
             if (!value(&options->scriptFile)) return false;
         } else if (windowOptions && a == QLatin1String("--offscreen")) {

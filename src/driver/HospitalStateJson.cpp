@@ -189,6 +189,8 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("isNianZhongJiang"), y.isNianZhongJiang},
         {QStringLiteral("isJiXianMoShi"), y.isJiXianMoShi},
         {QStringLiteral("currentZhiDao"), EnumName(GameDatas::currentZhiDao)},
+        // Months in a row at the next grade's profit target (the profit counter).
+        {QStringLiteral("yueLiRunDaBiaoCiShu"), GameDatas::GetYueLiRunDaBiaoCiShu()},
         {QStringLiteral("playerYiShengs"), yiShengs},
         {QStringLiteral("playerkeShis"), keShis},
         {QStringLiteral("yiYuanZhuangTaiList"), zhuangTai},

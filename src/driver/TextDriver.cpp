@@ -1,5 +1,7 @@
 #include "driver/TextDriver.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonDocument>
 #include <cmath>
 
@@ -11,7 +13,9 @@
 #include "driver/GameApp.h"
 #include "driver/StrictNumber.h"
 #include "model/YiYuan.h"
+#include "platform/Device.h"
 #include "platform/SqlitePrefsStore.h"
+#include "services/YinSiZhengCeSelectPanel.h"
 
 namespace jcyl::driver {
 
@@ -33,15 +37,14 @@ TextDriver::TextDriver(GameApp& app) : app_(app) {
     Register(QStringLiteral("days"), [this](const QStringList& a) { return Days(a); });
     Register(QStringLiteral("key"), [this](const QStringList& a) { return Key(a); });
     Register(QStringLiteral("state"), [this](const QStringList& a) { return State(a); });
-    Register(QStringLiteral("quit"), [this](const QStringList&) {
-        quitRequested_ = true;
-        // Leaving makes everything saved safe against power loss, as suspending does.
-        app_.Suspend();
-        return QJsonObject{{QStringLiteral("ok"), true}};
-    });
+    Register(QStringLiteral("quit"), [this](const QStringList&) { return Quit(); });
     RegisterDataCommands(*this);
     RegisterObjectCommands(*this);
     RegisterTestHookCommands(*this);
+}
+
+bool TextDriver::QuitRequested() const {
+    return quitRequested_ || (app_.device && app_.device->QuitRequested());
 }
 
 void TextDriver::Register(const QString& name, Handler handler) {
@@ -58,12 +61,35 @@ QJsonObject TextDriver::Execute(const QString& line) {
     QString name = words.takeFirst();
     auto it = handlers_.find(name);
     if (it == handlers_.end()) return Error(QStringLiteral("unknown command: ") + name);
-    return it->second(words);
+    QJsonObject answer = it->second(words);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return answer;
+}
+
+QJsonObject TextDriver::Quit() {
+    quitRequested_ = true;
+    // Leaving saves once more what a failed save left pending and makes everything saved safe against
+    // power loss, as suspending does.
+    if (!app_.SaveBeforeLeaving(&unsavedReason_)) return Error(unsavedReason_);
+    unsavedReason_.clear();
+    return QJsonObject{{QStringLiteral("ok"), true}};
+}
+
+int TextDriver::Finish(QString* reason) {
+    if (!quitRequested_) Quit();
+    if (unsavedReason_.isEmpty()) return 0;
+    *reason = unsavedReason_;
+    return 1;
+}
+
+void TextDriver::Frame() {
+    app_.Frame(kFrame);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TextDriver::Run(QTextStream& in, QTextStream& out) {
     QString line;
-    while (!quitRequested_ && in.readLineInto(&line)) {
+    while (!QuitRequested() && in.readLineInto(&line)) {
         if (line.trimmed().isEmpty()) continue;
         QJsonObject answer = Execute(line);
         out << QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)) << '\n';
@@ -74,15 +100,32 @@ void TextDriver::Run(QTextStream& in, QTextStream& out) {
 void TextDriver::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i)
-        app_.scheduler.Advance(kFrame);
+        Frame();
+    app_.WaitForNetwork();
 }
 
-QJsonObject TextDriver::Start(const QStringList&) {
-    // Program start: the data is loaded with the composition; the save slot screen follows, with its
-    // version check. Founding and opening a hospital are the slot screen's own handlers.
+QJsonObject TextDriver::Start(const QStringList& args) {
+    // `start agree` is the one agreeing step of scripts that start on a fresh data folder: it taps 同意
+    // on the consent screen when the screen asks, as a player would, and does nothing when consent was
+    // given before.
+    const bool agree = args == QStringList{QStringLiteral("agree")};
+    if (!args.isEmpty() && !agree) return Error(QStringLiteral("usage: start [agree]"));
+    // Program start: the data is loaded with the composition; the consent screen follows on a first start,
+    // and after consent the save slot screen, with its version check. Founding and opening a hospital are
+    // the slot screen's own handlers.
     app_.yiYuanShiJianManager->StopShiJianIe();
-    app_.gameManager->showCunDangPanel();
-    return QJsonObject{{QStringLiteral("ok"), true}};
+    app_.gameManager->Start();
+    QJsonObject answer{{QStringLiteral("ok"), true}};
+    if (agree) {
+        const YinSiZhengCeSelectPanel* consent = app_.gameManager->yinSiZhengCeSelectPanel;
+        const bool asked = consent && consent->visible();
+        if (asked) {
+            QJsonObject tapped = Execute(QStringLiteral("call YinSiZhengCeSelectPanel.OnButtonClick 1"));
+            if (!tapped.value(QStringLiteral("ok")).toBool()) return tapped;
+        }
+        answer.insert(QStringLiteral("agreed"), asked);
+    }
+    return answer;
 }
 
 QJsonObject TextDriver::Seconds(const QStringList& args) {
@@ -116,8 +159,9 @@ QJsonObject TextDriver::Days(const QStringList& args) {
             stoppedBy = QStringLiteral("timeout");
             break;
         }
-        app_.scheduler.Advance(kFrame);
+        Frame();
     }
+    app_.WaitForNetwork();
     return QJsonObject{{QStringLiteral("ok"), true},
                        {QStringLiteral("days"), GameDatas::yiYuan->yiYuanCunHuoDay - startDay},
                        {QStringLiteral("date"), DateText()},

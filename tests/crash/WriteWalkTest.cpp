@@ -10,12 +10,13 @@
 #include <ostream>
 
 #include "CliRun.h"
+#include "support/Consent.h"
 
 namespace jcyl::crash {
 namespace {
 
-const QString kOpen =
-    QStringLiteral("start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
+const QString kOpen = QStringLiteral(
+    JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
 const QString kRenYuan =
     QStringLiteral("call MainPanel.OnRenYuanClick\ncall PreRenYuanItem[0].OnButtonClick\n");
 const QString kMianShi =
@@ -64,11 +65,12 @@ const QString kZhongJi =
 const Action kActions[] = {
     {"Founding", QString(),
      QStringLiteral(
-         "start\ncall PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 仁和\n"),
+         JCYL_START_AGREEING
+         "call PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 仁和\n"),
      QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n")},
     {"Deletion", Hospital(),
-     QStringLiteral(
-         "start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnShanChuCunDangClick\n"),
+     QStringLiteral(JCYL_START_AGREEING
+                    "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnShanChuCunDangClick\n"),
      QStringLiteral("press 1\n")},
     {"SocialRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"),

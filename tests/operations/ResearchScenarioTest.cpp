@@ -9,12 +9,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include "core/EnumUtil.h"
-#include "core/YiYuanShiJianManager.h"
 #include "support/CliLedger.h"
 #include "support/CliSession.h"
-#include "support/GameFixture.h"
 #include "support/ProgramRun.h"
 
 namespace jcyl {
@@ -62,7 +61,7 @@ QJsonObject Hospital(int day, int keYanDengJi) {
                        {"events", QJsonObject{{"next", next}}}};
 }
 
-class ResearchScenarioTest : public testing::GameFixture {
+class ResearchScenarioTest : public ::testing::Test {
   protected:
     // Writes the hospital into the test's folder with jcyl-fixture.
     void Write(const QJsonObject& hospital) {
@@ -96,6 +95,7 @@ class ResearchScenarioTest : public testing::GameFixture {
         return QString();
     }
 
+    QTemporaryDir dir;
     QString data;
 };
 
@@ -179,9 +179,6 @@ TEST_F(ResearchScenarioTest, AResearcherAFullFundAndAResearchGrowingByTheLevelFo
 }
 
 TEST_F(ResearchScenarioTest, AFullFundsPatentSharedPaysThreefoldAndALicenceIsPaidThenSold) {
-    // The yearly calendar pays licences on 7/10 where the composed game dispatches it.
-    const bool zhuanLiHuoLi =
-        app->yiYuanShiJianManager->dispatch.Filled().contains(QStringLiteral("calendar ZhuanLiHuoLi"));
     QJsonObject hospital = Hospital(187, 5);  // 7 July
     hospital.insert(QStringLiteral("ultimateResearch"),
                     QJsonArray{QJsonObject{{"id", kChuanQiBing}, {"cured", 1999}},
@@ -209,24 +206,19 @@ TEST_F(ResearchScenarioTest, AFullFundsPatentSharedPaysThreefoldAndALicenceIsPai
     QString shown;
     for (int day = 0; day < 3 && shown.isEmpty(); ++day)
         shown = Day(cli);
-    if (zhuanLiHuoLi) {
-        EXPECT_TRUE(shown.contains(QStringLiteral("专利获得授权费用"))) << shown.toStdString();
-        EXPECT_EQ(Act(cli, "zhongJiZhuanLiShouYi", {"press 0"}), 710000);
-    } else {
-        EXPECT_EQ(shown, QString());
-    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("专利获得授权费用"))) << shown.toStdString();
+    EXPECT_EQ(Act(cli, "zhongJiZhuanLiShouYi", {"press 0"}), 710000);
     const QJsonObject paid = cli.State();
-    EXPECT_EQ(paid[QStringLiteral("date")].toString(), QStringLiteral("第1年7月11日"));
-    const int incomes = Record(paid, kErTongTangNiaoBing)[QStringLiteral("zhuanLiHuoLiCiShu")].toInt();
-    EXPECT_EQ(incomes, zhuanLiHuoLi ? 4 : 3);
-    EXPECT_EQ(LedgerOf(paid, "zhongJiZhuanLiShouYi") - before, zhuanLiHuoLi ? 710000 : 0);
+    EXPECT_EQ(paid[QStringLiteral("date")].toString(), QStringLiteral("第1年7月10日"));
+    EXPECT_EQ(Record(paid, kErTongTangNiaoBing)[QStringLiteral("zhuanLiHuoLiCiShu")].toInt(), 4);
+    EXPECT_EQ(LedgerOf(paid, "zhongJiZhuanLiShouYi") - before, 710000);
 
     // Sold on the screen for 30% of the years left; licensed until the price is claimed.
     cli.Do(QStringLiteral("call MainPanel.OnGongNengButtonClick"));
     cli.Do(QStringLiteral("call GongNengPanel.OnZhongJiYanFaClick"));
     cli.Do(QStringLiteral("call ZhongJiYanFaPanel.keShiYeQianManager.keShiYeQianGoList[2].OnYeQianClick"));
     EXPECT_EQ(cli.Get(QStringLiteral("PreZhongJiItem[5].zhongJiId")).toInt(), kErTongTangNiaoBing);
-    const auto price = static_cast<qint64>(static_cast<float>(710000 * (6 - incomes)) * 0.3f);
+    const qint64 price = 426000;  // 30% of the two years left
     cli.Do(QStringLiteral("call PreZhongJiItem[5].OnZhongJiClick"));
     EXPECT_EQ(Act(cli, "zhongJiZhuanLiShouYi", {"press 1"}), 0);
     EXPECT_EQ(Record(cli.State(), kErTongTangNiaoBing)[QStringLiteral("shouQuanType")].toString(),
@@ -241,7 +233,7 @@ TEST_F(ResearchScenarioTest, AFullFundsPatentSharedPaysThreefoldAndALicenceIsPai
     const QJsonObject reopened = again.State();
     EXPECT_EQ(Record(reopened, kErTongTangNiaoBing)[QStringLiteral("shouQuanType")].toString(),
               QStringLiteral("MianFeiGongXiang"));
-    EXPECT_EQ(LedgerOf(reopened, "zhongJiZhuanLiShouYi"), 3 * 1520000 + (zhuanLiHuoLi ? 710000 : 0) + price);
+    EXPECT_EQ(LedgerOf(reopened, "zhongJiZhuanLiShouYi"), 3 * 1520000 + 710000 + price);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "support/CliSession.h"
 
 #include <gtest/gtest.h>
+#include <QJsonArray>
 #include <QJsonDocument>
+
+#include "support/Consent.h"
 
 namespace jcyl::testing {
 
@@ -11,9 +14,7 @@ CliSession::CliSession(const QStringList& args) {
 }
 
 CliSession::~CliSession() {
-    if (p_.state() == QProcess::NotRunning) return;
-    p_.closeWriteChannel();
-    p_.waitForFinished(10000);
+    if (!finished_) Finish();
 }
 
 QJsonObject CliSession::Try(const QString& command) {
@@ -48,16 +49,36 @@ QString CliSession::DialogText() {
                                                          : QString();
 }
 
+QStringList CliSession::DialogButtons() {
+    QStringList labels;
+    for (const QJsonValue& b : Do(QStringLiteral("dialog")).value(QStringLiteral("buttons")).toArray())
+        labels << b.toString();
+    return labels;
+}
+
 void CliSession::OpenSlot(int slot) {
-    Do(QStringLiteral("start"));
+    Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
     Do(QStringLiteral("call PreCunDangItem[%1].OnCunDangClick").arg(slot));
     Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
 }
 
+void CliSession::Kill() {
+    finished_ = true;
+    p_.kill();
+    p_.waitForFinished(10000);
+}
+
 void CliSession::Quit() {
     Do(QStringLiteral("quit"));
+    Finish();
+}
+
+int CliSession::Finish(QString* errors) {
+    finished_ = true;
     p_.closeWriteChannel();
-    EXPECT_TRUE(p_.waitForFinished(10000));
+    EXPECT_TRUE(p_.waitForFinished(30000));
+    if (errors) *errors = QString::fromUtf8(p_.readAllStandardError());
+    return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
 }
 
 }  // namespace jcyl::testing

@@ -2,27 +2,43 @@
 
 #include <cmath>
 
+#include "core/BasePanel.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "services/YinSiZhengCeSelectPanel.h"
 
 namespace jcyl::testing {
 
 void GameFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
+    gameOptions.dataDir = dir.path();
+    if (!gameOptions.seed) gameOptions.seed = 12345;
+    StartProgram();
+}
+
+void GameFixture::StartProgram() {
     app = std::make_unique<driver::GameApp>();
-    driver::GameOptions options;
-    options.dataDir = dir.path();
-    options.seed = 12345;
     QString error;
-    ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
+    ASSERT_TRUE(app->Init(gameOptions, &error)) << error.toStdString();
+}
+
+void GameFixture::Restart() {
+    app.reset();
+    StartProgram();
 }
 
 void GameFixture::TearDown() {
     app.reset();
+}
+
+void GameFixture::StartAgreeing() {
+    GameManager& gm = *app->gameManager;
+    gm.Start();
+    if (gm.yinSiZhengCeSelectPanel->visible()) gm.yinSiZhengCeSelectPanel->OnButtonClick(1);
 }
 
 void GameFixture::FoundAndOpen(const QDate& today) {
@@ -37,13 +53,35 @@ void GameFixture::FoundAndOpen(const QDate& today) {
 void GameFixture::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds * 60);
     for (long i = 0; i < frames; ++i)
-        app->scheduler.Advance(1.0 / 60);
+        app->Frame(1.0 / 60);
+}
+
+void GameFixture::WaitForNetwork() {
+    app->WaitForNetwork();
 }
 
 void GameFixture::AdvanceDays(int n) {
     int target = GameDatas::yiYuan->yiYuanCunHuoDay + n;
     for (int f = 0; f < (n + 2) * 120 && GameDatas::yiYuan->yiYuanCunHuoDay < target; ++f)
-        app->scheduler.Advance(1.0 / 60);
+        app->Frame(1.0 / 60);
+}
+
+void GameFixture::TickInto(int month, int day) {
+    YiYuan& yiYuan = *GameDatas::yiYuan;
+    const QDate now = yiYuan.yiYuanDateTimeNow;
+    QDate target(now.year(), month, day);
+    if (target <= now) target = target.addYears(1);
+    yiYuan.yiYuanCunHuoDay =
+        static_cast<int>(QDate(yiYuan.createYiYuanDateTimeYear, 1, 1).daysTo(target)) - 1;
+    yiYuan.GetYiYuanDateTimeNow();
+    AdvanceDays(1);
+    ASSERT_EQ(yiYuan.yiYuanDateTimeNow, target);
+}
+
+void GameFixture::Reopen() {
+    app.reset();
+    StartProgram();
+    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
 }
 
 bool GameFixture::DialogOpen() {
@@ -68,8 +106,13 @@ void GameFixture::Press(int button) {
 }
 
 void GameFixture::AnswerDialogs() {
-    while (DialogOpen())
-        Press(0);
+    // A screen the day opened for reading (the month's statistics) is closed like a dialog.
+    while (!BasePanel::OpenPanels().empty()) {
+        if (DialogOpen())
+            Press(0);
+        else
+            BasePanel::OpenPanels().back()->OnBackButtonClick();
+    }
 }
 
 }  // namespace jcyl::testing
