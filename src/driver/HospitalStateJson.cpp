@@ -149,6 +149,7 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("isPoChan"), y.isPoChan},
         {QStringLiteral("isNianZhongJiang"), y.isNianZhongJiang},
         {QStringLiteral("isJiXianMoShi"), y.isJiXianMoShi},
+        {QStringLiteral("piZhunJiaXinCiShu"), GameDatas::ReadPiZhunJiaXinCiShu()},
         {QStringLiteral("currentZhiDao"), EnumName(GameDatas::currentZhiDao)},
         {QStringLiteral("playerYiShengs"), yiShengs},
         {QStringLiteral("playerkeShis"), keShis},

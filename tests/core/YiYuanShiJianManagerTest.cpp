@@ -134,13 +134,43 @@ TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
 
 // The subsystems built so far fill these entries of the day's tables; every other entry does nothing.
 TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
-    EXPECT_EQ(
-        days().dispatch.Filled(),
-        QStringList({"calendar ZhiFuGongZi", "calendar HouQinYuSuan", "calendar KaiFaZheZiJin",
-                     "check MianShi", "randomShiJian", "refreshZhaoPinXinXi", "daiChuLiShiJian ZhiFuGongZi",
-                     "daiChuLiShiJian ZhiYuLvDiYiNao", "daiChuLiShiJian PoChanSelect",
-                     "daiChuLiShiJian HouQinYuSuan", "daiChuLiShiJian FuHuoLingQuLiBao",
-                     "daiChuLiShiJian CaiDanLingQuLiBao", "shiJian WuDuanYiNao"}));
+    EXPECT_EQ(days().dispatch.Filled(), QStringList({"calendar ZhiFuGongZi",
+                                                     "calendar HouQinYuSuan",
+                                                     "calendar KaiFaZheZiJin",
+                                                     "check MianShi",
+                                                     "randomShiJian",
+                                                     "refreshZhaoPinXinXi",
+                                                     "daiChuLiShiJian ZhiFuGongZi",
+                                                     "daiChuLiShiJian ZhiYuLvDiYiNao",
+                                                     "daiChuLiShiJian PoChanSelect",
+                                                     "daiChuLiShiJian HouQinYuSuan",
+                                                     "daiChuLiShiJian HongBaoSelect",
+                                                     "daiChuLiShiJian FuHuoLingQuLiBao",
+                                                     "daiChuLiShiJian CaiDanLingQuLiBao",
+                                                     "shiJian WuDuanYiNao",
+                                                     "shiJian MianFeiZhiLiao",
+                                                     "shiJian KuoJianShiJiKeShi",
+                                                     "shiJian KuoJianShengJiKeShi",
+                                                     "shiJian KuoJianGuoJiaJiKeShi",
+                                                     "shiJian KuoJianShiJieJiKeShi",
+                                                     "shiJian JiaoXueRenWu1",
+                                                     "shiJian ZiRanZaiHai",
+                                                     "shiJian ZhuanJiaHuiZhen",
+                                                     "shiJian LingDaoShiCha",
+                                                     "shiJian WeiShengWeiXunShi",
+                                                     "shiJian YiShengTuiXiu",
+                                                     "shiJian ZhangGongZi",
+                                                     "shiJian YiShengShouHongBao",
+                                                     "shiJian BingRenTaoFei",
+                                                     "shiJian WaiYuanZhuanSong",
+                                                     "shiJian ShouShuWuQianZi",
+                                                     "shiJian YinDuYao",
+                                                     "shiJian HuangNiu",
+                                                     "shiJian XueShuBuDuan",
+                                                     "zhuangTaiJieShu MianFeiZhiLiao",
+                                                     "zhuangTaiJieShu ZiRanZaiHai",
+                                                     "zhuangTaiJieShu ZhuanJiaHuiZhen",
+                                                     "zhuangTaiJieShu WaiYuanZhuanSong"}));
     // Taking the subsystems down empties their entries again.
     app->services.reset();
     app->events.reset();
