@@ -8,6 +8,7 @@
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "events/ShiJianFixture.h"
+#include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "platform/Platform.h"
@@ -293,6 +294,64 @@ TEST_F(RandomShiJianTest, ADueKindUsesUpItsAttemptWhetherOrNotItsEventShows) {
         AnswerDialogs();
         if (!c.doctor) continue;
         GameDatas::RemovePlayerYiSheng(yiYuan().playerYiShengs.at(1001));
+    }
+}
+
+TEST_F(RandomShiJianTest, TheWalkRaisesEveryKindPastItsChance) {
+    struct Case {
+        Kind kind;
+        enYiYuanDengJi dengJi;
+        float menKan;  // 0: none
+    };
+    using G = enYiYuanDengJi;
+    const Case cases[] = {
+        {Kind::MianFeiZhiLiao, G::YiJiYiDeng, 0.5f},
+        {Kind::KuoJianShiJiKeShi, G::YiJiYiDeng, 0},
+        {Kind::KuoJianShengJiKeShi, G::ErJiYiDeng, 0},
+        {Kind::KuoJianGuoJiaJiKeShi, G::SanJiBingDeng, 0},
+        {Kind::KuoJianShiJieJiKeShi, G::SanJiJiaDeng, 0},
+        {Kind::JiaoXueRenWu1, G::ErJiYiDeng, 0},
+        {Kind::ZiRanZaiHai, G::ErJiYiDeng, 0.5f},
+        {Kind::ZhuanJiaHuiZhen, G::SanJiYiDeng, 0},
+        {Kind::LingDaoShiCha, G::YiJiJiaDeng, 0},
+        {Kind::WeiShengWeiXunShi, G::YiJiJiaDeng, 0.3f},
+        {Kind::YiShengTuiXiu, G::YiJiJiaDeng, 0},
+        {Kind::ZhangGongZi, G::YiJiJiaDeng, 0},
+        {Kind::YiShengShouHongBao, G::YiJiJiaDeng, 0.5f},
+        {Kind::BingRenTaoFei, G::YiJiJiaDeng, 0.3f},
+        {Kind::WaiYuanZhuanSong, G::YiJiJiaDeng, 0.3f},
+        {Kind::ShouShuWuQianZi, G::YiJiJiaDeng, 0.2f},
+        {Kind::YinDuYao, G::ErJiYiDeng, 0.1f},
+        {Kind::HuangNiu, G::ErJiJiaDeng, 0.3f},
+        {Kind::XueShuBuDuan, G::ErJiYiDeng, 0.2f},
+    };
+    yiYuan().isNianZhongJiang = false;
+    yiYuan().shanLiangDianShu = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.kind).toStdString());
+        SetGrade(c.dengJi);
+        // Every event finds what it asks about: an old resident, a chief, surgery at the grade's level.
+        Doctor(1007, 95);
+        Doctor(1005, 60);
+        GameDatas::tongJi->InitTongJiDay();
+        GameDatas::tongJi->DoTongJi(enKeShi::WaiKe, enTongJiType::JieDaiBingRen, ToInt(c.dengJi), 2);
+        int attempts = 0;
+        if (c.menKan > 0) {
+            OnlyDue(c.kind);
+            ScriptedRandom miss(Draws(testing::Miss(c.menKan)));
+            EXPECT_FALSE(days().RandomShiJian());
+            EXPECT_FALSE(DialogOpen());
+            EXPECT_EQ(Count(c.kind), ++attempts);
+        }
+        OnlyDue(c.kind);
+        ScriptedRandom hit(Draws(testing::kHit));
+        EXPECT_TRUE(days().RandomShiJian());
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(Count(c.kind), ++attempts);
+        EXPECT_GT(Dates().at(c.kind), yiYuan().yiYuanDateTimeNow);
+        AnswerDialogs();
+        yiYuan().daiChuLiShiJian = enDaiChuLiShiJian::NULL_;
+        yiYuan().yiYuanZhuangTaiList.clear();
     }
 }
 
