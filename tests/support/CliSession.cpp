@@ -56,4 +56,9 @@ void CliSession::Quit() {
     EXPECT_TRUE(p_.waitForFinished(10000));
 }
 
+void CliSession::Kill() {
+    p_.kill();
+    EXPECT_TRUE(p_.waitForFinished(10000));
+}
+
 }  // namespace jcyl::testing

@@ -28,6 +28,8 @@ class CliSession {
     void OpenSlot(int slot = 0);
     // Leaves as `quit` does and waits for the program to end.
     void Quit();
+    // Kills the program at once (SIGKILL), as a phone ends an app, and waits for it to end.
+    void Kill();
 
   private:
     QProcess p_;
