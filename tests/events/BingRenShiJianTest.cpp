@@ -16,23 +16,17 @@
 #include "staff/PreRenYuanItem.h"
 #include "staff/RenYuanPanel.h"
 
-namespace jcyl {
+namespace jcyl::testing {
 namespace {
 
 using Kind = enShiJianType;
-using testing::DrawSequence;
-using testing::Hit;
-using testing::kHit;
-using testing::kMiss;
-using testing::Miss;
-using testing::Outcome;
 
 constexpr int kLie = 2;  // the dialog's column layout
 const QStringList kQueDing{"确  定"};
 const QStringList kLingQu{"领  取"};
 const QString kJiangDi = QStringLiteral("\r\n<color=#ff0000>特殊事件：医院声望降低，持续时间30天。</color>");
 
-class BingRenShiJianTest : public testing::ShiJianFixture {
+class BingRenShiJianTest : public ShiJianFixture {
   protected:
     // A suspension after an inspection.
     static void TingYe() { AddState(enYiYuanZhuangTai::ShengWangJiangDi, Kind::WeiShengWeiXunShi, 0, {"0"}); }
@@ -668,4 +662,4 @@ TEST_F(BingRenShiJianTest, EachAnswerToTheGenericDrug) {
 }
 
 }  // namespace
-}  // namespace jcyl
+}  // namespace jcyl::testing

@@ -11,15 +11,8 @@
 #include "support/CliScenario.h"
 #include "support/GameFixture.h"
 
-namespace jcyl {
+namespace jcyl::testing {
 namespace {
-
-using testing::CliArgs;
-using testing::CliSession;
-using testing::Day;
-using testing::IsCalendarDay;
-using testing::NextDay;
-using testing::WriteFixture;
 
 QJsonArray Doctors(CliSession& cli) {
     return cli.State()[QStringLiteral("playerYiShengs")].toArray();
@@ -74,7 +67,7 @@ TEST(ShiJianScenarioTest, AGradeSevenConsultationPaysForBothChiefsBelowTheirStan
 }
 
 // In-process only to see whether the teaching's completion check is part of the composed game yet.
-using ShiJianScenarioWithCheckTest = testing::GameFixture;
+using ShiJianScenarioWithCheckTest = GameFixture;
 
 TEST_F(ShiJianScenarioWithCheckTest, TheMedicalStudentsAreTaughtByTheDoctorPickedOnThePersonnelScreen) {
     QTemporaryDir data;
@@ -180,4 +173,4 @@ TEST(ShiJianScenarioTest, ARedEnvelopeLeftOpenIsAskedOnOpeningAndSettledByOneAns
 }
 
 }  // namespace
-}  // namespace jcyl
+}  // namespace jcyl::testing

@@ -12,16 +12,10 @@
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 
-namespace jcyl {
+namespace jcyl::testing {
 namespace {
 
 using Kind = enShiJianType;
-using testing::DrawSequence;
-using testing::Hit;
-using testing::kHit;
-using testing::kMiss;
-using testing::Miss;
-using testing::Outcome;
 
 const QStringList kQueDing{"确  定"};
 
@@ -30,7 +24,7 @@ QString JiangDi(int chiXu) {
            QStringLiteral("天。</color>");
 }
 
-class YiShengShiJianTest : public testing::ShiJianFixture {
+class YiShengShiJianTest : public ShiJianFixture {
   protected:
     // His place in the roster among the doctors for whom `counts` holds: what the draw of one of them picks.
     static int Index(int ysId, const std::function<bool(const YiSheng&)>& counts) {
@@ -650,4 +644,4 @@ TEST_F(YiShengShiJianTest, EachAnswerToAcademicMisconduct) {
 }
 
 }  // namespace
-}  // namespace jcyl
+}  // namespace jcyl::testing
