@@ -4,6 +4,7 @@
 
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "screens/MainPanel.h"
 
 namespace jcyl::qml {
@@ -12,8 +13,14 @@ bool BackKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Back || key == Qt::Key_Escape) {
+            // The decision dialog lies above every screen, whenever it opened.
+            SelectPanel* dialog = GameManager::gameManagerInsta->selectPanel;
+            if (dialog && dialog->IsOpen()) {
+                dialog->OnBackKey();
+                return true;
+            }
             if (!BasePanel::OpenPanels().empty()) {
-                BasePanel::OpenPanels().back()->OnBackButtonClick();
+                BasePanel::OpenPanels().back()->OnBackKey();
                 return true;
             }
             MainPanel* main = GameManager::gameManagerInsta->mainPanelView;

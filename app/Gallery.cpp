@@ -94,6 +94,10 @@ QList<QObject*> Gallery::gridCells() const {
     return cells;
 }
 
+void Gallery::ScrollDialog(double position) {
+    GameManager::gameManagerInsta->selectPanel->scrollRectTransform->setScrollPosition(position);
+}
+
 void Gallery::ShowDialog(int which) {
     SelectPanel* panel = GameManager::gameManagerInsta->selectPanel;
     auto answer = [this, which](const std::any&, int id) { ShowAnswer(which, id); };

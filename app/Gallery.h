@@ -46,6 +46,8 @@ class Gallery : public QObject {
     Q_INVOKABLE void ShowDialog(int which);
     // 0: the notice line, 1: the toast, 2: a warning toast, 3: the waiting panel.
     Q_INVOKABLE void ShowNotice(int which);
+    // Scrolls the open dialog's text as a drag would (the driver's set reaches only what a player types).
+    Q_INVOKABLE void ScrollDialog(double position);
     // Counts the presses on its label and shows or hides the sample group, as screens do with their parts.
     Q_INVOKABLE void OnSampleButtonClick();
 

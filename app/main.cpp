@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
     QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
-    QGuiApplication::setFont(QFont(jcyl::platform::TextMetrics::FontFamily()));
+    QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
 
     jcyl::platform::QtDevice device(options.today);
     // Offscreen runs have no one to listen and often no sound device.
@@ -123,10 +124,38 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (scripted) {
         TextDriver driver(game);
+        // shot FILE [X Y W H SCALE]: the window, or a close-up of a part of it in reference units (1080
+        // wide) drawn SCALE times larger, from a window drawn that much larger, not a blown-up picture.
         driver.Register(QStringLiteral("shot"), [&view](const QStringList& a) {
-            if (a.size() != 1) return TextDriver::Error(QStringLiteral("usage: shot FILE"));
+            const auto usage = [] {
+                return TextDriver::Error(QStringLiteral("usage: shot FILE [X Y W H SCALE]"));
+            };
+            if (a.size() != 1 && a.size() != 6) return usage();
+            QRectF part;
+            double scale = 1;
+            if (a.size() == 6) {
+                bool ok[5];
+                part = QRectF(a[1].toDouble(&ok[0]), a[2].toDouble(&ok[1]), a[3].toDouble(&ok[2]),
+                              a[4].toDouble(&ok[3]));
+                scale = a[5].toDouble(&ok[4]);
+                if (!std::all_of(ok, ok + 5, [](bool b) { return b; }) || part.isEmpty() || scale <= 0 ||
+                    scale > 8)
+                    return usage();
+            }
+            const QSize size = view.size();
+            if (a.size() == 6) {
+                // The reference width of 1080 spans the window; a close-up draws it at the scale asked.
+                const double toWindow = size.width() * scale / 1080.0;
+                view.resize(size * scale);
+                part = QRectF(part.topLeft() * toWindow, part.size() * toWindow);
+            }
             QCoreApplication::processEvents();
             QImage image = view.grabWindow();
+            if (a.size() == 6) {
+                image = image.copy(part.toAlignedRect());
+                view.resize(size);
+                QCoreApplication::processEvents();
+            }
             if (image.isNull() || !image.save(a[0], "PNG"))
                 return TextDriver::Error(QStringLiteral("cannot save ") + a[0]);
             return QJsonObject{{QStringLiteral("ok"), true}};

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Kills jcyl-cli at random moments of its day loop, 1000 times (or $1), reopening the slot after each kill.
+# Kills jcyl-cli 1000 times (or $1) at random moments while a hospital with doctors plays through month
+# starts, recruitments, hires and dismissals, reopening the slot after each kill (tests/crash/CrashTest.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build-ci}

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the main screen's pictures as SVG: grade emblems, department emblems and level badges, the main
-screen's background, frames, buttons, state icons, the speed-up looks and the gift. One palette for all:
-jade faces, gold rims, night-blue frames, cream discs and the red cross. Run from the repository root;
-the outputs under resources/images/ are committed."""
+"""Draws the screens' pictures as SVG: grade emblems, department emblems and level badges, the main
+screen's background, frames, round buttons, state icons, the speed-up switch and the gift, the framed
+buttons of every screen (with their label contrast checked) and the slot screen's sound and music icons.
+One palette for all: jade faces, gold rims, night-blue frames, cream discs and the red cross. Run from the
+repository root; the outputs under resources/images/ are committed."""
 
 import math
 import os
@@ -223,24 +224,24 @@ def background():
     b += '<path d="M0 1200 Q540 1130 1080 1200 L1080 1920 L0 1920 Z" fill="url(#ground)"/>'
     b += '<path d="M470 1250 L610 1250 L800 1920 L280 1920 Z" fill="url(#path)" opacity="0.9"/>'
     b += '<path d="M540 1260 L540 1920" stroke="#fdf6e6" stroke-width="6" stroke-dasharray="40 40" opacity="0.5"/>'
-    # main building
-    b += '<rect x="250" y="860" width="580" height="400" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
-    b += '<path d="M220 870 L540 740 L860 870 Z" fill="url(#roof)" stroke="#0f3d35" stroke-width="4"/>'
+    # main building: it stands between the side columns of buttons (x 190 to 890), so none covers it
+    b += '<rect x="300" y="860" width="480" height="400" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
+    b += '<path d="M272 870 L540 750 L808 870 Z" fill="url(#roof)" stroke="#0f3d35" stroke-width="4"/>'
     b += '<rect x="470" y="640" width="140" height="180" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
     b += '<path d="M450 650 L540 600 L630 650 Z" fill="url(#roof)" stroke="#0f3d35" stroke-width="4"/>'
     b += '<circle cx="540" cy="720" r="52" fill="#fdf6e6" stroke="#ca8f43" stroke-width="6"/>'
     b += cross(540, 720, 70)
     # wings
-    for x in (130, 830):
-        b += f'<rect x="{x}" y="960" width="120" height="300" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
-        b += f'<path d="M{x - 12} 968 L{x + 60} 920 L{x + 132} 968 Z" fill="url(#roof)" stroke="#0f3d35" stroke-width="3"/>'
+    for x in (204, 780):
+        b += f'<rect x="{x}" y="960" width="96" height="300" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
+        b += f'<path d="M{x - 10} 968 L{x + 48} 924 L{x + 106} 968 Z" fill="url(#roof)" stroke="#0f3d35" stroke-width="3"/>'
         for r in range(3):
-            b += f'<rect x="{x + 30}" y="{1000 + r * 80}" width="60" height="48" rx="4" fill="url(#glass)" stroke="#6a5a3a" stroke-width="2"/>'
+            b += f'<rect x="{x + 22}" y="{1000 + r * 80}" width="52" height="48" rx="4" fill="url(#glass)" stroke="#6a5a3a" stroke-width="2"/>'
     for r in range(3):
-        for c in range(6):
-            if r == 2 and c in (2, 3):
+        for c in range(5):
+            if r == 2 and c in (1, 2, 3):
                 continue
-            b += f'<rect x="{290 + c * 88}" y="{900 + r * 100}" width="60" height="60" rx="5" fill="url(#glass)" stroke="#6a5a3a" stroke-width="2"/>'
+            b += f'<rect x="{334 + c * 88}" y="{900 + r * 100}" width="60" height="60" rx="5" fill="url(#glass)" stroke="#6a5a3a" stroke-width="2"/>'
     b += '<rect x="470" y="1120" width="140" height="140" rx="8" fill="#2b5a6a" stroke="#ca8f43" stroke-width="4"/>'
     b += '<path d="M540 1120 v140" stroke="#ca8f43" stroke-width="3"/>'
     b += '<rect x="440" y="1086" width="200" height="26" rx="6" fill="#23806f" stroke="#ca8f43" stroke-width="2"/>'
@@ -306,8 +307,9 @@ def icons():
     icon("MainPanel/Icon/PaiHang", f'<path d="M34 20 h52 v28 a26 26 0 0 1 -52 0 Z" fill="{g}" stroke="#8a5a22" stroke-width="3"/>'
          f'<path d="M34 28 h-14 q0 24 18 26 M86 28 h14 q0 24 -18 26" fill="none" stroke="{g}" stroke-width="6"/><rect x="52" y="72" width="16" height="16" fill="{g}"/><rect x="36" y="88" width="48" height="14" rx="4" fill="{c}"/>'
          + star(60, 42, 10, c, "#8a5a22", 1))
-    icon("MainPanel/Icon/DaiKaiFang", f'<rect x="26" y="52" width="68" height="54" rx="10" fill="{g}" stroke="#8a5a22" stroke-width="3"/>'
-         f'<path d="M40 52 v-14 a20 20 0 0 1 40 0" fill="none" stroke="{c}" stroke-width="9" stroke-linecap="round"/><circle cx="60" cy="76" r="8" fill="#8a5a22"/><rect x="56" y="78" width="8" height="16" rx="3" fill="#8a5a22"/>')
+    # a closed padlock: the next feature is still locked
+    icon("MainPanel/Icon/DaiKaiFang", f'<path d="M40 58 v-20 a20 20 0 0 1 40 0 v20" fill="none" stroke="{c}" stroke-width="9" stroke-linecap="round"/>'
+         f'<rect x="26" y="52" width="68" height="54" rx="10" fill="{g}" stroke="#8a5a22" stroke-width="3"/><circle cx="60" cy="76" r="8" fill="#8a5a22"/><rect x="56" y="78" width="8" height="16" rx="3" fill="#8a5a22"/>')
     icon("MainPanel/Icon/DiaoCha", f'<rect x="24" y="16" width="72" height="90" rx="8" fill="{c}"/><path d="M38 42 h44 M38 60 h44 M38 78 h28" stroke="#8a96a6" stroke-width="6" stroke-linecap="round"/>'
          + star(88, 88, 16, g, "#8a5a22", 2))
     # state indicators
@@ -328,16 +330,22 @@ def icons():
 
 
 def speed_looks():
-    # off: one dim chevron on a night disc; on: three chevrons lighting up in turn.
+    # A switch, not a button: off is a night disc with one dim chevron and a grey track whose knob sits
+    # left; on is a jade disc whose three chevrons light up in turn, its green track's knob right. A
+    # disabled button is grey all over with a faded picture, so off never reads as disabled.
     def disc(lit, on):
-        defs = "<defs>" + lin("rim", [(0, GOLD[0]), (1, GOLD[2])]) + lin("face", [(0, "#3fae9c" if on else "#4a5566"), (1, "#175a4f" if on else "#2b3446")]) + "</defs>"
+        defs = "<defs>" + lin("rim", [(0, GOLD[0]), (1, GOLD[2])]) + lin("face", [(0, "#3fae9c" if on else "#2b3f5e"), (1, "#175a4f" if on else "#172036")]) + "</defs>"
         b = defs + '<circle cx="80" cy="84" r="74" fill="#000" opacity="0.45"/><circle cx="80" cy="80" r="74" fill="url(#rim)"/><circle cx="80" cy="80" r="66" fill="url(#face)"/>'
         for i in range(3):
-            x = 44 + i * 26
+            x = 46 + i * 24
             col = "#f6dc9c" if (on and i <= lit) else ("#fdf6e6" if (not on and i == 0) else "#ffffff")
             op = 1.0 if (on and i <= lit) or (not on and i == 0) else 0.22
-            b += f'<path d="M{x} 50 L{x + 26} 80 L{x} 110" fill="none" stroke="{col}" stroke-width="12" stroke-linecap="round" stroke-linejoin="round" opacity="{op}"/>'
-        b += '<ellipse cx="80" cy="46" rx="46" ry="20" fill="#ffffff" opacity="0.15"/>'
+            b += f'<path d="M{x} 36 L{x + 22} 62 L{x} 88" fill="none" stroke="{col}" stroke-width="11" stroke-linecap="round" stroke-linejoin="round" opacity="{op}"/>'
+        track = "#57c84a" if on else "#5d6677"
+        knob = 100 if on else 60
+        b += f'<rect x="42" y="102" width="76" height="32" rx="16" fill="{track}" stroke="#0b1220" stroke-width="3"/>'
+        b += f'<circle cx="{knob}" cy="118" r="13" fill="#fdf6e6" stroke="#0b1220" stroke-width="2"/>'
+        b += '<ellipse cx="80" cy="40" rx="46" ry="18" fill="#ffffff" opacity="0.12"/>'
         return b
     write("MainPanel/JiaSu/0", disc(0, False), 160, 160)
     for f in range(1, 4):
@@ -356,6 +364,71 @@ def gift():
     write("MainPanel/LiBao", b, 160, 160)
 
 
+# ---- the framed buttons of every screen. The face behind the label is dark enough for every label colour
+# the game writes on a button (cream, the chooser's beige and green, gold) to stand out at least 4.5:1;
+# the gloss stays above the label. Deletion has its own red face.
+JADE_FACE = ("#217063", "#1b6458", "#124840")
+JADE_PRESSED = ("#124840", "#1b6458", "#185c51")
+DANGER_FACE = ("#9c3434", "#8a2a2a", "#661c1c")
+DANGER_PRESSED = ("#661c1c", "#8a2a2a", "#7c2424")
+LABEL_COLOURS = ("#fdf6e6", "#dcd7bb", "#50ff3e", "#f6dc9c")
+
+
+def luminance(colour):
+    def channel(v):
+        c = int(v, 16) / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    h = colour.lstrip("#")
+    r, g, b = (channel(h[i:i + 2]) for i in (0, 2, 4))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def framed_button(name, face, pressed):
+    # The label band (the middle of the face) lies between the second and third stops.
+    for colour in LABEL_COLOURS:
+        for stop in face[1:]:
+            assert contrast(colour, stop) >= 4.5, (name, colour, stop)
+    rim = (GOLD[2], GOLD[0]) if pressed else (GOLD[0], "#b07a34")
+    top = 7 if pressed else 3
+    defs = ("<defs>" + lin("face", [(0, face[0]), (0.25, face[1]), (1, face[2])]) + lin("rim", [(0, rim[0]), (1, rim[1])]) +
+            '<linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" stop-opacity="0.30"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></linearGradient>' + "</defs>")
+    b = defs
+    if not pressed:
+        b += '<rect x="3" y="8" width="122" height="90" rx="24" fill="#05110f" opacity="0.55"/>'
+    b += f'<rect x="3" y="{top}" width="122" height="90" rx="24" fill="url(#face)"/>'
+    b += f'<rect x="4.5" y="{top + 1.5}" width="119" height="87" rx="22.5" fill="none" stroke="url(#rim)" stroke-width="3"/>'
+    if not pressed:
+        b += '<rect x="12" y="7" width="104" height="16" rx="8" fill="url(#gloss)"/>'
+    write(name, b, 128, 100)
+
+
+def buttons():
+    framed_button("ui/button", JADE_FACE, False)
+    framed_button("ui/button_pressed", JADE_PRESSED, True)
+    framed_button("ui/button_danger", DANGER_FACE, False)
+    framed_button("ui/button_danger_pressed", DANGER_PRESSED, True)
+
+
+def sound_icons():
+    c = CREAM[0]
+    speaker = f'<path d="M20 46 H40 L66 24 V96 L40 74 H20 Z" fill="{c}"/>'
+    write("cundang/sound", speaker + f'<g fill="none" stroke="{c}" stroke-width="7" stroke-linecap="round">'
+          '<path d="M80 42 Q92 60 80 78"/><path d="M92 30 Q112 60 92 90"/></g>', 120, 120)
+    # switched off: no waves, a cross where they were
+    write("cundang/sound_off", speaker + '<path d="M80 46 L104 74 M104 46 L80 74" stroke="#ff8a8a" stroke-width="8" stroke-linecap="round"/>', 120, 120)
+    note = (f'<path d="M44 26 L98 16 V82" fill="none" stroke="{c}" stroke-width="8" stroke-linejoin="round"/>'
+            f'<path d="M44 26 V92" fill="none" stroke="{c}" stroke-width="8"/>'
+            f'<ellipse cx="32" cy="92" rx="16" ry="12" fill="{c}"/><ellipse cx="86" cy="82" rx="16" ry="12" fill="{c}"/>')
+    write("cundang/music", note, 120, 120)
+    write("cundang/music_off", f'<g opacity="0.55">{note}</g>' + '<path d="M16 16 L104 104" stroke="#ff8a8a" stroke-width="9" stroke-linecap="round"/>', 120, 120)
+
+
 def bubble():
     defs = "<defs>" + lin("fill", [(0, "#fdf6e6"), (1, "#efe3c6")]) + "</defs>"
     b = defs + '<rect x="4" y="8" width="152" height="96" rx="28" fill="#000" opacity="0.3"/>'
@@ -365,7 +438,7 @@ def bubble():
 
 def tab_art():
     frame("MainPanel/YeQian", 96, 96, 18, ("#26344f", "#172036"), 0.7)
-    defs = "<defs>" + lin("fill", [(0, "#3fae9c"), (1, "#175a4f")]) + "</defs>"
+    defs = "<defs>" + lin("fill", [(0, JADE_FACE[0]), (0.3, JADE_FACE[1]), (1, JADE_FACE[2])]) + "</defs>"
     b = defs + '<rect x="3" y="3" width="90" height="90" rx="18" fill="url(#fill)" stroke="#f6dc9c" stroke-width="4"/>'
     write("MainPanel/YeQianXuanZhong", b, 96, 96)
 
@@ -388,3 +461,5 @@ if __name__ == "__main__":
     gift()
     bubble()
     tab_art()
+    buttons()
+    sound_icons()

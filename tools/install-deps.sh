@@ -6,7 +6,8 @@ packages=(
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-templates
   qml6-module-qtquick-controls qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtmultimedia
-  libgl-dev libsqlite3-dev sqlite3 libtsl-ordered-map-dev fonts-wqy-microhei
+  libgl-dev libsqlite3-dev sqlite3 libtsl-ordered-map-dev libopencc-dev libopencc-data fonts-noto-cjk
+  fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format python3
 )

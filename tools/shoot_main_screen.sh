@@ -1,10 +1,13 @@
 #!/bin/sh
-# Takes the main screen's pictures for docs/screenshots/ from the real window, offscreen:
-# a new hospital, one with state indicators, the goals dialog and the function menu with a grade refusal.
-# Usage: tools/shoot_main_screen.sh BUILD_DIR   (run from the repository root)
+# Takes the main screen's pictures for docs/screenshots/ from the real window, offscreen: a new hospital,
+# its goals and the function menu with a grade refusal, played from the founding; then hospitals that
+# jcyl-fixture writes through the game's own saves: one with every state indicator, one with the longest
+# name and the figures of fund changes in flight with speed-up on.
+# Usage: tools/shoot_main_screen.sh [BUILD_DIR]   (run from the repository root)
 set -eu
 build=${1:-build}
 jcyl="$build/app/jcyl"
+fixture="$build/fixture/jcyl-fixture"
 out=docs/screenshots
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,6 +15,10 @@ mkdir -p "$out"
 
 run() {  # run DATA_DIR SCRIPT
     "$jcyl" --offscreen --data "$1" --seed 7 --today 2027-03-01 --script "$2" >/dev/null 2>&1
+}
+write() {  # write DATA_DIR FIXTURE_JSON
+    printf '%s\n' "$2" > "$work/fixture.json"
+    "$fixture" "$work/fixture.json" --data "$1" --today 2027-03-01
 }
 
 # A new hospital, its goals and the function menu under a refusal.
@@ -31,32 +38,31 @@ shot $out/main-function-menu-refusal.png
 SCRIPT
 run "$work/a" "$work/new.txt"
 
-# The same hospital a month on, founded in extreme mode, under a health-commission suspension and a
-# reputation drop, with speed-up on: the states are written into the slot before it is opened.
-cat > "$work/found.txt" <<SCRIPT
-start
-call PreCunDangItem[0].OnCunDangClick
-set CunDangPanel.yiYuanNameInputField.text 济世
-call CunDangPanel.OnQueDingShuRuYiYuanNameClick
-quit
-SCRIPT
-run "$work/b" "$work/found.txt"
-sqlite3 "$work/b/jcyl.db" <<SQL
-UPDATE prefs SET value = replace(replace(value, 'isJiXianMoShi,False', 'isJiXianMoShi,True'),
-    'yiYuanCunHuoDay,0', 'yiYuanCunHuoDay,40') WHERE key = '0yiYuanDataKey';
-INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('0YiYuanZhuangTaiStartDateTimeKey', 0,
-    'yiYuanZhuangTai,ShengWangJiangDi,shiJianType,WeiShengWeiXunShi,zhuangTaiStartDateTime,02/01/2027 00:00:00'
-    || char(13) || char(10) ||
-    'yiYuanZhuangTai,ShengWangJiangDi,shiJianType,YiLiaoShiGu,zhuangTaiStartDateTime,02/05/2027 00:00:00');
-INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('JiaSuKey', 0, '');
-SQL
+# Forty days on in extreme mode, under a health-commission suspension and a reputation drop; speed-up is
+# switched on with its button.
+write "$work/b" '{"name": "济世", "extremeMode": true, "day": 40, "states": [
+  {"state": "ShengWangJiangDi", "kind": "WeiShengWeiXunShi", "startDay": 31},
+  {"state": "ShengWangJiangDi", "kind": "YiLiaoShiGu", "startDay": 35, "params": ["0.5"]}]}'
 cat > "$work/states.txt" <<SCRIPT
 start
 call PreCunDangItem[0].OnCunDangClick
 call CunDangPanel.OnJinRuCunDangClick
+call MainPanel.OnJiaSuButtonClick
 seconds 0.4
 shot $out/main-state-indicators.png
-call MainPanel.OnTingYeButtonClick
-dialog
 SCRIPT
-"$jcyl" --offscreen --data "$work/b" --seed 7 --today 2027-03-01 --script "$work/states.txt" 2>/dev/null
+run "$work/b" "$work/states.txt"
+
+# The longest name (ten characters and 医院) and five doctors at work: with speed-up on, each day's
+# income rises while the last day's still does.
+write "$work/c" '{"name": "一二三四五六七八九十", "day": 40, "funds": 23456789,
+  "doctors": [{"id": 1001}, {"id": 1002}, {"id": 2001}, {"id": 3001}, {"id": 5001}]}'
+cat > "$work/figures.txt" <<SCRIPT
+start
+call PreCunDangItem[0].OnCunDangClick
+call CunDangPanel.OnJinRuCunDangClick
+call MainPanel.OnJiaSuButtonClick
+seconds 2.2
+shot $out/main-fund-figures.png
+SCRIPT
+run "$work/c" "$work/figures.txt"

@@ -50,8 +50,10 @@ step "clang-format" check_format
 step "content generator check" check_content
 step "layers of the includes (tools/check-layers.py)" python3 tools/check-layers.py
 
+# The store's test hook (JCYL_TEST_HOOKS) is for this tree only: it lets the write-walk test kill jcyl-cli at
+# each disk write of a player action.
 step "configure" quiet cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJCYL_WERROR=ON \
-  -DJCYL_SANITIZE=OFF -DJCYL_BUILD_APP=ON -DJCYL_BUILD_TESTS=ON -DJCYL_BUILD_BENCH=ON
+  -DJCYL_SANITIZE=OFF -DJCYL_BUILD_APP=ON -DJCYL_BUILD_TESTS=ON -DJCYL_BUILD_BENCH=ON -DJCYL_TEST_HOOKS=ON
 step "build (warnings as errors, -Wshadow among them)" cmake --build build-ci -j "$jobs"
 step "qmllint" tools/check-qml.sh build-ci
 step "tests" ctest --test-dir build-ci -j "$jobs" --output-on-failure

@@ -29,7 +29,6 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 120
         color: "#f6dc9c"
-        font.bold: true
         font.letterSpacing: 16
         styleColor: "#8a5a22"
     }
@@ -100,7 +99,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 90
             color: "#f6dc9c"
-            font.bold: true
         }
 
         Row {
@@ -143,7 +141,6 @@ Item {
             GameText {
                 element: root.panel.yiYuanHouZhuiText
                 anchors.verticalCenter: parent.verticalCenter
-                font.bold: true
             }
         }
 
@@ -194,7 +191,6 @@ Item {
             GameText {
                 element: root.panel.xiangQingYiYuanName
                 anchors.verticalCenter: parent.verticalCenter
-                font.bold: true
             }
             Image {
                 visible: root.panel.xiangQingJiXianFlgGo.visible
@@ -274,6 +270,7 @@ Item {
                 width: 270
                 height: 124
                 objectName: "shanChuCunDangButton"
+                danger: root.panel.shanChuCunDangButton.destructive
                 label: root.panel.shanChuCunDangButton.label
                 onClicked: root.panel.OnShanChuCunDangClick()
             }
@@ -291,7 +288,7 @@ Item {
     BorderImage {
         visible: root.panel.setPanel.visible
         width: 820
-        height: 740
+        height: 830
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -60
         border { left: 64; right: 64; top: 64; bottom: 64 }
@@ -303,7 +300,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
             color: "#f6dc9c"
-            font.bold: true
         }
 
         Column {
@@ -314,8 +310,8 @@ Item {
 
             Repeater {
                 model: [
-                    { text: root.panel.soundButtonText, name: "soundButtonText", icon: "qrc:/images/cundang/sound.svg", sound: true },
-                    { text: root.panel.musicButtonText, name: "musicButtonText", icon: "qrc:/images/cundang/music.svg", sound: false }
+                    { text: root.panel.soundButtonText, name: "soundButtonText", icon: root.panel.soundButtonImage, sound: true },
+                    { text: root.panel.musicButtonText, name: "musicButtonText", icon: root.panel.musicButtonImage, sound: false }
                 ]
                 GameButton {
                     required property var modelData
@@ -328,7 +324,7 @@ Item {
                         x: 70
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.verticalCenterOffset: -4
-                        source: parent.modelData.icon
+                        source: parent.modelData.icon.url
                         sourceSize.width: 76
                         sourceSize.height: 76
                     }

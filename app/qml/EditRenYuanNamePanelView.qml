@@ -2,16 +2,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
-// Renaming a doctor: a field of at most ten characters, confirm and cancel.
+// Renaming a doctor: a field of at most ten characters with its hint, then cancel and confirm in the order
+// of every dialog's buttons.
 StaffFrame {
     id: root
 
     readonly property EditRenYuanNamePanel screen: GameManager.staff.editRenYuanNamePanel
 
+    objectName: "EditRenYuanNamePanel"
     panel: screen
     title: screen.titleText
     frameWidth: 860
-    frameHeight: 600
+    frameHeight: 580
     frameTop: 560
 
     BorderImage {
@@ -24,6 +26,7 @@ StaffFrame {
 
         TextInput {
             id: nameInput
+            objectName: "nameInputField"
             anchors.fill: parent
             anchors.leftMargin: 36
             anchors.rightMargin: 36
@@ -48,21 +51,29 @@ StaffFrame {
         }
     }
 
+    GameText {
+        element: root.screen.xianZhiText
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 160
+    }
+
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         spacing: 120
         GameButton {
-            width: 280
-            height: 124
-            label: root.screen.commitButton.label
-            onClicked: root.screen.OnCommitButtonClick()
-        }
-        GameButton {
+            objectName: "backButton"
             width: 280
             height: 124
             label: root.screen.backButton.label
             onClicked: root.screen.OnBackButtonClick()
+        }
+        GameButton {
+            objectName: "commitButton"
+            width: 280
+            height: 124
+            label: root.screen.commitButton.label
+            onClicked: root.screen.OnCommitButtonClick()
         }
     }
 }

@@ -1,12 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// A framed jade button with press feedback. The label comes from the screen's button element.
+// A framed jade button with press feedback; a destructive one (deletion) is red. The label comes from the
+// screen's button element.
 Item {
     id: button
 
     property string label
     property bool wide: false
+    property bool danger: false
     property int fontSize: 44
     // Room kept free above and below the face inside the button's cell.
     property real faceInset: 0
@@ -21,7 +23,7 @@ Item {
         anchors.bottomMargin: button.faceInset
         border { left: 40; right: 40; top: 40; bottom: 40 }
         source: !button.enabled ? "qrc:/images/ui/button_disabled.svg"
-              : area.pressed ? "qrc:/images/ui/button_pressed.svg" : "qrc:/images/ui/button.svg"
+              : "qrc:/images/ui/button" + (button.danger ? "_danger" : "") + (area.pressed ? "_pressed" : "") + ".svg"
         scale: area.pressed ? 0.95 : 1
         Behavior on scale { NumberAnimation { duration: 70 } }
 
@@ -37,7 +39,7 @@ Item {
             font.pixelSize: button.fontSize
             font.bold: true
             style: Text.Outline
-            styleColor: "#0b3530"
+            styleColor: button.danger ? "#3a0e0e" : "#0b3530"
             horizontalAlignment: button.wide ? Text.AlignLeft : Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.HorizontalFit

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
-// A text element of a screen drawn as the game marks it up: colour spans, line breaks, literal brackets.
+// A text element of a screen drawn as the game marks it up: colour spans, line breaks, literal brackets,
+// in the size and weight of the element, which are the ones the game measures it in.
 // A list's old rows go at the end of the frame that replaced them, while views nested in their rows may
 // still be bound; a text whose element has gone draws nothing.
 Text {
@@ -13,6 +14,7 @@ Text {
     color: element?.color ?? "transparent"
     visible: element?.visible ?? false
     font.pixelSize: element?.fontSize ?? 1
+    font.bold: element?.bold ?? false
     wrapMode: (element?.width ?? 0) > 0 ? Text.Wrap : Text.NoWrap
     horizontalAlignment: (element?.alignment ?? 0) & (Qt.AlignLeft | Qt.AlignRight | Qt.AlignHCenter)
     verticalAlignment: (element?.alignment ?? 0) & (Qt.AlignTop | Qt.AlignBottom | Qt.AlignVCenter)

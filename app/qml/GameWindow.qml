@@ -27,6 +27,8 @@ Item {
         ZhaoPinTypePanelView {}
         SelectKeShiPanelView {}
         MianShiPanelView {}
+        KeShiPanelView {}
+        CaiGouPanelView {}
         ScreenLayers {}
     }
 }

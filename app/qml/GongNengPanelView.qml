@@ -14,11 +14,7 @@ Item {
     visible: panel.isOpen
     z: panel.openOrder
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#a6050a14"
-        MouseArea { anchors.fill: parent }
-    }
+    ModalShade {}
 
     BorderImage {
         id: frame
@@ -35,7 +31,6 @@ Item {
             element: root.panel.titleText
             anchors.horizontalCenter: parent.horizontalCenter
             y: 56
-            font.bold: true
             font.letterSpacing: 8
             styleColor: "#8a5a22"
         }
@@ -71,9 +66,10 @@ Item {
         }
     }
 
+    // Inside the frame's corner, so that it covers none of the side buttons' labels.
     Image {
-        x: frame.x + frame.width - width + 10
-        y: frame.y - 10
+        x: frame.x + frame.width - width - 22
+        y: frame.y + 22
         width: 96
         height: 96
         source: "qrc:/images/ui/close.svg"

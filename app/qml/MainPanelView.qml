@@ -44,14 +44,16 @@ Item {
     }
     GameText {
         id: nameText
+        objectName: "yiYuanNameText"
         element: root.panel.yiYuanNameText
         x: 190
         y: 14
         width: dateBox.x - x - 16
         horizontalAlignment: Text.AlignLeft
-        elide: Text.ElideRight
+        // A name of 12 characters (10 typed and 医院) shows whole: the font shrinks to the width.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 26
         color: "#f6dc9c"
-        font.bold: true
         styleColor: "#8a5a22"
     }
     GameText {
@@ -79,7 +81,6 @@ Item {
         anchors.verticalCenter: coin.verticalCenter
         horizontalAlignment: Text.AlignLeft
         color: "#fbe7a8"
-        font.bold: true
     }
     BorderImage {
         id: dateBox
@@ -90,26 +91,31 @@ Item {
         border { left: 30; right: 30; top: 30; bottom: 30 }
         source: "qrc:/images/MainPanel/RiQi.svg"
         GameText {
+            objectName: "yiYuanShiJianText"
             element: root.panel.yiYuanShiJianText
             anchors.centerIn: parent
             lineHeight: 1.1
         }
     }
 
-    // The rising figures of fund changes, placed from the anchor beside the funds.
+    // The rising figures of fund changes, under the funds and clear of the date frame. Each figure in
+    // flight has its own lane, two to a row, so that two never overlap.
     Item {
         id: changeAnchor
-        x: 560 + root.panel.changePosition.x
-        y: 142 - root.panel.changePosition.y
+        readonly property real laneWidth: 330
+        readonly property real rowHeight: 60
+        x: 234 + root.panel.changePosition.x
+        y: 240 - root.panel.changePosition.y
         Repeater {
             // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each figure.
             model: root.panel.ziJinChangeList // qmllint disable type
             GameText {
                 required property PreZiJinChangeItem modelData
+                required property int index
+                objectName: "ziJinChangeList" + index
                 element: modelData.changeValueText
-                x: element.x
-                y: -element.y - height / 2
-                font.bold: true
+                x: element.x + (modelData.lane % 2) * changeAnchor.laneWidth
+                y: -element.y - height / 2 + Math.floor(modelData.lane / 2) * changeAnchor.rowHeight
                 styleColor: "#cc000000"
             }
         }
@@ -163,7 +169,6 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 112
                 color: "#ff6b6b"
-                font.bold: true
             }
         }
     }
@@ -256,7 +261,6 @@ Item {
                 element: root.panel.liBaoText
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 154
-                font.bold: true
             }
             MouseArea {
                 id: giftArea
@@ -408,9 +412,11 @@ Item {
         }
     }
 
+    // The footer goes with the bottom bar: a modal screen covering the main screen covers it too.
     GameText {
         id: bottomText
         element: root.panel.diBuText
+        visible: element.visible && root.panel.bottomGo.visible
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height - 22
         lineHeight: 1.15

@@ -8,10 +8,14 @@ StaffFrame {
 
     readonly property MianShiPanel screen: GameManager.staff.mianShiPanel
     readonly property bool detail: screen.xiangQingBk.visible
+    // Nobody waits (the recruitment still runs): a short frame with the notice and the two buttons.
+    readonly property bool empty: screen.kongBaiText.visible
 
     objectName: "MianShiPanel"
     panel: screen
     title: screen.titleText
+    frameHeight: empty ? 720 : 1640
+    frameTop: empty ? 560 : 200
 
     // One candidate: name and age over his titles and salary, his education and department, each value
     // beside its caption.
@@ -29,11 +33,10 @@ StaffFrame {
         scale: area.pressed ? 0.98 : 1
 
         GameText {
-            element: row.item.renYuanNameText
+            element: row.item?.renYuanNameText ?? null
             x: 40
             y: 26
             color: "#f6dc9c"
-            font.bold: true
         }
         Rectangle {
             x: 40
@@ -43,14 +46,14 @@ StaffFrame {
             color: "#4d7fb8c2"
         }
         CaptionedValues {
-            element: row.item.leftValueText
+            element: row.item?.leftValueText ?? null
             x: 40
             y: 106
             valueX: 166
             lineStep: row.lineStep
         }
         CaptionedValues {
-            element: row.item.rightValueText
+            element: row.item?.rightValueText ?? null
             x: 520
             y: 106
             valueX: 98
@@ -97,7 +100,7 @@ StaffFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 330
         width: 900
-        height: 700
+        height: 760
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 

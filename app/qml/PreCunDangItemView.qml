@@ -50,7 +50,6 @@ Item {
                     element: slot.item.yiYuanNameText
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
-                    font.bold: true
                     elide: Text.ElideRight
                 }
                 Row {

@@ -40,9 +40,8 @@ StaffFrame {
             spacing: 14
             GameText {
                 id: name
-                element: row.item.renYuanNameText
+                element: row.item?.renYuanNameText ?? null
                 color: "#f6dc9c"
-                font.bold: true
                 MouseArea {
                     objectName: "renYuanNameText"
                     anchors.fill: parent
@@ -71,23 +70,24 @@ StaffFrame {
             y: 28
             spacing: 10
             Repeater {
-                model: [row.item.beiKaoFlgGo, row.item.daiDingFlgGo, row.item.peiYangFlgGo, row.item.yanJiuFlgGo,
-                        row.item.jiaoXueFlgGo]
+                // A replaced row goes at the end of the frame; until then its item reads as null.
+                model: row.item ? [row.item.beiKaoFlgGo, row.item.daiDingFlgGo, row.item.peiYangFlgGo,
+                                   row.item.yanJiuFlgGo, row.item.jiaoXueFlgGo] : []
                 Rectangle {
                     id: flag
                     required property UiGroup modelData
                     required property int index
-                    visible: modelData.visible
+                    visible: modelData?.visible ?? false
                     width: flagText.implicitWidth + 24
                     height: 44
                     radius: 10
-                    color: ["#2e6fb8", "#8a6a1c", "#23806f", "#7a3fa0", "#a0522d"][flag.index]
+                    color: ["#2e6fb8", "#8a6a1c", "#1b6458", "#7a3fa0", "#a0522d"][flag.index]
                     border.color: "#f6dc9c"
                     border.width: 2
                     Text {
                         id: flagText
                         anchors.centerIn: parent
-                        text: row.item.flagNames[flag.index]
+                        text: row.item?.flagNames[flag.index] ?? ""
                         color: "#fdf6e6"
                         font.pixelSize: 28
                         font.bold: true
@@ -104,14 +104,14 @@ StaffFrame {
             color: "#4d7fb8c2"
         }
         CaptionedValues {
-            element: row.item.leftValueText
+            element: row.item?.leftValueText ?? null
             x: 40
             y: 98
             valueX: 156
             lineStep: row.lineStep
         }
         CaptionedValues {
-            element: row.item.rightValueText
+            element: row.item?.rightValueText ?? null
             x: 420
             y: 98
             valueX: 156
@@ -125,16 +125,16 @@ StaffFrame {
             spacing: 12
             Repeater {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each icon.
-                model: row.item.rightFlgList // qmllint disable type
+                model: row.item?.rightFlgList ?? [] // qmllint disable type
                 Image {
                     id: qingXu
                     required property UiImage modelData
                     required property int index
                     objectName: "rightFlgList" + index
-                    visible: modelData.visible
+                    visible: modelData?.visible ?? false
                     width: 56
                     height: 56
-                    source: modelData.url
+                    source: modelData?.url ?? ""
                     sourceSize.width: 56
                     sourceSize.height: 56
                     MouseArea {
@@ -200,13 +200,11 @@ StaffFrame {
             element: root.screen.bingRenBiaoTiText
             x: 330 - width / 2
             y: 30
-            font.bold: true
         }
         GameText {
             element: root.screen.zhiYuLvBiaoTiText
             x: 580 - width / 2
             y: 30
-            font.bold: true
         }
         GameText {
             element: root.screen.jiBingDengJiText

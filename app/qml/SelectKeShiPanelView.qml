@@ -34,7 +34,6 @@ StaffFrame {
                 GameText {
                     element: button.modelData
                     anchors.centerIn: parent
-                    font.bold: true
                 }
             }
         }

@@ -13,12 +13,7 @@ Item {
     anchors.fill: parent
     visible: panel.isOpen
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#b3050a14"
-        // Nothing under a modal dialog can be pressed.
-        MouseArea { anchors.fill: parent }
-    }
+    ModalShade {}
 
     BorderImage {
         id: frame
@@ -48,6 +43,7 @@ Item {
                 anchors.centerIn: parent
 
                 GameText {
+                    objectName: "panelText"
                     element: root.panel.panelText
                     x: (viewport.width - width) / 2
                     width: element.width
@@ -89,6 +85,7 @@ Item {
                     label: modelData.label
                     visible: modelData.visible
                     enabled: modelData.enabled
+                    danger: modelData.destructive
                     onClicked: root.panel.OnButtonClick(index)
                 }
             }
@@ -116,6 +113,7 @@ Item {
                     label: modelData.label
                     visible: modelData.visible
                     enabled: modelData.enabled
+                    danger: modelData.destructive
                     onClicked: root.panel.OnButtonClick(index)
                 }
             }

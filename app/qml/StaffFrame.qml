@@ -19,12 +19,7 @@ Item {
     // The modal screen opened last lies on top, whichever subsystem drew it.
     z: panel !== null ? panel.openOrder : 0
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#a6050a14"
-        // Nothing under a modal screen can be pressed.
-        MouseArea { anchors.fill: parent }
-    }
+    ModalShade {}
 
     BorderImage {
         id: frame
@@ -43,7 +38,6 @@ Item {
                 element: modelData
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 50
-                font.bold: true
                 font.letterSpacing: 8
                 styleColor: "#8a5a22"
             }
@@ -59,9 +53,10 @@ Item {
         }
     }
 
+    // Inside the frame's corner, so that it covers nothing of the screen beside it.
     Image {
-        x: frame.x + frame.width - width + 10
-        y: frame.y - 10
+        x: frame.x + frame.width - width - 22
+        y: frame.y + 22
         width: 96
         height: 96
         source: "qrc:/images/ui/close.svg"
@@ -70,6 +65,7 @@ Item {
         scale: closeArea.pressed ? 0.9 : 1
         MouseArea {
             id: closeArea
+            objectName: "closeButton"
             anchors.fill: parent
             onClicked: if (root.panel) root.panel.OnBackButtonClick()
         }

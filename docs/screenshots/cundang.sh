@@ -1,39 +1,24 @@
 #!/bin/sh
 # Pictures of the save slot screen for docs/screenshots, from the real window offscreen.
 #   docs/screenshots/cundang.sh [BUILD_DIR]
-# A first run shows the empty slots and a refused name; then four hospitals are founded through jcyl-cli
-# and a few of their stored values are moved on (grade, days, timeline, bankruptcy, one damaged value),
-# so that one picture shows every look of a slot.
+# A first run shows the empty slots and a refused name; then jcyl-fixture writes four hospitals through
+# the game's own founding and saves (a grade-5 one in its third year, one in extreme mode, a bankrupt one
+# and one with a value no reader can parse), so that one picture shows every look of a slot.
 set -e
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$data" "$work"' EXIT
 window() { "$build/app/jcyl" --offscreen --data "$data" --today 2027-03-01 --script "$1" > /dev/null; }
-cli() { "$build/jcyl-cli" --data "$data" --today 2027-03-01 --seed 7 > /dev/null; }
-found() {
-    printf 'start\ncall PreCunDangItem[%s].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text %s\n' "$1" "$2"
-    printf 'call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n'
+write() {
+    printf '%s\n' "$1" > "$work/fixture.json"
+    "$build/fixture/jcyl-fixture" "$work/fixture.json" --data "$data" --today 2027-03-01
 }
-prefs() { python3 - "$data/jcyl.db" "$@"; }
 
 window docs/screenshots/cundang-empty.script
-{ found 0 仁和; found 2 春晖; found 3 济世; printf 'quit\n'; } | cli
-prefs <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-def edit(key, old, new):
-    (value,) = db.execute("select value from prefs where key = ?", (key,)).fetchone()
-    db.execute("update prefs set value = ? where key = ?", (value.replace(old, new), key))
-edit("0yiYuanDataKey", "yiYuanDengJi,YiJiBingDeng", "yiYuanDengJi,ErJiYiDeng")
-edit("0yiYuanDataKey", "yiYuanCunHuoDay,0,", "yiYuanCunHuoDay,1083,")
-db.execute("update prefs set value = ? where key = '0YiYuanShiJianXianKey'",
-           ("第1年1月1日,第1年12月20日,第2年12月20日,第3年12月20日,第3年12月20日",))
-edit("2yiYuanDataKey", "isPoChan,False", "isPoChan,True")
-edit("2yiYuanDataKey", "yiYuanCunHuoDay,0,", "yiYuanCunHuoDay,245,")
-edit("3yiYuanDataKey", "yiYuanCunHuoDay,0,", "yiYuanCunHuoDay,x,")
-db.execute("insert or replace into prefs (key, kind, value) values ('TongGuanKey', 0, '')")
-db.commit()
-PY
-{ found 1 明德; printf 'press 0\nquit\n'; } | cli
+write '{"slot": 0, "name": "仁和", "grade": "ErJiYiDeng", "day": 1083}'
+write '{"slot": 1, "name": "明德", "extremeMode": true, "day": 400}'
+write '{"slot": 2, "name": "春晖", "bankrupt": true, "day": 245}'
+write '{"slot": 3, "name": "济世", "damagedKey": "yiYuanDataKey"}'
 window docs/screenshots/cundang-filled.script

@@ -1,22 +1,18 @@
 #!/bin/sh
 # Pictures of the month's money decisions for docs/screenshots, from the real window offscreen.
 #   docs/screenshots/month.sh [BUILD_DIR]
-# A new hospital is run to its first wage day and left with the wage question open; its funds are then
-# set to 0 in the store, so that reopening it cannot pay and gets the loan offer.
+# A new hospital is played to its logistics budget and its first wage day. Then jcyl-fixture writes a
+# hospital on 1/31 with one doctor and no money (through the game's own saves): the next day's wages
+# cannot be paid, the loan offer follows and declaring bankruptcy closes it.
 set -e
 cd "$(dirname "$0")/../.."
 build=${1:-build}
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-window() { "$build/app/jcyl" --offscreen --data "$data" --today 2027-03-01 --seed 1 --script "$1" > /dev/null; }
+work=$(mktemp -d)
+trap 'rm -rf "$data" "$work"' EXIT
+window() { "$build/app/jcyl" --offscreen --data "$1" --today 2027-03-01 --seed 1 --script "$2" > /dev/null; }
 
-window docs/screenshots/month-wages.script
-python3 - "$data/jcyl.db" <<'PY'
-import re, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-(value,) = db.execute("select value from prefs where key = '0yiYuanDataKey'").fetchone()
-db.execute("update prefs set value = ? where key = '0yiYuanDataKey'",
-           (re.sub(r"yiYuanZiJin,\d+,", "yiYuanZiJin,0,", value),))
-db.commit()
-PY
-window docs/screenshots/month-loan.script
+window "$data/played" docs/screenshots/month-wages.script
+printf '%s\n' '{"name": "仁和", "day": 30, "funds": 0, "doctors": [{"id": 1001}]}' > "$work/poor.json"
+"$build/fixture/jcyl-fixture" "$work/poor.json" --data "$data/poor" --today 2027-03-01
+window "$data/poor" docs/screenshots/month-loan.script

@@ -27,6 +27,9 @@ class BasePanel : public QObject {
     void ShowPanelNoHideMainPanel();
     virtual void ShowPanel();
     Q_INVOKABLE virtual void OnBackButtonClick();
+    // The Android back key or Esc while this is the topmost screen: its back button, unless the screen
+    // says otherwise.
+    virtual void OnBackKey() { OnBackButtonClick(); }
 
     bool IsOpen() const { return isOpen_; }
     int OpenOrder() const { return openOrder_; }

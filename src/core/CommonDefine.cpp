@@ -96,9 +96,14 @@ QString CommonDefine::FloatToString(float value) {
     return QString::number(static_cast<double>(value), 'g', 7);
 }
 
+QString CommonDefine::DoubleToString(double value) {
+    // Fifteen digits likewise hide a double's tail: 0.29 * 100 prints as 29.
+    return QString::number(value, 'g', 15);
+}
+
 int CommonDefine::GetTextLine(const ui::Text& text) {
     const double emptyHeight =
-        platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize());
+        platform::TextMetrics::PreferredHeight(QString(), text.width(), text.fontSize(), text.bold());
     return static_cast<int>(text.preferredHeight() / (emptyHeight * text.lineSpacing()));
 }
 

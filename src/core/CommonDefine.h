@@ -48,6 +48,8 @@ class CommonDefine {
     static QString TimeToString(double time);
     // A single-precision number as the game prints it: at most seven significant digits, no trailing zeros.
     static QString FloatToString(float value);
+    // A double-precision number as the game prints it: at most fifteen significant digits, no trailing zeros.
+    static QString DoubleToString(double value);
     // The lines a text element's current text occupies: its preferred height over an empty line's.
     static int GetTextLine(const ui::Text& text);
 

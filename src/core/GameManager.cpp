@@ -78,6 +78,13 @@ bool GameManager::StartGame(int currentCunDangIndex) {
 
 bool GameManager::DoChangeYiYuanZiJin(std::int64_t changeValue, enTongGuanTongJiZiJinType ziJinType) {
     YiYuan& yiYuan = *GameDatas::yiYuan;
+    if (yiYuan.isPoChan && changeValue < 0) {
+        if (yiYuanShiJianManager && selectPanel) {
+            yiYuanShiJianManager->ShowTuiChuCunDangPrompt(QStringLiteral("该医院已经宣布破产！"));
+            selectPanel->HoldUntilAnswered();
+        }
+        return false;
+    }
     // Funds and ledger are one operation: a kill between them must not leave one without the other.
     GameDatas::SaveBatch batch;
     if (!yiYuan.ChangeYiYuanZiJin(changeValue)) return false;

@@ -41,6 +41,7 @@ class YinSiZhengCeSelectPanel;
 // The subsystems' compositions, through which the views reach their screens.
 class ScreenPanels;
 class StaffPanels;
+class OperationPanels;
 
 class GameManager : public QObject {
     Q_OBJECT
@@ -50,6 +51,7 @@ class GameManager : public QObject {
     Q_MOC_INCLUDE("core/WaitPanel.h")
     Q_MOC_INCLUDE("screens/ScreenPanels.h")
     Q_MOC_INCLUDE("staff/StaffPanels.h")
+    Q_MOC_INCLUDE("operations/OperationPanels.h")
     // The views reach the shared screens, and each subsystem's screens through its composition; the
     // compositions are made before any view loads.
     Q_PROPERTY(jcyl::SelectPanel* selectPanel MEMBER selectPanel CONSTANT)
@@ -58,6 +60,7 @@ class GameManager : public QObject {
     Q_PROPERTY(jcyl::WaitPanel* waitPanel MEMBER waitPanel CONSTANT)
     Q_PROPERTY(jcyl::ScreenPanels* screens MEMBER screens CONSTANT)
     Q_PROPERTY(jcyl::StaffPanels* staff MEMBER staff CONSTANT)
+    Q_PROPERTY(jcyl::OperationPanels* operations MEMBER operations CONSTANT)
     Q_PROPERTY(int canvasScalerMatch MEMBER canvasScalerMatch NOTIFY canvasScalerMatchChanged)
 
   public:
@@ -99,6 +102,7 @@ class GameManager : public QObject {
     YinSiZhengCeSelectPanel* yinSiZhengCeSelectPanel = nullptr;
     ScreenPanels* screens = nullptr;
     StaffPanels* staff = nullptr;
+    OperationPanels* operations = nullptr;
     // Shows the save slot screen when the director leaves a hospital.
     std::function<void()> showCunDangPanel;
     // The button sound of every handler; silent until the sound service is set.
@@ -114,7 +118,9 @@ class GameManager : public QObject {
     // when the slot holds no hospital or a damaged one (GameDatas::cunDangState names the key).
     bool StartGame(int currentCunDangIndex);
 
-    // Changes the funds; refuses (false, no side effect) a change that would make them negative.
+    // Changes the funds; refuses (false, no side effect) a change that would make them negative. A bankrupt
+    // hospital spends nothing: a charge is refused and the bankruptcy notice shown, and it stays in place
+    // of the refusal the caller then shows.
     bool DoChangeYiYuanZiJin(std::int64_t changeValue, enTongGuanTongJiZiJinType ziJinType);
     // The developer-funds reward, granted by the reward service: a draw between the grade's base and twice
     // it.

@@ -52,6 +52,8 @@ SelectPanel::~SelectPanel() = default;
 
 void SelectPanel::ShowPanel(const QStringList& buttonStringList, const QString& panelTextStr,
                             delDoSelect doSelect_, std::any selectObject_, int yangShi) {
+    if (held_ && IsOpen()) return;
+    held_ = false;
     BasePanel::ShowPanel();
 
     const int n = static_cast<int>(buttonStringList.size());
@@ -72,6 +74,7 @@ void SelectPanel::ShowPanel(const QStringList& buttonStringList, const QString& 
     for (int i = 0; i < buttonTextList->size(); ++i) {
         ui::Button* slot = (*buttonTextList)[i];
         slot->setVisible(i < n);
+        slot->setDestructive(false);
         if (i < n) slot->setLabel(buttonStringList[i]);
     }
 
@@ -117,8 +120,14 @@ void SelectPanel::OnButtonClick(int p) {
     std::any obj = std::move(selectObject);
     doSelect = nullptr;
     selectObject.reset();
+    held_ = false;
     OnBackButtonClick();
     if (callback) callback(obj, p);
+}
+
+void SelectPanel::MarkDestructive(int p) {
+    if (IsOpen() && p >= 0 && p < std::min(labelCount_, static_cast<int>(buttonTextList->size())))
+        (*buttonTextList)[p]->setDestructive(true);
 }
 
 QStringList SelectPanel::ShownLabels() const {

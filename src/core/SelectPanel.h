@@ -22,6 +22,8 @@ class SelectPanel : public jcyl::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    // A decision is answered only by its buttons: the dialog has no back button a player could tap.
+    Q_CLASSINFO("OnBackButtonClick", "backButton")
     Q_PROPERTY(jcyl::ui::Grid* buttonGrid1 MEMBER buttonGrid1 CONSTANT)
     Q_PROPERTY(QList<QObject*> buttonTextList1 READ ButtonTextList1 CONSTANT)
     Q_PROPERTY(jcyl::ui::Grid* buttonGrid2 MEMBER buttonGrid2 CONSTANT)
@@ -58,6 +60,15 @@ class SelectPanel : public jcyl::BasePanel {
                    delDoSelect doSelect = nullptr, std::any selectObject = {}, int yangShi = 1);
     // Bound to button slot p (0, 1, 2 in slot order).
     Q_INVOKABLE void OnButtonClick(int p);
+    // Draws the answer at index p (of the dialog now shown) as destructive; every showing starts without.
+    void MarkDestructive(int p);
+    // Does nothing: closing a decision without its answer would leave its question unsettled (the mode
+    // question of a new hospital would leave the slot screen with nothing to press).
+    void OnBackKey() override {}
+
+    // Keeps the dialog now shown until one of its buttons answers it: showing the dialog again meanwhile
+    // is dropped. The bankruptcy notice stands so in place of the refusal of the charge that met it.
+    void HoldUntilAnswered() { held_ = IsOpen(); }
 
     int YangShi() const { return yangShi_; }
     // The labels shown now, in button order.
@@ -86,6 +97,7 @@ class SelectPanel : public jcyl::BasePanel {
 
     int yangShi_ = 1;
     int labelCount_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace jcyl

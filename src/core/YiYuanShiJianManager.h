@@ -48,6 +48,12 @@ class YiYuanShiJianManager {
     // dispatch tables; the loop above never calls one by name.
     void RefreshZhaoPinXinXi();
     bool DoMianShiCheck();
+    // The completion reports of an ordinary day; each says whether it showed something.
+    bool DoKeYanOverCheck();
+    bool DoPeiYangOverCheck();
+    bool DoJiaoXueOverCheck();
+    bool DoZhongJiYanJiuOverCheck();
+    void DoZhongJiYanJiuOverSelect(const std::any& obj, int clickButtonId);
     void ShowZhiFuGongZi();
     void DoGongZiZhiFuSelect(const std::any& obj, int clickButtonId);
     void ShowHouQinYuSuan();

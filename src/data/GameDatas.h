@@ -357,7 +357,8 @@ class GameDatas {
     static int GetLiBaoZiJin(enYiYuanDengJi yiYuanDengJi);
 
     // ---- black market (operations/) ----
-    static void RefreshHeiShiLieBiao();
+    // Draws a new selection (up to four offers per department at a random discount), saves and returns it.
+    static std::vector<std::shared_ptr<SheBeiData>> RefreshHeiShiLieBiao();
 };
 
 }  // namespace jcyl

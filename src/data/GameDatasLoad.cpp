@@ -272,18 +272,4 @@ void GameDatas::LoadLiBaoJinEData() {
     }
 }
 
-QString GameDatas::GetPingBiCi(const QString& checkString) {
-    for (const QString& word : pingBiCiList) {
-        bool allFound = true;
-        for (QChar unit : word) {
-            if (!checkString.contains(unit)) {
-                allFound = false;
-                break;
-            }
-        }
-        if (allFound) return word;
-    }
-    return QString();
-}
-
 }  // namespace jcyl

@@ -9,5 +9,7 @@ class TextDriver;
 void RegisterDataCommands(TextDriver& driver);
 // dialog, press, call, get, set: the screens' handlers and elements.
 void RegisterObjectCommands(TextDriver& driver);
+// writes: the store's disk writes so far, in a build with the test hook only.
+void RegisterTestHookCommands(TextDriver& driver);
 
 }  // namespace jcyl::driver

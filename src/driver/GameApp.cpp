@@ -9,6 +9,7 @@
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "events/EventHandlers.h"
+#include "operations/OperationPanels.h"
 #include "platform/Platform.h"
 #include "platform/Resources.h"
 #include "platform/SqlitePrefsStore.h"
@@ -36,6 +37,7 @@ GameApp::~GameApp() {
     if (yiYuanShiJianManager) yiYuanShiJianManager->StopShiJianIe();
     services.reset();
     events.reset();
+    operations.reset();
     staff.reset();
     screens.reset();
     core.reset();
@@ -90,6 +92,7 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     core = std::make_unique<CorePanels>(*gameManager);
     screens = std::make_unique<ScreenPanels>(*gameManager, *audio);
     staff = std::make_unique<StaffPanels>(*gameManager);
+    operations = std::make_unique<OperationPanels>(*gameManager);
     events = std::make_unique<EventHandlers>(*gameManager);
     services = std::make_unique<ServicePanels>(*gameManager);
     gameManager->AdaptLayout(device->ScreenSize());

@@ -14,6 +14,7 @@ class YiYuanShiJianManager;
 class CorePanels;
 class ScreenPanels;
 class StaffPanels;
+class OperationPanels;
 class EventHandlers;
 class ServicePanels;
 namespace platform {
@@ -58,6 +59,7 @@ class GameApp {
     std::unique_ptr<CorePanels> core;
     std::unique_ptr<ScreenPanels> screens;
     std::unique_ptr<StaffPanels> staff;
+    std::unique_ptr<OperationPanels> operations;
     std::unique_ptr<EventHandlers> events;
     std::unique_ptr<ServicePanels> services;
 };

@@ -1,5 +1,7 @@
 #include "driver/GameOptions.h"
 
+#include "driver/StrictNumber.h"
+
 namespace jcyl::driver {
 
 bool ParseGameOptions(const QStringList& args, bool windowOptions, GameOptions* options, QString* error) {
@@ -18,13 +20,12 @@ bool ParseGameOptions(const QStringList& args, bool windowOptions, GameOptions* 
             if (!value(&options->dataDir)) return false;
         } else if (a == QLatin1String("--seed")) {
             if (!value(&v)) return false;
-            bool ok = false;
-            std::uint64_t seed = v.toULongLong(&ok);
-            if (!ok) {
+            const std::optional<std::uint64_t> seed = ParseStrictUInt64(v);
+            if (!seed) {
                 *error = QStringLiteral("--seed needs a non-negative integer, not ") + v;
                 return false;
             }
-            options->seed = seed;
+            options->seed = *seed;
         } else if (a == QLatin1String("--today")) {
             if (!value(&v)) return false;
             QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));

@@ -79,6 +79,7 @@ QJsonObject KeShiJson(const KeShi& k) {
         for (const auto& s : list)
             sheBeis.append(QJsonObject{
                 {QStringLiteral("sheBeiId"), s->sheBeiId},
+                {QStringLiteral("sheBeiJiaGe"), static_cast<qint64>(s->sheBeiJiaGe)},
                 {QStringLiteral("zhiLiaoBingRenCount"), static_cast<qint64>(s->zhiLiaoBingRenCount)},
                 {QStringLiteral("isBaoFei"), s->isBaoFei}});
     return QJsonObject{

@@ -7,7 +7,10 @@
 #include "core/ObjectRegistry.h"
 #include "core/SelectPanel.h"
 #include "driver/Commands.h"
+#include "driver/EnumArguments.h"
+#include "driver/StrictNumber.h"
 #include "driver/TextDriver.h"
+#include "ui/InputField.h"
 
 namespace jcyl::driver {
 
@@ -61,17 +64,56 @@ QJsonObject Dialog(const QStringList&) {
 }
 
 QJsonObject Press(const QStringList& args) {
-    bool ok = false;
-    const int k = args.value(0).toInt(&ok);
-    if (args.size() != 1 || !ok) return TextDriver::Error(QStringLiteral("usage: press K"));
+    const std::optional<int> k = args.size() == 1 ? ParseStrictInt(args[0]) : std::nullopt;
+    if (!k) return TextDriver::Error(QStringLiteral("usage: press K"));
     SelectPanel* panel = GameManager::gameManagerInsta ? GameManager::gameManagerInsta->selectPanel : nullptr;
     if (!panel || !panel->IsOpen()) return TextDriver::Error(QStringLiteral("no dialog is open"));
     const int count = static_cast<int>(panel->ShownLabels().size());
-    if (k < 0 || k >= count)
+    if (*k < 0 || *k >= count)
         return TextDriver::Error(QStringLiteral("the dialog has ") + QString::number(count) +
                                  QStringLiteral(" buttons"));
-    panel->OnButtonClick(k);
+    panel->OnButtonClick(*k);
     return Ok();
+}
+
+// An argument as a player's tap could give it: a number parsed strictly, in its type's range, and for an
+// enumeration a member a button stands for. Null with the reason when it is none of these.
+QVariant Argument(const QString& text, QMetaType type, const QString& enumName, QString* why) {
+    QVariant v;
+    switch (type.id()) {
+        case QMetaType::Int:
+            if (const std::optional<int> n = ParseStrictInt(text)) {
+                if (!enumName.isEmpty() && !CheckEnumArgument(enumName, *n, why)) return QVariant();
+                v = *n;
+            }
+            break;
+        case QMetaType::LongLong:
+            if (const std::optional<std::int64_t> n = ParseStrictInt64(text)) v = static_cast<qlonglong>(*n);
+            break;
+        case QMetaType::UInt:
+            if (const std::optional<std::uint64_t> n = ParseStrictUInt64(text); n && *n <= 0xffffffffu)
+                v = static_cast<uint>(*n);
+            break;
+        case QMetaType::ULongLong:
+            if (const std::optional<std::uint64_t> n = ParseStrictUInt64(text))
+                v = static_cast<qulonglong>(*n);
+            break;
+        case QMetaType::Double:
+            if (const std::optional<double> d = ParseStrictDouble(text)) v = *d;
+            break;
+        case QMetaType::Bool:
+            if (const std::optional<bool> b = ParseStrictBool(text)) v = *b;
+            break;
+        case QMetaType::QString:
+            v = text;
+            break;
+        default:
+            *why = QStringLiteral("the driver passes no ") + QString::fromLatin1(type.name());
+            return QVariant();
+    }
+    if (!v.isValid() && why->isEmpty())
+        *why = text + QStringLiteral(" is not a valid ") + QString::fromLatin1(type.name());
+    return v;
 }
 
 QJsonObject Call(const QStringList& args) {
@@ -94,12 +136,14 @@ QJsonObject Call(const QStringList& args) {
         if (m.methodType() != QMetaMethod::Method && m.methodType() != QMetaMethod::Slot) continue;
         std::array<QVariant, 10> storage;
         std::array<QGenericArgument, 10> argv;
+        const QStringList enums = EnumArgumentsOf(mo, name);
         for (int p = 0; p < m.parameterCount(); ++p) {
-            QVariant v(values[p]);
-            if (!v.convert(m.parameterMetaType(p)))
+            QString why;
+            QVariant v = Argument(values[p], m.parameterMetaType(p), enums.value(p), &why);
+            if (!v.isValid())
                 return TextDriver::Error(QStringLiteral("argument ") + QString::number(p + 1) +
-                                         QStringLiteral(" is not a ") +
-                                         QString::fromLatin1(m.parameterMetaType(p).name()));
+                                         QStringLiteral(" of ") + QString::fromUtf8(name) +
+                                         QStringLiteral(": ") + why);
             storage[p] = v;
             argv[p] = QGenericArgument(m.parameterMetaType(p).name(), storage[p].constData());
         }
@@ -141,13 +185,11 @@ QJsonObject Set(const QStringList& args) {
     if (!object) return TextDriver::Error(error);
     const QByteArray name = path.mid(dot + 1).toUtf8();
     if (!ObjectRegistry::CheckReach(path.left(dot), name, &error)) return TextDriver::Error(error);
-    const int index = object->metaObject()->indexOfProperty(name.constData());
-    if (index < 0 || !object->metaObject()->property(index).isWritable())
-        return TextDriver::Error(path + QStringLiteral(" cannot be set"));
-    QMetaProperty prop = object->metaObject()->property(index);
-    QVariant v(args.mid(1).join(u' '));
-    if (!v.convert(prop.metaType()) || !prop.write(object, v))
-        return TextDriver::Error(path + QStringLiteral(" does not take that value"));
+    // A player types into input fields, and nowhere else.
+    auto* field = qobject_cast<ui::InputField*>(object);
+    if (!field || name != "text")
+        return TextDriver::Error(path + QStringLiteral(" cannot be set: only an input field's text can"));
+    field->setText(args.mid(1).join(u' '));
     return Ok();
 }
 

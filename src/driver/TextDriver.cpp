@@ -9,6 +9,7 @@
 #include "data/GameDatas.h"
 #include "driver/Commands.h"
 #include "driver/GameApp.h"
+#include "driver/StrictNumber.h"
 #include "model/YiYuan.h"
 #include "platform/SqlitePrefsStore.h"
 
@@ -40,6 +41,7 @@ TextDriver::TextDriver(GameApp& app) : app_(app) {
     });
     RegisterDataCommands(*this);
     RegisterObjectCommands(*this);
+    RegisterTestHookCommands(*this);
 }
 
 void TextDriver::Register(const QString& name, Handler handler) {
@@ -84,21 +86,18 @@ QJsonObject TextDriver::Start(const QStringList&) {
 }
 
 QJsonObject TextDriver::Seconds(const QStringList& args) {
-    bool ok = false;
-    double s = args.value(0).toDouble(&ok);
-    if (args.size() != 1 || !ok || s < 0 || s > 1e6)
-        return Error(QStringLiteral("usage: seconds S (0 <= S)"));
-    AdvanceSeconds(s);
+    const std::optional<double> s = args.size() == 1 ? ParseStrictDouble(args[0]) : std::nullopt;
+    if (!s || *s < 0 || *s > 1e6) return Error(QStringLiteral("usage: seconds S (0 <= S)"));
+    AdvanceSeconds(*s);
     return QJsonObject{{QStringLiteral("ok"), true},
                        {QStringLiteral("date"), DateText()},
                        {QStringLiteral("frozen"), Frozen()}};
 }
 
 QJsonObject TextDriver::Days(const QStringList& args) {
-    bool ok = false;
-    int n = args.value(0).toInt(&ok);
-    if (args.size() != 1 || !ok || n < 0 || n > 100000)
-        return Error(QStringLiteral("usage: days N (0 <= N)"));
+    const std::optional<int> parsed = args.size() == 1 ? ParseStrictInt(args[0]) : std::nullopt;
+    if (!parsed || *parsed < 0 || *parsed > 100000) return Error(QStringLiteral("usage: days N (0 <= N)"));
+    const int n = *parsed;
     if (!GameDatas::yiYuan) return Error(QStringLiteral("no hospital is open"));
     const int startDay = GameDatas::yiYuan->yiYuanCunHuoDay;
     // Generous bound: every day takes at most two slow ticks (a skipped one and a real one).

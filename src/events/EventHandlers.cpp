@@ -13,6 +13,12 @@ EventHandlers::EventHandlers(GameManager& gm) {
     Set(d[Row::HouQinYuSuan], [&days] { days.ShowHouQinYuSuan(); });
     Set(d[Row::KaiFaZheZiJin], [&days] { days.ShowKaiFaZheZiJin(); });
 
+    using Check = DayDispatch::Check;
+    Set(d[Check::KeYan], [&days] { return days.DoKeYanOverCheck(); });
+    Set(d[Check::PeiYang], [&days] { return days.DoPeiYangOverCheck(); });
+    Set(d[Check::JiaoXue], [&days] { return days.DoJiaoXueOverCheck(); });
+    Set(d[Check::ZhongJiYanJiu], [&days] { return days.DoZhongJiYanJiuOverCheck(); });
+
     Set(d[enDaiChuLiShiJian::ZhiFuGongZi], [&days] { days.ShowZhiFuGongZi(); });
     Set(d[enDaiChuLiShiJian::ZhiYuLvDiYiNao], [&days] { days.ShowYiNaoPeiChang(); });
     Set(d[enDaiChuLiShiJian::PoChanSelect], [&days] { days.ShowPoChanSelectPrompt(); });

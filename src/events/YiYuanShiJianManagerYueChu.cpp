@@ -115,22 +115,21 @@ void YiYuanShiJianManager::ShowZhiFuGongZi() {
 void YiYuanShiJianManager::DoGongZiZhiFuSelect(const std::any& obj, int /*clickButtonId*/) {
     YiYuan& yiYuan = *GameDatas::yiYuan;
     const std::int64_t total = std::any_cast<std::int64_t>(obj);
-    {
-        // The payment and the settled decision land together: a month is never paid twice, nor lost.
-        GameDatas::SaveBatch batch;
-        if (!GameManager::gameManagerInsta->DoChangeYiYuanZiJin(-total,
-                                                                enTongGuanTongJiZiJinType::gongZiFeiYong)) {
-            SetDaiChuLiShiJian(enDaiChuLiShiJian::PoChanSelect);
-        } else {
-            if (yiYuan.daiKuanJinE != 0) {
-                ++yiYuan.yiChangHuanQi;
-                if (yiYuan.yiChangHuanQi > 11) {
-                    yiYuan.yiChangHuanQi = 0;
-                    yiYuan.daiKuanJinE = 0;
-                }
+    // The payment, the settled decision and the year-end bonus's moods land together: a month is never
+    // paid twice, nor lost, nor its bonus paid without its effect.
+    GameDatas::SaveBatch batch;
+    if (!GameManager::gameManagerInsta->DoChangeYiYuanZiJin(-total,
+                                                            enTongGuanTongJiZiJinType::gongZiFeiYong)) {
+        SetDaiChuLiShiJian(enDaiChuLiShiJian::PoChanSelect);
+    } else {
+        if (yiYuan.daiKuanJinE != 0) {
+            ++yiYuan.yiChangHuanQi;
+            if (yiYuan.yiChangHuanQi > 11) {
+                yiYuan.yiChangHuanQi = 0;
+                yiYuan.daiKuanJinE = 0;
             }
-            SetDaiChuLiShiJian(enDaiChuLiShiJian::NULL_);
         }
+        SetDaiChuLiShiJian(enDaiChuLiShiJian::NULL_);
     }
     if (yiYuan.daiChuLiShiJian == enDaiChuLiShiJian::PoChanSelect) {
         ShowPoChanSelectPrompt();
@@ -166,6 +165,9 @@ void YiYuanShiJianManager::ShowPoChanSelectPrompt() {
 
 void YiYuanShiJianManager::DoDaiKuanSelect(const std::any& /*obj*/, int clickButtonId) {
     YiYuan& yiYuan = *GameDatas::yiYuan;
+    // The money, the debt and the next decision land together, so a restart can never offer the same loan
+    // again for free.
+    GameDatas::SaveBatch batch;
     if (clickButtonId == 0) {
         DoPoChan(enPoChanType::XuanBuPoChan);
         return;
@@ -182,13 +184,9 @@ void YiYuanShiJianManager::DoDaiKuanSelect(const std::any& /*obj*/, int clickBut
         DoPoChan(enPoChanType::DaiKuanBuZu);
         return;
     }
-    {
-        // The money and the debt land together, so a restart can never offer the same loan again for free.
-        GameDatas::SaveBatch batch;
-        GameManager::gameManagerInsta->DoChangeYiYuanZiJin(daiKuan, enTongGuanTongJiZiJinType::daiKuanShouRu);
-        yiYuan.daiKuanJinE = zhaiWu;
-        SetDaiChuLiShiJian(enDaiChuLiShiJian::ZhiFuGongZi);
-    }
+    GameManager::gameManagerInsta->DoChangeYiYuanZiJin(daiKuan, enTongGuanTongJiZiJinType::daiKuanShouRu);
+    yiYuan.daiKuanJinE = zhaiWu;
+    SetDaiChuLiShiJian(enDaiChuLiShiJian::ZhiFuGongZi);
     Dialog().ShowPanel(
         {QStringLiteral("确  定")},
         QStringLiteral("申请贷款成功，本金和利息将于<color=#ca8f43>每月1日</color>偿还，<color=#ff0000>"

@@ -1,5 +1,7 @@
 #include "platform/SqlitePrefsStore.h"
 
+#include "platform/TestWriteHook.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,6 +109,7 @@ void SqlitePrefsStore::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
 }
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath, QString* error, Sync sync) {
+    TestWriteHook::Install();
     auto fail = [&](const QString& why) -> std::unique_ptr<SqlitePrefsStore> {
         if (error != nullptr) {
             *error = QStringLiteral("The preferences file %1 cannot be used: %2").arg(Shown(filePath), why);

@@ -108,18 +108,12 @@ struct StyledSink {
     }
 };
 
-QFont GameFont(double fontSize) {
-    QFont font(TextMetrics::FontFamily());
-    font.setPixelSize(std::max(1, static_cast<int>(fontSize)));
-    return font;
-}
-
 constexpr double kUnbounded = 1e7;
 
 // Lays the text out as the views do: wrapping at word boundaries, anywhere inside a long run of CJK.
 template <typename F>
-void Layout(const QString& markup, double width, double fontSize, F&& onLine) {
-    QTextLayout layout(TextMetrics::ToPlainText(markup), GameFont(fontSize));
+void Layout(const QString& markup, double width, double fontSize, bool bold, F&& onLine) {
+    QTextLayout layout(TextMetrics::ToPlainText(markup), TextMetrics::GameFont(fontSize, bold));
     QTextOption option;
     option.setWrapMode(width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -138,28 +132,42 @@ void Layout(const QString& markup, double width, double fontSize, F&& onLine) {
 
 }  // namespace
 
-QString TextMetrics::FontFamily() {
-    static const QString family = [] {
+QStringList TextMetrics::FontFamilies() {
+    static const QStringList families = [] {
         const QStringList available = QFontDatabase::families();
-        for (const char* name :
-             {"Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Micro Hei", "Noto Sans SC"}) {
+        QStringList chosen;
+        for (const char* name : {"Noto Sans CJK SC", "WenQuanYi Micro Hei"}) {
             QString n = QString::fromLatin1(name);
-            if (available.contains(n)) return n;
+            if (available.contains(n)) chosen.append(n);
         }
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        if (chosen.isEmpty()) chosen.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        return chosen;
     }();
-    return family;
+    return families;
 }
 
-double TextMetrics::PreferredWidth(const QString& markup, double fontSize) {
+QString TextMetrics::FontFamily() {
+    return FontFamilies().front();
+}
+
+QFont TextMetrics::GameFont(double fontSize, bool bold) {
+    QFont font;
+    font.setFamilies(FontFamilies());
+    font.setPixelSize(std::max(1, static_cast<int>(fontSize)));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+double TextMetrics::PreferredWidth(const QString& markup, double fontSize, bool bold) {
     double w = 0;
-    Layout(markup, 0, fontSize, [&](const QTextLine& line) { w = std::max(w, line.naturalTextWidth()); });
+    Layout(markup, 0, fontSize, bold,
+           [&](const QTextLine& line) { w = std::max(w, line.naturalTextWidth()); });
     return w;
 }
 
-double TextMetrics::PreferredHeight(const QString& markup, double width, double fontSize) {
+double TextMetrics::PreferredHeight(const QString& markup, double width, double fontSize, bool bold) {
     double h = 0;
-    Layout(markup, width, fontSize, [&](const QTextLine& line) { h += line.height(); });
+    Layout(markup, width, fontSize, bold, [&](const QTextLine& line) { h += line.height(); });
     return h;
 }
 

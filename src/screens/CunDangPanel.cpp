@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
+#include "data/NameRules.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "screens/PreCunDangItem.h"
@@ -58,18 +59,23 @@ CunDangPanel::CunDangPanel(QObject* parent)
       setBiaoTiText(new ui::Text(this)),
       soundButtonText(new ui::Text(this)),
       musicButtonText(new ui::Text(this)),
+      soundButtonImage(new ui::Image(this)),
+      musicButtonImage(new ui::Image(this)),
       setBackButton(new ui::Button(this)) {
     for (int i = 0; i < GameDatas::maxCunDangShuLiang; ++i)
         cunDangItemList.append(new PreCunDangItem(*this, i, this));
 
     biaoTiText->setFontSize(72);
+    biaoTiText->setBold(true);
     biaoTiText->setText(QStringLiteral("霁川医录"));
     setButton->setLabel(QStringLiteral("设  置"));
     tuiChuYouXiButton->setLabel(QStringLiteral("退出游戏"));
 
     shuRuTiShiText->setFontSize(48);
+    shuRuTiShiText->setBold(true);
     shuRuTiShiText->setText(QStringLiteral("请为新医院命名"));
     yiYuanHouZhuiText->setFontSize(52);
+    yiYuanHouZhuiText->setBold(true);
     yiYuanHouZhuiText->setText(QStringLiteral("医院"));
     shuRuXianZhiText->setFontSize(34);
     shuRuXianZhiText->setColor(QColor(0xcb, 0xd5, 0xe1));
@@ -78,6 +84,7 @@ CunDangPanel::CunDangPanel(QObject* parent)
     quXiaoButton->setLabel(kQuXiao);
 
     xiangQingYiYuanName->setFontSize(54);
+    xiangQingYiYuanName->setBold(true);
     xiangQingYiYuanName->setColor(QColor(0xf6, 0xdc, 0x9c));
     xiangQingJiXianFlgGo->setSource(QStringLiteral("cundang/jixian"));
     jiXianMoShiMiaoShuText->setFontSize(34);
@@ -95,9 +102,11 @@ CunDangPanel::CunDangPanel(QObject* parent)
     yiYuanShiJianXianText->setAlignment(int(Qt::AlignRight | Qt::AlignTop));
     jinRuCunDangButton->setLabel(QStringLiteral("进入医院"));
     shanChuCunDangButton->setLabel(QStringLiteral("删除存档"));
+    shanChuCunDangButton->setDestructive(true);
     backButton->setLabel(QStringLiteral("返  回"));
 
     setBiaoTiText->setFontSize(60);
+    setBiaoTiText->setBold(true);
     setBiaoTiText->setText(QStringLiteral("设  置"));
     setBackButton->setLabel(QStringLiteral("返  回"));
     soundButtonText->setFontSize(44);
@@ -170,6 +179,10 @@ void CunDangPanel::RefreshSoundAndMusic() {
     }
     soundButtonText->setText(isOpenSound ? QStringLiteral("关闭音效") : QStringLiteral("打开音效"));
     musicButtonText->setText(isOpenMusic ? QStringLiteral("关闭音乐") : QStringLiteral("打开音乐"));
+    soundButtonImage->setSource(isOpenSound ? QStringLiteral("cundang/sound")
+                                            : QStringLiteral("cundang/sound_off"));
+    musicButtonImage->setSource(isOpenMusic ? QStringLiteral("cundang/music")
+                                            : QStringLiteral("cundang/music_off"));
 }
 
 void CunDangPanel::ShowYiYuanNameShuRuPanel(int cunDangIndex) {
@@ -198,22 +211,23 @@ void CunDangPanel::ShowSunHuaiCunDang(int cunDangIndex) {
                            GameDatas::DeleteCunDang(currentCunDangIndex_);
                            RefreshCunDangItems();
                        });
+    Dialog().MarkDestructive(1);
 }
 
 void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {
     PlayButtonAudio();
+    // A second tap, or a late one, finds the box gone: the hospital is founded once.
+    if (!Shows(yiYuanNameShuRuPanel)) return;
     const QString yiYuanName = yiYuanNameInputField->text();
-    if (yiYuanName.isEmpty()) {
-        ShowRefusal(QStringLiteral("<color=#ff0000>医院名称不能输入为空！</color>"));
-        return;
-    }
-    if (yiYuanName.size() > kMaxYiYuanNameLength) {
-        ShowRefusal(QStringLiteral("<color=#ff0000>医院名称不能输入超过10个字符！</color>"));
-        return;
-    }
-    if (const QString pingBiCi = GameDatas::GetPingBiCi(yiYuanName); !pingBiCi.isEmpty()) {
-        ShowRefusal(QStringLiteral("<color=#ff0000>医院名称中不能包含") + pingBiCi +
-                    QStringLiteral("！</color>"));
+    static const NameRules::Refusals kRefusals{
+        QStringLiteral("<color=#ff0000>医院名称不能输入为空！</color>"),
+        QStringLiteral("<color=#ff0000>医院名称不能输入超过10个字符！</color>"), [](const QString& pingBiCi) {
+            return QStringLiteral("<color=#ff0000>医院名称中不能包含") + pingBiCi +
+                   QStringLiteral("！</color>");
+        }};
+    if (const QString refusal = NameRules::Refusal(yiYuanName, kMaxYiYuanNameLength, kRefusals);
+        !refusal.isEmpty()) {
+        ShowRefusal(refusal);
         return;
     }
     yiYuanNameShuRuPanel->setVisible(false);
@@ -233,6 +247,8 @@ void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {
 
 void CunDangPanel::DoStartGame(const QString& yiYuanName, bool isJiXianMoShi) {
     SetVisible(false);
+    // Founding and whatever opening the new hospital saves are one save.
+    GameDatas::SaveBatch batch;
     GameDatas::SaveYiYuanName(currentCunDangIndex_, yiYuanName + QStringLiteral("医院"), isJiXianMoShi);
     if (!GameManager::gameManagerInsta->StartGame(currentCunDangIndex_)) ShowPanel();
 }
@@ -244,22 +260,26 @@ void CunDangPanel::OnQuXiaoShuRuYiYuanNameClick() {
 
 void CunDangPanel::OnJinRuCunDangClick() {
     PlayButtonAudio();
+    if (!Shows(xiangQingPanel)) return;
     SetVisible(false);
     // A slot that turned out unreadable stays here, shown as damaged.
     if (!GameManager::gameManagerInsta->StartGame(currentCunDangIndex_)) ShowPanel();
 }
 
 void CunDangPanel::DeleteCurrentCunDang() {
+    GameDatas::SaveBatch batch;
     GameDatas::DeleteCunDang(currentCunDangIndex_);
     OnBackButtonClick();
 }
 
 void CunDangPanel::OnShanChuCunDangClick() {
     PlayButtonAudio();
+    if (!Shows(xiangQingPanel)) return;
     Dialog().ShowPanel({kQuXiao, kShanChu}, QStringLiteral("删除存档后不可恢复，是否确认删除？"),
                        [this](const std::any&, int clickButtonId) {
                            if (clickButtonId == 1) DeleteCurrentCunDang();
                        });
+    Dialog().MarkDestructive(1);
 }
 
 void CunDangPanel::OnBackButtonClick() {

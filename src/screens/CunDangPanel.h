@@ -61,6 +61,8 @@ class CunDangPanel : public QObject {
     Q_PROPERTY(jcyl::ui::Text* setBiaoTiText MEMBER setBiaoTiText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* soundButtonText MEMBER soundButtonText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* musicButtonText MEMBER musicButtonText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* soundButtonImage MEMBER soundButtonImage CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* musicButtonImage MEMBER musicButtonImage CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* setBackButton MEMBER setBackButton CONSTANT)
 
   public:
@@ -94,6 +96,8 @@ class CunDangPanel : public QObject {
     Q_INVOKABLE void OnTuiChuYouXiClick();
 
     bool visible() const { return visible_; }
+    // The screen shows and, of its boxes, this one: the handlers of a box act only then.
+    bool Shows(const ui::Group* box) const { return visible_ && box->visible(); }
     int CurrentCunDangIndex() const { return currentCunDangIndex_; }
     const QList<PreCunDangItem*>& Items() const { return cunDangItemList; }
 
@@ -123,6 +127,9 @@ class CunDangPanel : public QObject {
     ui::Text* setBiaoTiText;
     ui::Text* soundButtonText;
     ui::Text* musicButtonText;
+    // The toggles' pictures: a speaker with waves or crossed out, a note or struck through.
+    ui::Image* soundButtonImage;
+    ui::Image* musicButtonImage;
     ui::Button* setBackButton;
 
   signals:

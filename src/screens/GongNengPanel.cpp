@@ -37,6 +37,7 @@ GongNengPanel::GongNengPanel(QObject* parent)
       jiShuYanJiuZhongXinButton(new ui::Button(this)) {
     titleText->setText(QStringLiteral("医院功能"));
     titleText->setFontSize(52);
+    titleText->setBold(true);
     titleText->setColor(QColor(0xf6, 0xdc, 0x9c));
     caiGouButton->setLabel(QStringLiteral("设备采购"));
     heiShiButton->setLabel(QStringLiteral("黑市采购"));
@@ -73,6 +74,7 @@ bool GongNengPanel::Open(const std::function<void()>& show) {
 
 void GongNengPanel::OnCaiGouButtonClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
+    if (!IsOpen()) return;
     if (!DaoDa(GameDatas::sheBeiCaiGouYiYuanDengJi)) {
         ShowWeiKaiFang(QStringLiteral("设备采购功能。"));
         return;
@@ -82,6 +84,7 @@ void GongNengPanel::OnCaiGouButtonClick() {
 
 void GongNengPanel::OnHeiShiButtonClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
+    if (!IsOpen()) return;
     if (!DaoDa(GameDatas::sheBeiCaiGouYiYuanDengJi)) {
         ShowWeiKaiFang(QStringLiteral("黑市采购功能。"));
         return;
@@ -91,21 +94,25 @@ void GongNengPanel::OnHeiShiButtonClick() {
 
 void GongNengPanel::OnBaoBiaoButtonClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
+    if (!IsOpen()) return;
     Open(showTongJiPanel);
 }
 
 void GongNengPanel::OnGuanAiErTongClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
+    if (!IsOpen()) return;
     Open(showGuanAiErTongPanel);
 }
 
 void GongNengPanel::OnZhongJiYanFaClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
+    if (!IsOpen()) return;
     Open(showZhongJiYanFaPanel);
 }
 
 void GongNengPanel::OnJiShuYanJiuZhongXinClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
+    if (!IsOpen()) return;
     if (!DaoDa(GameDatas::jiShuYanFaZhongXinStartYiYuanDengJi)) {
         ShowWeiKaiFang(QStringLiteral("技术研发中心。"));
         return;

@@ -1,5 +1,7 @@
 #include "screens/MainPanel.h"
 
+#include <algorithm>
+
 #include "core/BasePanel.h"
 #include "core/CommonDefine.h"
 #include "core/GameDate.h"
@@ -94,8 +96,10 @@ MainPanel::MainPanel(QObject* parent)
       gongNengButton(new ui::Button(this)),
       renWuButton(new ui::Button(this)) {
     yiYuanNameText->setFontSize(46);
+    yiYuanNameText->setBold(true);
     yiYuanDengJiText->setFontSize(36);
     yiYuanZiJingText->setFontSize(40);
+    yiYuanZiJingText->setBold(true);
     yiYuanShiJianText->setFontSize(40);
     yiYuanDengJiImage->setSource(QStringLiteral("YiYuanDengJi/1"));
 
@@ -104,6 +108,7 @@ MainPanel::MainPanel(QObject* parent)
     shengWangJiangDiGo->setLabel(QStringLiteral("声望"));
     poChanText->setText(QStringLiteral("已破产"));
     poChanText->setFontSize(34);
+    poChanText->setBold(true);
     for (ui::Button* b : {jiXianFlgGo, tingYeZhengDunGo, shengWangJiangDiGo})
         b->setVisible(false);
     poChanFlgGo->setVisible(false);
@@ -133,6 +138,7 @@ MainPanel::MainPanel(QObject* parent)
     liBaoImage->setSource(QStringLiteral("MainPanel/LiBao"));
     liBaoText->setText(QStringLiteral("彩蛋"));
     liBaoText->setFontSize(30);
+    liBaoText->setBold(true);
     buZhuText->setFontSize(30);
     youJiangDiaoChaBo->setLabel(QStringLiteral("有奖调查"));
     muBiaoButton->setLabel(QStringLiteral("目标"));
@@ -267,7 +273,13 @@ void MainPanel::RefreshZhaoPinTiShiText(const QString& text) {
 
 void MainPanel::ShowZiJinChange(std::int64_t changeValue) {
     if (isActive_) {
-        auto* item = new PreZiJinChangeItem(this);
+        // The lowest lane that no figure in flight holds: with speed-up the next day's figure starts
+        // before the last one has arrived.
+        int lane = 0;
+        while (std::any_of(ziJinChangeList.begin(), ziJinChangeList.end(),
+                           [lane](const PreZiJinChangeItem* f) { return f->Lane() == lane; }))
+            ++lane;
+        auto* item = new PreZiJinChangeItem(lane, this);
         item->changeValueText->setPosition(0, 0);
         if (!item->SetChangeValue(changeValue)) {
             delete item;

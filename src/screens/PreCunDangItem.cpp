@@ -24,6 +24,7 @@ PreCunDangItem::PreCunDangItem(CunDangPanel& cunDangPanel, int layoutIndex, QObj
       cunDangPanel_(cunDangPanel) {
     setObjectName(QString::number(layoutIndex));
     yiYuanNameText->setFontSize(52);
+    yiYuanNameText->setBold(true);
     yiYuanDengJiText->setFontSize(38);
     yiYuanDengJiText->setColor(QColor(0xca, 0x8f, 0x43));
     jingYingShiChangText->setFontSize(36);
@@ -90,6 +91,7 @@ bool PreCunDangItem::RefreshCunDangItem() {
 
 void PreCunDangItem::OnCunDangClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
+    if (!cunDangPanel_.Shows(cunDangPanel_.cunDangGrid)) return;
     if (IsSunHuai())
         cunDangPanel_.ShowSunHuaiCunDang(cunDangIndex_);
     else if (IsKong())

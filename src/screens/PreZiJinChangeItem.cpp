@@ -8,9 +8,10 @@
 
 namespace jcyl {
 
-PreZiJinChangeItem::PreZiJinChangeItem(QObject* parent)
-    : QObject(parent), changeValueText(new ui::Text(this)) {
+PreZiJinChangeItem::PreZiJinChangeItem(int lane, QObject* parent)
+    : QObject(parent), changeValueText(new ui::Text(this)), lane_(lane) {
     changeValueText->setFontSize(kFontSize);
+    changeValueText->setBold(true);
     changeValueText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

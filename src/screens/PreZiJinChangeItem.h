@@ -17,13 +17,15 @@ class PreZiJinChangeItem : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Text* changeValueText MEMBER changeValueText CONSTANT)
+    Q_PROPERTY(int lane READ Lane CONSTANT)
 
   public:
     static constexpr float kRiseDistance = 50;
     static constexpr float kRiseSpeed = 100;
-    static constexpr double kFontSize = 40;
+    static constexpr double kFontSize = 36;
 
-    explicit PreZiJinChangeItem(QObject* parent = nullptr);
+    // lane: where the view puts it beside the figures still in flight, so that no two overlap.
+    explicit PreZiJinChangeItem(int lane = 0, QObject* parent = nullptr);
     ~PreZiJinChangeItem() override;
 
     // False for a change of 0: such a figure is removed at once and never shown.
@@ -31,6 +33,7 @@ class PreZiJinChangeItem : public QObject {
     // Rises from the anchor, moved at the end of every frame; arrived runs once it is at the top.
     void StartRise(std::function<void(PreZiJinChangeItem*)> arrived);
     bool IsRising() const { return handle_ != 0; }
+    int Lane() const { return lane_; }
 
     // Its position is the text's: x the left edge, y the height above the anchor.
     ui::Text* changeValueText;
@@ -38,6 +41,7 @@ class PreZiJinChangeItem : public QObject {
   private:
     platform::Task Rise();
 
+    int lane_;
     std::function<void(PreZiJinChangeItem*)> arrived_;
     platform::Scheduler::Handle handle_ = 0;
 };

@@ -21,6 +21,7 @@ class EditRenYuanNamePanel : public jcyl::BasePanel {
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::InputField* nameInputField MEMBER nameInputField CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* xianZhiText MEMBER xianZhiText CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* commitButton MEMBER commitButton CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* backButton MEMBER backButton CONSTANT)
     Q_PROPERTY(int maxNameLength READ MaxNameLength CONSTANT)
@@ -39,6 +40,8 @@ class EditRenYuanNamePanel : public jcyl::BasePanel {
     int MaxNameLength() const { return kMaxNameLength; }
 
     ui::Text* titleText;
+    // Under the field: how many characters fit.
+    ui::Text* xianZhiText;
     ui::InputField* nameInputField;
     ui::Button* commitButton;
     ui::Button* backButton;

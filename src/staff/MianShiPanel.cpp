@@ -35,6 +35,7 @@ MianShiPanel::MianShiPanel(QObject* parent)
     xieJueSuoYouButton->setLabel(QStringLiteral("全部谢绝"));
     tiQianJieShuButton->setLabel(QStringLiteral("结束招聘"));
     titleText->setFontSize(52);
+    titleText->setBold(true);
     kongBaiText->setFontSize(40);
     kongBaiText->setColor(QColor(0xcb, 0xd5, 0xe1));
     kongBaiText->setText(QStringLiteral("暂无应聘人员\r\n请耐心等待面试人员前来应聘"));
@@ -128,6 +129,7 @@ void MianShiPanel::OnPinYongClick() {
     const std::shared_ptr<YiSheng> yiSheng = currentXiangQingYiSheng;
     if (!IsOpen() || !yiSheng) return;
     if (zhaoPinType != enZhaoPinType::LieTouZhaoPin) {
+        GameDatas::SaveBatch batch;
         DoPinYong(yiSheng);
         return;
     }
@@ -139,6 +141,9 @@ void MianShiPanel::OnPinYongClick() {
             QStringLiteral("元</color>人民币作为猎头费用，是否确认聘用？"),
         [this, yiSheng, fee](const std::any&, int clickButtonId) {
             if (clickButtonId != 1) return;
+            // Fee, hire and the candidate's removal are one save: never a fee paid for nobody, nor a
+            // doctor hired and still waiting for his interview.
+            GameDatas::SaveBatch batch;
             GameManager* g = GameManager::gameManagerInsta;
             if (!g->DoChangeYiYuanZiJin(-fee, enTongGuanTongJiZiJinType::zhaoPinFeiYong)) {
                 g->selectPanel->ShowPanel({QStringLiteral("确  定")},
@@ -157,7 +162,11 @@ void MianShiPanel::DoPinYong(const std::shared_ptr<YiSheng>& yiSheng) {
 
 void MianShiPanel::OnXieJueClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
-    if (IsOpen() && currentXiangQingYiSheng) DoXieJue(currentXiangQingYiSheng);
+    // A copy: closing the detail box clears currentXiangQingYiSheng before the candidate is removed.
+    const std::shared_ptr<YiSheng> yiSheng = currentXiangQingYiSheng;
+    if (!IsOpen() || !yiSheng) return;
+    GameDatas::SaveBatch batch;
+    DoXieJue(yiSheng);
 }
 
 void MianShiPanel::DoXieJue(const std::shared_ptr<YiSheng>& yiSheng) {
@@ -171,6 +180,7 @@ void MianShiPanel::OnXieJueSuoYouButtonClick() {
     GameManager* gm = GameManager::gameManagerInsta;
     gm->PlayButtonAudio();
     if (!IsOpen()) return;
+    GameDatas::SaveBatch batch;
     GameDatas::ClearCurrentMianShiYiShengList();
     gm->yiYuanShiJianManager->RefreshZhaoPinXinXi();
     OnBackButtonClick();
@@ -184,6 +194,7 @@ void MianShiPanel::OnTiQianJieShuZhaoPinClick() {
     gm->selectPanel->ShowPanel(kQueRen, QStringLiteral("确认提前结束本次招聘？"),
                                [](const std::any&, int id) {
                                    if (id != 1) return;
+                                   GameDatas::SaveBatch batch;
                                    GameDatas::ClearCurrentMianShiYiShengList();
                                    GameDatas::ZhaoPinOver();
                                    GameManager::gameManagerInsta->yiYuanShiJianManager->RefreshZhaoPinXinXi();

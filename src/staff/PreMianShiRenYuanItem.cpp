@@ -21,6 +21,7 @@ PreMianShiRenYuanItem::PreMianShiRenYuanItem(MianShiPanel* mianShiPanel, QObject
       rightValueText(new ui::CaptionedText(this)),
       mianShiPanel_(mianShiPanel) {
     renYuanNameText->setFontSize(42);
+    renYuanNameText->setBold(true);
     leftValueText->setFontSize(34);
     leftValueText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rightValueText->setFontSize(34);

@@ -25,6 +25,7 @@ PreRenYuanItem::PreRenYuanItem(RenYuanPanel* renYuanPanel, QObject* parent)
       jiaoXueFlgGo(new ui::Group(this)),
       renYuanPanel_(renYuanPanel) {
     renYuanNameText->setFontSize(42);
+    renYuanNameText->setBold(true);
     leftValueText->setFontSize(32);
     leftValueText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rightValueText->setFontSize(32);
@@ -127,7 +128,7 @@ void PreRenYuanItem::OnQingXuClick(int p) {
 void PreRenYuanItem::OnRenYuanNameClick() {
     GameManager* gm = GameManager::gameManagerInsta;
     gm->PlayButtonAudio();
-    if (yiSheng) gm->editRenYuanNamePanel->ShowPanel(this);
+    if (yiSheng && renYuanPanel_->IsOpen()) gm->editRenYuanNamePanel->ShowPanel(this);
 }
 
 QList<QObject*> PreRenYuanItem::RightFlgList() const {

@@ -21,6 +21,8 @@ class PreRenYuanItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    // The mood icons pass the mood they show (driver/EnumArguments.h).
+    Q_CLASSINFO("enum:OnQingXuClick", "enYiShengQingXu")
     Q_PROPERTY(jcyl::ui::Group* renYuanBkGo MEMBER renYuanBkGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* renYuanNameText MEMBER renYuanNameText CONSTANT)
     Q_PROPERTY(jcyl::ui::CaptionedText* leftValueText MEMBER leftValueText CONSTANT)

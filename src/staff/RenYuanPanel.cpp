@@ -56,9 +56,11 @@ RenYuanPanel::RenYuanPanel(QObject* parent)
     zhiYuLvBiaoTiText->setText(QStringLiteral("治愈率"));
     for (ui::Text* t : {bingRenBiaoTiText, zhiYuLvBiaoTiText}) {
         t->setFontSize(34);
+        t->setBold(true);
         t->setColor(QColor(0xca, 0x8f, 0x43));
     }
     titleText->setFontSize(52);
+    titleText->setBold(true);
     xiangQingBk->setVisible(false);
     QStringList dengJi;
     for (int level = 1; level <= GameDatas::maxJiBingDengJi; ++level)
@@ -207,6 +209,7 @@ void RenYuanPanel::DoRenYuanClick(const std::shared_ptr<YiSheng>& yiSheng) {
                                                   "医生的临床职称影响提升收益的疾病等级上限</color>"),
                                [this, yiSheng](const std::any&, int id) {
                                    if (id != 1) return;
+                                   GameDatas::SaveBatch batch;
                                    yiSheng->isYanJiuYuan = true;
                                    GameDatas::SaveYanJiuYuan();
                                    GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
@@ -229,6 +232,7 @@ void RenYuanPanel::DoRenYuanClick(const std::shared_ptr<YiSheng>& yiSheng) {
                     QStringLiteral("</color>，是否确认选择？\r\n"),
                 [this, yiSheng](const std::any&, int id) {
                     if (id != 1) return;
+                    GameDatas::SaveBatch batch;
                     yiSheng->DoJiaoXue();
                     Dialog().ShowPanel(kQueDing, QStringLiteral("成功安排该批医学生进入本院学习！"));
                     OnBackButtonClick();
@@ -269,6 +273,7 @@ void RenYuanPanel::OnJieZhenButtonClick() {
     if (!IsOpen() || !yiSheng) return;
     xiangQingBk->setVisible(false);
     selectYiSheng.reset();
+    GameDatas::SaveBatch batch;
     yiSheng->isZuoZhen = !yiSheng->isZuoZhen;
     GameDatas::SavePlayerYiShengData();
     RefreshYeQian();
@@ -291,6 +296,8 @@ void RenYuanPanel::DoJieGuSelect(const std::any& obj, int clickButtonId) {
     const auto* peiChang = std::any_cast<std::int64_t>(&obj);
     if (clickButtonId != 1 || !yiSheng || !peiChang) return;
     GameManager* gm = GameManager::gameManagerInsta;
+    // The compensation and the doctor's leaving (four keys) are one save.
+    GameDatas::SaveBatch batch;
     if (!gm->DoChangeYiYuanZiJin(-*peiChang, enTongGuanTongJiZiJinType::jieGuFeiYong)) {
         Dialog().ShowPanel(kQueDing, QStringLiteral("医院资金不足以支付赔偿金，无法解雇员工！"));
         return;
@@ -384,6 +391,8 @@ void RenYuanPanel::OnPeiYangButtonClick() {
 void RenYuanPanel::OnPeiYangSelect(const std::any& obj, int clickButtonId) {
     const auto* y = std::any_cast<std::shared_ptr<YiSheng>>(&obj);
     if (clickButtonId == 0 || !y || !*y) return;
+    // The fee and the training's start are one save.
+    GameDatas::SaveBatch batch;
     if (!(*y)->PeiYang(clickButtonId == 2)) {
         Dialog().ShowPanel(kQueDing, QStringLiteral("医院资金不足，无法进行培养！"));
         return;

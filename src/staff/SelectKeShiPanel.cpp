@@ -11,9 +11,11 @@ namespace jcyl {
 
 SelectKeShiPanel::SelectKeShiPanel(QObject* parent) : BasePanel(parent), titleText(new ui::Text(this)) {
     titleText->setFontSize(52);
+    titleText->setBold(true);
     for (int i = 0; i < 7; ++i) {
         auto* text = new ui::Text(this);
         text->setFontSize(42);
+        text->setBold(true);
         keShiButtonTextList.append(text);
     }
 }
@@ -44,6 +46,7 @@ void SelectKeShiPanel::OnKeShiButtonClick(int ks) {
     if (!IsOpen() || ks < 1 || ks > 7) return;
     const auto keShi = static_cast<enKeShi>(ks);
     if (panelType == enSelectKeShiPanelType::LieTouZhaoPin) {
+        GameDatas::SaveBatch batch;
         GameDatas::SaveZhaoPinStartDateTime(enZhaoPinType::LieTouZhaoPin, keShi);
         auto it = GameDatas::zhaoPinTypeDatas.find(enZhaoPinType::LieTouZhaoPin);
         const int days = it != GameDatas::zhaoPinTypeDatas.end() ? it->second.chiXuShiJian : 0;

@@ -16,6 +16,8 @@ class SelectKeShiPanel : public jcyl::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    // The seven department buttons pass their department (driver/EnumArguments.h).
+    Q_CLASSINFO("enum:OnKeShiButtonClick", "enKeShi")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(QList<QObject*> keShiButtonTextList READ KeShiButtonTextList CONSTANT)
 

@@ -30,6 +30,7 @@ QString LieTouBeiShu() {
 ZhaoPinTypePanel::ZhaoPinTypePanel(QObject* parent) : BasePanel(parent), titleText(new ui::Text(this)) {
     titleText->setText(QStringLiteral("选择招聘方式"));
     titleText->setFontSize(52);
+    titleText->setBold(true);
     for (int i = 0; i < 3; ++i) {
         auto* button = new ui::Button(this);
         button->setLabel(CommonDefine::GetEnumDescription(static_cast<enZhaoPinType>(i + 1)));
@@ -64,6 +65,9 @@ void ZhaoPinTypePanel::ShowPanel() {
 void ZhaoPinTypePanel::OnZhaoPinButtonClick(int zpType) {
     GameManager* gm = GameManager::gameManagerInsta;
     gm->PlayButtonAudio();
+    // Only a kind shown on the open screen starts anything: a second tap, or a late one, finds it closed
+    // behind the first kind's question.
+    if (!IsOpen()) return;
     const auto type = static_cast<enZhaoPinType>(zpType);
     const ZhaoPinTypeData* data = TypeData(type);
     if (!data || type == enZhaoPinType::NULL_) return;
@@ -94,6 +98,8 @@ void ZhaoPinTypePanel::DoZhaoPinTypeSelect(const std::any& obj, int clickButtonI
         gm->selectKeShiPanel->ShowPanel(enSelectKeShiPanelType::LieTouZhaoPin);
         return;
     }
+    // The fee and the stored recruitment are one save: a paid recruitment that never started is lost money.
+    GameDatas::SaveBatch batch;
     if (!gm->DoChangeYiYuanZiJin(-data->GetHuaFei(), enTongGuanTongJiZiJinType::zhaoPinFeiYong)) {
         gm->selectPanel->ShowPanel(kQueDing, QStringLiteral("资金不足，无法进行招聘！"));
         return;

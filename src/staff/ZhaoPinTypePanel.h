@@ -18,6 +18,8 @@ class ZhaoPinTypePanel : public jcyl::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    // The three kind buttons pass their kind (driver/EnumArguments.h).
+    Q_CLASSINFO("enum:OnZhaoPinButtonClick", "enZhaoPinType")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(QList<QObject*> zhaoPinTypeButtonList READ ZhaoPinTypeButtonList CONSTANT)
     Q_PROPERTY(QList<QObject*> zhaoPinTypeTextList READ ZhaoPinTypeTextList CONSTANT)

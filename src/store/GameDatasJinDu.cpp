@@ -121,7 +121,4 @@ void GameDatas::ReadYiLingQuRenWuJiangLiIds() {
     yiLingQuRenWuJiangLiIdList = std::move(ids);
 }
 
-// The black market's drawing belongs to purchasing; until purchasing is built no offer is drawn.
-void GameDatas::RefreshHeiShiLieBiao() {}
-
 }  // namespace jcyl

@@ -1,6 +1,7 @@
 #pragma once
-// A button element of a screen: its label, whether it shows and whether it can be pressed. The press
-// itself goes to the screen's handler (OnXxxClick), never to the element.
+// A button element of a screen: its label, whether it shows, whether it can be pressed and whether it
+// destroys something (drawn red). The press itself goes to the screen's handler (OnXxxClick), never to
+// the element.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
@@ -16,6 +17,7 @@ class Button : public jcyl::ui::Element {
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool destructive READ destructive WRITE setDestructive NOTIFY destructiveChanged)
 
   public:
     explicit Button(QObject* parent = nullptr) : Element(parent) {}
@@ -33,13 +35,22 @@ class Button : public jcyl::ui::Element {
         emit enabledChanged();
     }
 
+    bool destructive() const { return destructive_; }
+    void setDestructive(bool destructive) {
+        if (destructive_ == destructive) return;
+        destructive_ = destructive;
+        emit destructiveChanged();
+    }
+
   signals:
     void labelChanged();
     void enabledChanged();
+    void destructiveChanged();
 
   private:
     QString label_;
     bool enabled_ = true;
+    bool destructive_ = false;
 };
 
 }  // namespace jcyl::ui

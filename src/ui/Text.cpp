@@ -33,6 +33,12 @@ void Text::setFontSize(double fontSize) {
     InvalidateLayout();
 }
 
+void Text::setBold(bool bold) {
+    if (bold_ == bold) return;
+    bold_ = bold;
+    InvalidateLayout();
+}
+
 void Text::setAlignment(int alignment) {
     if (alignment_ == alignment) return;
     alignment_ = alignment;
@@ -60,13 +66,13 @@ void Text::setPosition(double x, double y) {
 }
 
 double Text::preferredWidth() const {
-    if (!preferredWidth_) preferredWidth_ = platform::TextMetrics::PreferredWidth(text_, fontSize_);
+    if (!preferredWidth_) preferredWidth_ = platform::TextMetrics::PreferredWidth(text_, fontSize_, bold_);
     return *preferredWidth_;
 }
 
 double Text::preferredHeight() const {
     if (!preferredHeight_)
-        preferredHeight_ = platform::TextMetrics::PreferredHeight(text_, width_, fontSize_);
+        preferredHeight_ = platform::TextMetrics::PreferredHeight(text_, width_, fontSize_, bold_);
     return *preferredHeight_;
 }
 

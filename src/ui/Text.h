@@ -1,6 +1,7 @@
 #pragma once
-// A text element of a screen: the game's mark-up kept exactly as written, a colour, visibility, and the
-// preferred size the text takes in the game's font; the views draw its styled-text form.
+// A text element of a screen: the game's mark-up kept exactly as written, a colour, visibility, its size
+// and weight, and the preferred size the text takes in the game's font; the views draw its styled-text
+// form in that same font, size and weight.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QColor>
@@ -20,6 +21,7 @@ class Text : public jcyl::ui::Element {
     Q_PROPERTY(QString styledText READ styledText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(double fontSize READ fontSize WRITE setFontSize NOTIFY layoutChanged)
+    Q_PROPERTY(bool bold READ bold WRITE setBold NOTIFY layoutChanged)
     Q_PROPERTY(int alignment READ alignment WRITE setAlignment NOTIFY layoutChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY layoutChanged)
     Q_PROPERTY(double x READ x WRITE setX NOTIFY positionChanged)
@@ -44,6 +46,9 @@ class Text : public jcyl::ui::Element {
 
     double fontSize() const { return fontSize_; }
     void setFontSize(double fontSize);
+    // Drawn and measured in the Bold face (titles, names, figures); Regular otherwise.
+    bool bold() const { return bold_; }
+    void setBold(bool bold);
     // Qt::Alignment flags of the horizontal and vertical placement (Qt::AlignCenter by default).
     int alignment() const { return alignment_; }
     void setAlignment(int alignment);
@@ -75,6 +80,7 @@ class Text : public jcyl::ui::Element {
     QString text_;
     QColor color_{Qt::white};
     double fontSize_ = kDefaultFontSize;
+    bool bold_ = false;
     int alignment_ = Qt::AlignCenter;
     double width_ = 0;
     double x_ = 0;

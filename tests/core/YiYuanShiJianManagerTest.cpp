@@ -8,6 +8,7 @@
 #include "data/GameDatas.h"
 #include "events/EventHandlers.h"
 #include "model/YiYuan.h"
+#include "operations/OperationPanels.h"
 #include "services/ServicePanels.h"
 #include "staff/StaffPanels.h"
 #include "support/GameFixture.h"
@@ -137,7 +138,11 @@ TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
     EXPECT_EQ(days().dispatch.Filled(), QStringList({"calendar ZhiFuGongZi",
                                                      "calendar HouQinYuSuan",
                                                      "calendar KaiFaZheZiJin",
+                                                     "check KeYan",
                                                      "check MianShi",
+                                                     "check PeiYang",
+                                                     "check JiaoXue",
+                                                     "check ZhongJiYanJiu",
                                                      "randomShiJian",
                                                      "refreshZhaoPinXinXi",
                                                      "daiChuLiShiJian ZhiFuGongZi",
@@ -174,6 +179,7 @@ TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
     // Taking the subsystems down empties their entries again.
     app->services.reset();
     app->events.reset();
+    app->operations.reset();
     app->staff.reset();
     EXPECT_EQ(days().dispatch.Filled(), QStringList());
 }

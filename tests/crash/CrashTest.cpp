@@ -1,103 +1,254 @@
-// Crash durability: jcyl-cli runs a hospital's day loop at full speed and is killed with SIGKILL at random
-// moments; every restart must open the slot without damage, the day count never goes back, the funds are
-// never negative, and the ledger agrees with the funds. JCYL_CRASH_KILLS sets the number of kills.
+// Crash durability: a hospital whose doctors are hired through the screens plays at full speed through
+// month starts, recruitments of every kind, hires and dismissals, and jcyl-cli is killed with SIGKILL at a
+// random moment once the day has moved on. After every kill the slot opens whole, on a later day than
+// before, the hospital is solvent (no loan, no bankruptcy), and its funds equal its ledger's money less the
+// year-end bonuses paid, which the ledger leaves unbooked. JCYL_CRASH_KILLS sets the number of kills (30
+// by default), JCYL_CRASH_SEED the random moments.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
+#include <cstdio>
+#include <map>
 #include <random>
+#include <set>
 
+#include "CliRun.h"
+
+namespace jcyl::crash {
 namespace {
 
-// The ledger's money counters; their sum is the funds as long as no loan was taken (a loan's amount is
-// not booked).
-const char* const kMoney[] = {
-    "zhiYuShouYi",   "lianHeHuiZhenShouYi", "kaiFaZheZiJin",    "zhongJiZhuanLiShouYi", "zhaoPinFeiYong",
-    "keYanFeiYong",  "kuoJianFeiYong",      "weiHuZongFeiYong", "ceLueFeiYong",         "gongZiFeiYong",
-    "houQinFeiYong", "peiYangFeiYong",      "jieGuFeiYong",     "shiGuPeiChangJin",     "yiLaoPeiChangJin",
-    "zhongJiYanFa",  "erTongGuanAiJiJin"};
+const QString kFound = QStringLiteral(
+    "start\ncall PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 测试\n"
+    "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n");
+const QString kOpen =
+    QStringLiteral("start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
+// Whatever dialog is open is shown, then answered with its second button if it has one (approve, accept,
+// confirm), then its first; every press follows a `dialog`, so the test sees every question answered.
+const QString kAnswer = QStringLiteral("dialog\npress 1\ndialog\npress 0\n");
+const QString kCloseScreens = QStringLiteral(
+    "call MianShiPanel.OnBackButtonClick\ncall RenYuanPanel.OnBackButtonClick\n"
+    "call ZhaoPinTypePanel.OnBackButtonClick\ncall SelectKeShiPanel.OnBackButtonClick\n");
+const char* const kKeShis[] = {"NeiKe", "WaiKe", "ErKe", "YanKe", "ZhongLiuKe", "FuChanKe", "KouQiangKe"};
 
-// The run's input: found (first run) or enter the first slot through the save slot screen, show the
-// state, then days at full speed with every question answered.
-QByteArray Script(bool found) {
-    QByteArray s =
-        found
-            ? "start\ncall PreCunDangItem[0].OnCunDangClick\n"
-              "set CunDangPanel.yiYuanNameInputField.text 测试\n"
-              "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nstate\n"
-            : "start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\nstate\n";
-    for (int i = 0; i < 3000; ++i)
-        s += "days 100000\npress 0\n";
-    return s;
+// The staff grows to kFullStaff and shrinks by one again, over and over, so that wages stay below what the
+// patients bring in while hires and dismissals keep coming.
+constexpr int kFullStaff = 6;
+// From this age a doctor's capacity falls (YiSheng::GetManGongZuoQiangDu); such doctors go first.
+constexpr int kOldAge = 60;
+
+struct Coverage {
+    int settlements = 0;
+    int nianZhongJiang = 0;
+    std::map<QString, int> recruitments;  // "社会招聘" …: published recruitments seen
+    int dismissals = 0;
+};
+
+// The tab of the personnel screen that lists a department's doctors on duty.
+int Tab(const QJsonObject& yiSheng) {
+    const QString keShi = yiSheng[QStringLiteral("ekeShi")].toString();
+    int tab = 0;
+    while (tab < 6 && keShi != QLatin1String(kKeShis[tab]))
+        ++tab;
+    return tab;
 }
 
-TEST(CrashTest, KilledAtRandomMomentsTheSlotAlwaysReopensConsistent) {
+// One cycle of play after a `state` answer: a recruitment of the given kind and its hire below full staff,
+// else a dismissal in the department of the oldest doctor once he is old, or of the latest one; then some
+// sixty days with every question answered, then the state again.
+QString Cycle(const QJsonObject& state, int kind, int keShi) {
+    const QJsonArray yiShengs = state[QStringLiteral("playerYiShengs")].toArray();
+    const qint64 ziJin = state[QStringLiteral("yiYuanZiJin")].toInteger();
+    QString s;
+    if (yiShengs.size() < kFullStaff) {
+        if (ziJin > 400000) {
+            s +=
+                QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick ") +
+                QString::number(kind) + QStringLiteral("\ndialog\npress 1\n");
+            if (kind == 3)
+                s += QStringLiteral("call SelectKeShiPanel.OnKeShiButtonClick ") + QString::number(keShi) +
+                     u'\n';
+            // The interview comes on the next ordinary day (the beginner's guide still runs).
+            s += kAnswer + QStringLiteral("days 3\n") + kAnswer + QStringLiteral("days 3\n") +
+                 QStringLiteral(
+                     "call PreMianShiRenYuanItem[0].OnItemClick\ncall MianShiPanel.OnPinYongClick\n") +
+                 kAnswer + QStringLiteral("call MianShiPanel.OnXieJueSuoYouButtonClick\n");
+        }
+    } else if (ziJin > 200000) {
+        QJsonObject oldest = yiShengs.first().toObject();
+        for (const QJsonValue& y : yiShengs)
+            if (y.toObject()[QStringLiteral("GetAge")].toInt() > oldest[QStringLiteral("GetAge")].toInt())
+                oldest = y.toObject();
+        const QJsonObject target =
+            oldest[QStringLiteral("GetAge")].toInt() >= kOldAge ? oldest : yiShengs.last().toObject();
+        s += QStringLiteral(
+                 "call MainPanel.OnRenYuanClick\ncall RenYuanPanel.keShiYeQianManager.keShiYeQianGoList[") +
+             QString::number(Tab(target)) +
+             QStringLiteral(
+                 "].OnYeQianClick\ncall PreRenYuanItem[0].OnButtonClick\n"
+                 "call RenYuanPanel.OnJieGuButtonClick\n") +
+             kAnswer;
+    }
+    s += kCloseScreens;
+    for (int i = 0; i < 3; ++i)
+        s += QStringLiteral("days 20\n") + kAnswer;
+    return s + QStringLiteral("state\n");
+}
+
+// The year of a date as the driver writes it ("第3年1月1日"), when it is 1 January; 0 otherwise.
+int NewYear(const QString& date) {
+    static const QRegularExpression re(QStringLiteral("^第(\\d+)年1月1日$"));
+    const QRegularExpressionMatch m = re.match(date);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+class CrashRun {
+  public:
+    // Everything one answer tells about what was asked and paid.
+    void Observe(const QJsonObject& answer) {
+        if (answer.contains(QLatin1String("date"))) date_ = answer[QStringLiteral("date")].toString();
+        const QString text = answer[QStringLiteral("text")].toString();
+        if (text.isEmpty()) return;
+        EXPECT_FALSE(text.contains(QStringLiteral("无力支付本月费用"))) << "the hospital ran out of money";
+        if (text.contains(QStringLiteral("财务结算日"))) {
+            ++coverage.settlements;
+            if (const int year = NewYear(date_)) {
+                nianZhongJiang_[year] = NianZhongJiangIn(text);
+                ++coverage.nianZhongJiang;
+            }
+        }
+        static const QRegularExpression published(QStringLiteral("^成功发布(.+?)信息"));
+        if (const QRegularExpressionMatch m = published.match(text); m.hasMatch())
+            ++coverage.recruitments[m.captured(1)];
+        if (text.contains(QStringLiteral("解雇该名医生需要支付"))) ++coverage.dismissals;
+    }
+
+    // The candidates stored as waiting, read from the store before the slot opens.
+    void Candidates(const QString& stored) {
+        candidates_.clear();
+        for (const QString& id : stored.split(u',', Qt::SkipEmptyParts))
+            candidates_.insert(id.toInt());
+    }
+
+    // The reopened hospital against what earlier runs saw.
+    void Check(const QJsonObject& state, int lastDay) {
+        ASSERT_TRUE(state[QStringLiteral("ok")].toBool()) << "the slot does not open";
+        const int day = state[QStringLiteral("yiYuanCunHuoDay")].toInt();
+        EXPECT_GT(day, lastDay) << "no day survived the kill";
+        EXPECT_FALSE(state[QStringLiteral("isPoChan")].toBool());
+        EXPECT_EQ(state[QStringLiteral("tongGuanTongJi")].toObject()[QStringLiteral("daiKuanCiShu")].toInt(),
+                  0);
+        const qint64 ziJin = state[QStringLiteral("yiYuanZiJin")].toInteger();
+        EXPECT_GE(ziJin, 0);
+        // The bonus of every 1 January passed, or answered today.
+        const QDate founded(QDate::fromString(kToday, Qt::ISODate).year(), 1, 1);
+        qint64 paid = 0;
+        for (int year = 2; founded.daysTo(founded.addYears(year - 1)) <= day; ++year) {
+            const qint64 newYearDay = founded.daysTo(founded.addYears(year - 1));
+            if (newYearDay == day &&
+                state[QStringLiteral("daiChuLiShiJian")].toString() == QLatin1String("ZhiFuGongZi"))
+                break;
+            const auto seen = nianZhongJiang_.find(year);
+            if (seen == nianZhongJiang_.end()) {
+                ADD_FAILURE() << "the settlement of year " << year << " was paid unseen";
+                return;
+            }
+            paid += seen->second;
+        }
+        EXPECT_EQ(ziJin, LedgerMoney(state) - paid) << "day " << day;
+        // A hire removes its candidate in the same save.
+        for (const QJsonValue& y : state[QStringLiteral("playerYiShengs")].toArray()) {
+            const int ysId = y.toObject()[QStringLiteral("ysId")].toInt();
+            ysIds_.insert(ysId);
+            EXPECT_EQ(candidates_.count(ysId), 0u) << "doctor " << ysId << " is hired and still waiting";
+        }
+    }
+
+    int DoctorsSeen() const { return static_cast<int>(ysIds_.size()); }
+
+    Coverage coverage;
+
+  private:
+    QString date_;
+    std::map<int, qint64> nianZhongJiang_;  // year → the bonus its 1 January asked
+    std::set<int> ysIds_;
+    std::set<int> candidates_;
+};
+
+TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWithItsLedger) {
     const int kills = qEnvironmentVariableIntValue("JCYL_CRASH_KILLS") > 0
                           ? qEnvironmentVariableIntValue("JCYL_CRASH_KILLS")
                           : 30;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::mt19937 rng(static_cast<unsigned>(qEnvironmentVariableIntValue("JCYL_CRASH_SEED") + 1));
+    CrashRun crash;
     int lastDay = -1;
-    int advanced = 0;
+    int cycle = 0;
     for (int k = 0; k <= kills; ++k) {
         SCOPED_TRACE("run " + std::to_string(k));
         QProcess p;
-        p.start(QStringLiteral(JCYL_CLI_PATH),
-                {QStringLiteral("--data"), dir.path(), QStringLiteral("--today"),
-                 QStringLiteral("2027-03-01"), QStringLiteral("--seed"), QString::number(k)});
+        p.start(QStringLiteral(JCYL_CLI_PATH), CliArgs(dir.path(), k));
         ASSERT_TRUE(p.waitForStarted());
-        p.write(Script(k == 0));
-        // Wait for the reopened state, then let the days run for a random moment.
-        QByteArray out;
-        QJsonObject state;
-        while (state.isEmpty() && p.waitForReadyRead(10000)) {
-            out += p.readAllStandardOutput();
-            // Only the answers up to the state matter; a later "press" may find no dialog open.
-            for (const QByteArray& line : out.split('\n')) {
-                const QJsonObject answer = QJsonDocument::fromJson(line).object();
-                ASSERT_TRUE(answer.isEmpty() || answer["ok"].toBool()) << line.toStdString();
-                if (answer.contains(QLatin1String("yiYuanCunHuoDay"))) {
-                    state = answer;
-                    break;
-                }
-            }
-        }
-        ASSERT_FALSE(state.isEmpty()) << out.toStdString() << p.readAllStandardError().toStdString();
+        p.write(((k == 0 ? kFound : kOpen) + QStringLiteral("key 0CurrentMianShiYiShengIdListKey\nstate\n"))
+                    .toUtf8());
 
-        const int day = state["yiYuanCunHuoDay"].toInt();
-        const qint64 ziJin = state["yiYuanZiJin"].toInteger();
-        EXPECT_GE(day, lastDay);
-        if (day > lastDay && lastDay >= 0) ++advanced;
-        lastDay = day;
-        EXPECT_GE(ziJin, 0);
-        const QJsonObject ledger = state["tongGuanTongJi"].toObject();
-        if (ledger["daiKuanCiShu"].toInteger() == 0) {
-            qint64 sum = 0;
-            for (const char* name : kMoney)
-                sum += ledger[QLatin1String(name)].toInteger();
-            EXPECT_EQ(sum, ziJin) << "day " << day;
+        // Plays cycle after cycle; once a day has passed, a random moment later, the kill.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 killAt = -1;
+        bool reopened = false;
+        while (p.state() == QProcess::Running && (killAt < 0 || clock.elapsed() < killAt)) {
+            ASSERT_LT(clock.elapsed(), 20000) << "no day passes";
+            if (!p.canReadLine() && !p.waitForReadyRead(2)) continue;
+            while (p.canReadLine()) {
+                const QJsonObject answer = QJsonDocument::fromJson(p.readLine()).object();
+                crash.Observe(answer);
+                if (answer.contains(QLatin1String("has")))
+                    crash.Candidates(answer[QStringLiteral("value")].toString());
+                if (killAt < 0 && answer[QStringLiteral("days")].toInt() > 0)
+                    killAt = clock.elapsed() + 20 + static_cast<qint64>(rng() % 150);
+                if (!answer.contains(QLatin1String("yiYuanCunHuoDay"))) continue;
+                if (!reopened) {
+                    reopened = true;
+                    crash.Check(answer, lastDay);
+                    if (::testing::Test::HasFatalFailure()) return;
+                    lastDay = answer[QStringLiteral("yiYuanCunHuoDay")].toInt();
+                    if (k == kills) break;
+                }
+                p.write((kAnswer + Cycle(answer, cycle % 3 + 1, cycle % 7 + 1)).toUtf8());
+                ++cycle;
+            }
+            if (reopened && k == kills) break;
         }
-        if (k == kills) break;
-        QThread::msleep(static_cast<unsigned long>(20 + rng() % 150));
+        ASSERT_TRUE(reopened) << p.readAllStandardError().toStdString();
+        if (k < kills) {
+            ASSERT_EQ(p.state(), QProcess::Running) << "jcyl-cli ended by itself";
+        }
         ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
         p.waitForFinished(10000);
     }
-    // The loop really ran between the kills.
-    EXPECT_GT(advanced, 0);
-    EXPECT_GT(lastDay, 0);
+    // What the runs went through.
+    EXPECT_GT(crash.coverage.settlements, 0);
+    for (const char* kind : {"社会招聘", "名校招聘", "猎头招聘"})
+        EXPECT_GT(crash.coverage.recruitments[QString::fromUtf8(kind)], 0) << kind;
+    EXPECT_GT(crash.coverage.dismissals, 0);
+    EXPECT_GT(crash.DoctorsSeen(), kFullStaff);
+    std::printf(
+        "%d kills over %d days: %d settlements (%d with the year-end bonus), %d recruitments, %d dismissal "
+        "offers, %d doctors hired\n",
+        kills, lastDay, crash.coverage.settlements, crash.coverage.nianZhongJiang,
+        crash.coverage.recruitments[QStringLiteral("社会招聘")] +
+            crash.coverage.recruitments[QStringLiteral("名校招聘")] +
+            crash.coverage.recruitments[QStringLiteral("猎头招聘")],
+        crash.coverage.dismissals, crash.DoctorsSeen());
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+}  // namespace jcyl::crash

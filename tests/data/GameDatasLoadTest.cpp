@@ -176,6 +176,7 @@ TEST_F(ResourceLoadTest, BannedWordsMatchTheirCharactersAnywhereInTheName) {
         {"霁川,医院", ","},                              // the save separator
         {"博爱医院", ""},                                // one character of a word is not enough
         {"瓜田傻子", "傻瓜"},     {"毒品赌博", "赌博"},  // the first word in list order wins
+        {"博遠賭城醫院", "赌博"},                        // traditional characters count as simplified
     };
     for (const auto& [name, word] : cases)
         EXPECT_EQ(GameDatas::GetPingBiCi(QString::fromUtf8(name)), QString::fromUtf8(word)) << name;

@@ -94,7 +94,10 @@ TEST_F(ObjectCommandsTest, GetSetAndCallReachElementsRowsAndHandlersByName) {
     EXPECT_EQ(call[QStringLiteral("value")].toInt(), 6);
     EXPECT_EQ(screen.saved, QStringLiteral("仁心 医院分院"));
 
-    EXPECT_TRUE(Run(QStringLiteral("call SelectPanel.OnBackButtonClick"))[QStringLiteral("ok")].toBool());
+    // A decision has no back button: only its answers close it.
+    EXPECT_EQ(Run(QStringLiteral("call SelectPanel.OnBackButtonClick"))[QStringLiteral("error")],
+              QStringLiteral("SelectPanel.backButton is hidden"));
+    EXPECT_TRUE(Run(QStringLiteral("call SelectPanel.OnButtonClick 0"))[QStringLiteral("ok")].toBool());
     EXPECT_FALSE(GameManager::gameManagerInsta->selectPanel->IsOpen());
 
     for (const char* bad : {"call NameScreen.OnSaveClick x 分院", "call NameScreen.NoSuch", "get Nobody.text",

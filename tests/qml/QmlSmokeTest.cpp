@@ -50,6 +50,8 @@ const View kViews[] = {
     {"CaptionedValues.qml", "CaptionedValues { element: smoke.gallery.sampleCaptionedText; valueX: 170 }"},
     {"PreCunDangItemView.qml",
      "PreCunDangItemView { item: GameManager.screens.cunDangPanel.cunDangItemList[0] }"},
+    // No purchasing screen is open, so there is no item; the view then draws an empty card.
+    {"PreSheBeiItemView.qml", "PreSheBeiItemView { item: null; width: 360; height: 520 }"},
     {"MainIconButton.qml",
      "MainIconButton { element: GameManager.screens.mainPanel.keShiButton; icon: "
      "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
@@ -98,7 +100,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication qtApp(argc, argv);
-    QGuiApplication::setFont(QFont(jcyl::platform::TextMetrics::FontFamily()));
+    QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
     qInstallMessageHandler(Collect);
 
     QTemporaryDir dir;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/CorePanels.h"
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
@@ -82,8 +84,22 @@ TEST_P(CunDangNameTest, ConfirmingANameFoundsTheHospitalOrRefusesWithTheRule) {
 INSTANTIATE_TEST_SUITE_P(
     Names, CunDangNameTest,
     ::testing::Values(
-        NameCase{"一二三四五六七八九十", nullptr}, NameCase{"   ", nullptr},
-        NameCase{"", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        NameCase{"一二三四五六七八九十", nullptr}, NameCase{"仁 和", nullptr},
+        // Traditional characters are kept as typed.
+        NameCase{"仁愛", nullptr}, NameCase{"", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        // Nothing visible is as good as nothing.
+        NameCase{"   ", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        NameCase{"\u200B\u200B", "<color=#ff0000>医院名称不能输入为空！</color>"},
+        NameCase{"仁\u200B和", "名字中不能包含不可见字符！"},
+        NameCase{"\u202E和仁", "名字中不能包含不可见字符！"},
+        NameCase{"仁\uFEFF和", "名字中不能包含不可见字符！"},
+        NameCase{"仁\t和", "名字中不能包含不可见字符！"},
+        NameCase{"仁\u2028和", "名字中不能包含不可见字符！"},
+        NameCase{"仁\u3164和", "名字中不能包含不可见字符！"},
+        // The length comes first, the banned words last.
+        NameCase{"一二三四五六七八九十\u200B", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
+        NameCase{"賤\u200B人", "名字中不能包含不可见字符！"},
+        NameCase{"賤人", "<color=#ff0000>医院名称中不能包含贱人！</color>"},
         NameCase{"一二三四五六七八九十一", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
         // The length is checked before the banned words.
         NameCase{"仁和,三四五六七八九十", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
@@ -94,6 +110,22 @@ TEST_F(CunDangPanelTest, NoModeQuestionBeforeTheFirstCompletion) {
     EXPECT_FALSE(DialogOpen());
     ASSERT_TRUE(GameDatas::yiYuan);
     EXPECT_FALSE(GameDatas::yiYuan->isJiXianMoShi);
+}
+
+TEST_F(CunDangPanelTest, AConfirmOrADeletionFromABoxThatIsGoneDoesNothing) {
+    EnterName(0, QStringLiteral("仁和"));
+    ASSERT_FALSE(panel().visible());
+    GameDatas::yiYuan->yiYuanZiJin = 5;
+    GameDatas::SaveYiYuanData();
+    // A second tap, or a late one, of the name box's confirm: the hospital is not founded again.
+    panel().yiYuanNameInputField->setText(QStringLiteral("济世"));
+    panel().OnQueDingShuRuYiYuanNameClick();
+    panel().OnShanChuCunDangClick();
+    panel().OnJinRuCunDangClick();
+    EXPECT_FALSE(DialogOpen());
+    ASSERT_TRUE(HasHospital(0));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanName, QStringLiteral("仁和医院"));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, 5);
 }
 
 TEST_F(CunDangPanelTest, AfterACompletionTheModeIsAskedAndExtremeModeCanBeChosen) {
@@ -147,6 +179,10 @@ TEST_F(CunDangPanelTest, DeletingAnsweredWithCancelKeepsTheSlotAndWithDeleteEmpt
     ASSERT_TRUE(DialogOpen());
     EXPECT_EQ(DialogText(), QStringLiteral("删除存档后不可恢复，是否确认删除？"));
     EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("取  消"), QStringLiteral("删  除")}));
+    // Deleting is drawn as destructive, here and on the details' button; the next dialog is not.
+    EXPECT_TRUE(panel().shanChuCunDangButton->destructive());
+    EXPECT_FALSE(app->core->selectPanel->buttonTextList1[0]->destructive());
+    EXPECT_TRUE(app->core->selectPanel->buttonTextList1[1]->destructive());
     Press(0);
     EXPECT_TRUE(HasHospital(3));
     EXPECT_TRUE(panel().xiangQingPanel->visible());
@@ -157,6 +193,9 @@ TEST_F(CunDangPanelTest, DeletingAnsweredWithCancelKeepsTheSlotAndWithDeleteEmpt
     EXPECT_TRUE(panel().cunDangGrid->visible());
     EXPECT_FALSE(panel().xiangQingPanel->visible());
     EXPECT_TRUE(item(3).wuCunDangGo->visible());
+    app->core->selectPanel->ShowPanel({QStringLiteral("取  消"), QStringLiteral("确  定")},
+                                      QStringLiteral("x"));
+    EXPECT_FALSE(app->core->selectPanel->buttonTextList1[1]->destructive());
 }
 
 TEST_F(CunDangPanelTest, ABankruptSlotShowsItsMarkAndCanBeEntered) {
@@ -223,8 +262,11 @@ TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
     panel().OnSetClick();
     EXPECT_TRUE(panel().setPanel->visible());
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("关闭音效"));
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound"));
     panel().OnSoundButtonClick();
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("打开音效"));
+    // Switched off, the speaker shows no waves.
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound_off"));
     EXPECT_EQ(app->silentAudio->EffectsVolume(), 0.0f);
     EXPECT_EQ(app->silentAudio->MusicVolume(), 1.0f);
 
@@ -238,6 +280,8 @@ TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
     EXPECT_EQ(app->silentAudio->MusicVolume(), 1.0f);
     EXPECT_EQ(panel().soundButtonText->text(), QStringLiteral("打开音效"));
     EXPECT_EQ(panel().musicButtonText->text(), QStringLiteral("关闭音乐"));
+    EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound_off"));
+    EXPECT_EQ(panel().musicButtonImage->source(), QStringLiteral("cundang/music"));
 }
 
 TEST_F(CunDangPanelTest, QuittingAsksFirst) {

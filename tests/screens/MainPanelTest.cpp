@@ -55,7 +55,8 @@ TEST_F(MainPanelTest, OpeningAHospitalShowsItsTopBarDateAndBottomText) {
     EXPECT_TRUE(main->liBaoImage->visible());
     EXPECT_FALSE(main->poChanFlgGo->visible());
     // Screens of later subsystems are not open yet: their buttons show but cannot be pressed.
-    EXPECT_FALSE(main->keShiButton->enabled());
+    EXPECT_TRUE(main->keShiButton->enabled());
+    EXPECT_FALSE(main->renWuButton->enabled());
     EXPECT_TRUE(main->gongNengButton->enabled());
 }
 
@@ -82,6 +83,26 @@ TEST_F(MainPanelTest, FundChangeRisesFiftyUnitsThenGoesAndZeroShowsNoFigure) {
     EXPECT_NEAR(up->y(), 25, 2);
     AdvanceSeconds(0.3);
     EXPECT_TRUE(main->ziJinChangeList.isEmpty());
+}
+
+TEST_F(MainPanelTest, EachFigureInFlightHasALaneOfItsOwn) {
+    auto lanes = [this] {
+        QList<int> l;
+        for (const PreZiJinChangeItem* f : main->ziJinChangeList)
+            l.append(f->Lane());
+        return l;
+    };
+    gm->DoChangeYiYuanZiJin(100, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    gm->DoChangeYiYuanZiJin(-100, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    EXPECT_EQ(lanes(), (QList<int>{0, 1}));
+    // With speed-up the next day's figure starts while the last one still rises; the first lane it finds
+    // free is taken again.
+    AdvanceSeconds(0.3);
+    gm->DoChangeYiYuanZiJin(100, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    EXPECT_EQ(lanes(), (QList<int>{0, 1, 2}));
+    AdvanceSeconds(0.3);
+    gm->DoChangeYiYuanZiJin(100, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    EXPECT_EQ(lanes(), (QList<int>{2, 0}));
 }
 
 TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {

@@ -240,7 +240,7 @@ struct NameCase {
     QString refusal;
 };
 
-TEST_F(RenYuanTest, ARenameIsRefusedWhenEmptyTooLongBannedOrWithAComma) {
+TEST_F(RenYuanTest, ARenameIsRefusedWhenEmptyTooLongInvisibleBannedOrWithAComma) {
     OpenDetail(a);
     EditRenYuanNamePanel* edit = gm->editRenYuanNamePanel;
     ASSERT_FALSE(GameDatas::pingBiCiList.isEmpty());
@@ -250,6 +250,11 @@ TEST_F(RenYuanTest, ARenameIsRefusedWhenEmptyTooLongBannedOrWithAComma) {
     std::reverse(scattered.begin() + 1, scattered.end());
     const NameCase cases[] = {
         {QString(), QStringLiteral("医生名字不能为空！")},
+        {QStringLiteral("　 "), QStringLiteral("医生名字不能为空！")},
+        {QStringLiteral("张\u200D三"), QStringLiteral("名字中不能包含不可见字符！")},
+        {QStringLiteral("张\u202E三"), QStringLiteral("名字中不能包含不可见字符！")},
+        {QStringLiteral("张") + QChar(0xD800), QStringLiteral("名字中不能包含不可见字符！")},
+        {QStringLiteral("雜種"), QStringLiteral("<color=#ff0000>医生名字中不能包含杂种！</color>")},
         {QStringLiteral("一二三四五六七八九十一"),
          QStringLiteral("<color=#ff0000>医生名字不能超过10个字符！</color>")},
         {scattered,

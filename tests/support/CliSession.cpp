@@ -16,7 +16,7 @@ CliSession::~CliSession() {
     p_.waitForFinished(10000);
 }
 
-QJsonObject CliSession::Do(const QString& command) {
+QJsonObject CliSession::Try(const QString& command) {
     p_.write((command + QStringLiteral("\n")).toUtf8());
     while (!p_.canReadLine()) {
         if (!p_.waitForReadyRead(30000)) {
@@ -24,7 +24,11 @@ QJsonObject CliSession::Do(const QString& command) {
             return {};
         }
     }
-    const QJsonObject answer = QJsonDocument::fromJson(p_.readLine()).object();
+    return QJsonDocument::fromJson(p_.readLine()).object();
+}
+
+QJsonObject CliSession::Do(const QString& command) {
+    const QJsonObject answer = Try(command);
     EXPECT_NE(answer.value(QStringLiteral("ok")), QJsonValue(false))
         << command.toStdString() << ": " << answer.value(QStringLiteral("error")).toString().toStdString();
     return answer;

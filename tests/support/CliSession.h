@@ -20,6 +20,8 @@ class CliSession {
 
     // The answer to one command; a refusal ({"ok":false}) fails the test.
     QJsonObject Do(const QString& command);
+    // The answer to a command that a player may find refused (a dialog already answered).
+    QJsonObject Try(const QString& command);
     QJsonValue Get(const QString& path);
     QJsonObject State();
     // The open decision dialog's text; empty when none is open.

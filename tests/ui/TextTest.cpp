@@ -1,6 +1,7 @@
 #include "ui/Text.h"
 
 #include <gtest/gtest.h>
+#include <QRawFont>
 
 #include "core/CommonDefine.h"
 #include "platform/TextMetrics.h"
@@ -39,8 +40,26 @@ TEST(TextTest, PlainTextDropsColourTagsAndBreaksLines) {
               QStringLiteral("甲") + QChar(QChar::LineSeparator) + QStringLiteral("<乙>"));
 }
 
-TEST(TextTest, TheGameDrawsWithACjkFont) {
-    EXPECT_EQ(platform::TextMetrics::FontFamily(), QStringLiteral("WenQuanYi Micro Hei"));
+TEST(TextTest, TheGameDrawsNotoSansCjkInItsOwnRegularAndBoldFaces) {
+    EXPECT_EQ(platform::TextMetrics::FontFamilies(),
+              QStringList({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")}));
+    // The face Qt really draws with: a Bold asked of a family without one would be the Regular face,
+    // thickened on the fly.
+    for (bool bold : {false, true}) {
+        const QRawFont face = QRawFont::fromFont(platform::TextMetrics::GameFont(40, bold));
+        EXPECT_EQ(face.familyName(), QStringLiteral("Noto Sans CJK SC"));
+        EXPECT_EQ(face.styleName(), bold ? QStringLiteral("Bold") : QStringLiteral("Regular"));
+    }
+}
+
+TEST(TextTest, ABoldTextIsMeasuredInTheBoldFace) {
+    Text regular, bold;
+    for (Text* t : {&regular, &bold})
+        t->setText(QStringLiteral("重疾研发 1,000,000元"));
+    bold.setBold(true);
+    EXPECT_NE(regular.preferredWidth(), bold.preferredWidth());
+    EXPECT_DOUBLE_EQ(bold.preferredWidth(),
+                     platform::TextMetrics::PreferredWidth(bold.text(), bold.fontSize(), true));
 }
 
 TEST(TextTest, PreferredSizeIgnoresColourAndCountsLines) {

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
-    QGuiApplication::setFont(QFont(jcyl::platform::TextMetrics::FontFamily()));
+    QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

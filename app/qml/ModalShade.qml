@@ -1,0 +1,19 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Jcyl
+
+// The shade under a modal screen or the dialog. Nothing under it can be pressed; on the running hospital
+// it leaves the main screen's top bar undimmed, so the date with its frozen line stays readable.
+Item {
+    // Where MainPanelView's top bar ends.
+    readonly property real topBarBottom: 180
+
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: GameManager.screens.mainPanel.isActive ? parent.topBarBottom : 0
+        color: "#b3050a14"
+    }
+    MouseArea { anchors.fill: parent }
+}

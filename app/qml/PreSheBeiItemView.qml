@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Jcyl
+
+// One item of equipment, on the purchasing screen or among a department's installed equipment: its
+// picture, full name, price or scrap progress, the disease levels it helps and the installed mark. A tap
+// goes to the item; it asks to buy only on the purchasing screen. Like GameText, it draws nothing once its
+// item has gone with the list that held it.
+BorderImage {
+    id: root
+
+    required property PreSheBeiItem item
+    property real pictureSize: 200
+
+    border { left: 32; right: 32; top: 32; bottom: 32 }
+    source: "qrc:/images/ui/text_box.svg"
+    scale: area.pressed ? 0.97 : 1
+
+    Image {
+        id: picture
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 24
+        width: root.pictureSize
+        height: root.pictureSize
+        source: root.item?.sheBeiFlgImage.url ?? ""
+        sourceSize.width: root.pictureSize
+        sourceSize.height: root.pictureSize
+    }
+    Column {
+        anchors.top: picture.bottom
+        anchors.topMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 36
+        spacing: 10
+        GameText {
+            element: root.item?.sheBeiNameText ?? null
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.bold: true
+        }
+        GameText {
+            element: root.item?.sheBeiJiaGeText ?? null
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+        }
+        GameText {
+            element: root.item?.zhiYuLvTiShengText ?? null
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+    // The mark of a kind the department has already.
+    Image {
+        visible: root.item?.yiPeiBeiFlg.visible ?? false
+        anchors.right: parent.right
+        anchors.rightMargin: 14
+        y: 14
+        width: 72
+        height: 72
+        source: "qrc:/images/operations/YiPeiBei.svg"
+        sourceSize.width: 72
+        sourceSize.height: 72
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: root.item !== null
+        onClicked: root.item.OnSheBeiClick()
+    }
+}

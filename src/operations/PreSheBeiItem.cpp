@@ -1,0 +1,107 @@
+#include "operations/PreSheBeiItem.h"
+
+#include <algorithm>
+
+#include "core/CommonDefine.h"
+#include "core/GameManager.h"
+#include "core/SelectPanel.h"
+#include "data/GameDatas.h"
+#include "model/KeShi.h"
+#include "model/YiYuan.h"
+#include "operations/CaiGouPanel.h"
+
+namespace jcyl {
+
+PreSheBeiItem::PreSheBeiItem(CaiGouPanel* caiGouPanel, QObject* parent)
+    : QObject(parent),
+      sheBeiFlgImage(new ui::Image(this)),
+      yiPeiBeiFlg(new ui::Group(this)),
+      sheBeiNameText(new ui::Text(this)),
+      sheBeiJiaGeText(new ui::Text(this)),
+      zhiYuLvTiShengText(new ui::Text(this)),
+      caiGouPanel_(caiGouPanel) {
+    sheBeiNameText->setFontSize(32);
+    sheBeiJiaGeText->setFontSize(32);
+    sheBeiJiaGeText->setColor(QColor(0xf6, 0xdc, 0x9c));
+    zhiYuLvTiShengText->setFontSize(26);
+    zhiYuLvTiShengText->setColor(QColor(0x93, 0xf2, 0x79));
+    for (ui::Text* t : {sheBeiNameText, zhiYuLvTiShengText}) {
+        t->setWidth(CaiGouPanel::kCellWidth - 40);
+        t->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+    yiPeiBeiFlg->setVisible(false);
+}
+
+PreSheBeiItem::~PreSheBeiItem() = default;
+
+void PreSheBeiItem::SetSheBeiData(const std::shared_ptr<SheBeiData>& data, bool buy) {
+    sheBeiData = data;
+    isBuy = buy;
+    if (!data) return;
+    const SheBeiJiBieConfigData& jiBie = GameDatas::sheBeiJiBieConfigDatas.at(data->sheBeiJiBie);
+    sheBeiFlgImage->setSource(QStringLiteral("SheBeiFlg/") + QString::number(data->sheBeiId));
+    sheBeiNameText->setText(data->GetSheBeiQuanMing());
+
+    QString jiaGe = CommonDefine::NumberToString(data->sheBeiJiaGe) + QStringLiteral("元");
+    if (caiGouPanel_ && caiGouPanel_->caiGouType == enCaiGouType::HeiShiCaiGou) {
+        // The discount is counted against the catalogue's list price, not the offer's own.
+        auto muBan = GameDatas::sheBeiDatas.find(data->sheBeiId);
+        const float listPrice = muBan != GameDatas::sheBeiDatas.end()
+                                    ? static_cast<float>(muBan->second->sheBeiJiaGe)
+                                    : static_cast<float>(data->sheBeiJiaGe);
+        const float zheKou =
+            listPrice > 0 ? RoundHalfEvenF(static_cast<float>(data->sheBeiJiaGe) / listPrice, 1) * 10.0f
+                          : 10.0f;
+        jiaGe += QStringLiteral(" （") + CommonDefine::FloatToString(zheKou) + QStringLiteral("折）");
+    }
+    zhiYuLvTiShengText->setText(QStringLiteral("配备后提升对") + QString::number(jiBie.minJiBingDengJi) +
+                                QStringLiteral("-") + QString::number(jiBie.maxJiBingDengJi) +
+                                QStringLiteral("级疾病的治愈率"));
+
+    if (isBuy) {
+        bool installed = false;
+        if (GameDatas::yiYuan) {
+            auto keShi = GameDatas::yiYuan->playerkeShis.find(data->eKeShi);
+            installed = keShi != GameDatas::yiYuan->playerkeShis.end() &&
+                        keShi->second->keShiSheBeis.contains(data->sheBeiId);
+        }
+        yiPeiBeiFlg->setVisible(installed);
+        sheBeiJiaGeText->setText(jiaGe);
+        return;
+    }
+    yiPeiBeiFlg->setVisible(false);
+    const float baoFei = jiBie.baoFeiBingRenCount > 0
+                             ? RoundHalfEvenF(static_cast<float>(data->zhiLiaoBingRenCount) /
+                                                  static_cast<float>(jiBie.baoFeiBingRenCount),
+                                              4)
+                             : 0.0f;
+    sheBeiJiaGeText->setText(QStringLiteral("报废进度: ") +
+                             CommonDefine::FloatToString(std::min(baoFei, 1.0f) * 100.0f) +
+                             QStringLiteral("%"));
+}
+
+void PreSheBeiItem::OnSheBeiClick() {
+    GameManager::gameManagerInsta->PlayButtonAudio();
+    // On the department screen an item only sounds.
+    if (!isBuy || !sheBeiData || !caiGouPanel_ || !caiGouPanel_->IsOpen()) return;
+    const SheBeiData& s = *sheBeiData;
+    QPointer<PreSheBeiItem> self(this);
+    GameManager::gameManagerInsta->selectPanel->ShowPanel(
+        {QStringLiteral("取  消"), QStringLiteral("确  认")},
+        QStringLiteral("确认花费<color=#ca8f43>") + CommonDefine::NumberToString(s.sheBeiJiaGe) +
+            QStringLiteral("元</color>人民币用于购买<color=#ca8f43>") +
+            CommonDefine::GetEnumDescription(s.eKeShi) + QStringLiteral("</color>设备<color=#ca8f43>") +
+            s.GetSheBeiQuanMing() + QStringLiteral("</color>？"),
+        [self](const std::any& obj, int id) {
+            if (self) self->DoBuySheBeiSelect(obj, id);
+        },
+        sheBeiData, 1);
+}
+
+void PreSheBeiItem::DoBuySheBeiSelect(const std::any& obj, int clickButtonId) {
+    const auto* data = std::any_cast<std::shared_ptr<SheBeiData>>(&obj);
+    if (clickButtonId != 1 || !data || !*data || !caiGouPanel_) return;
+    caiGouPanel_->DoBuySheBei(*data);
+}
+
+}  // namespace jcyl

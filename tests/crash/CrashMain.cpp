@@ -1,0 +1,9 @@
+// The durability tests run jcyl-cli as child processes, which needs a Qt event loop of their own.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
