@@ -78,11 +78,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
     QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
 
-    jcyl::platform::QtDevice device(options.today);
+    // Offscreen nobody could look at a browser; the addresses are only recorded.
+    jcyl::platform::QtDevice device(options.today, !options.offscreen);
     // Offscreen runs have no one to listen and often no sound device.
     std::unique_ptr<jcyl::platform::QtAudio> audio;
     if (!options.offscreen) audio = std::make_unique<jcyl::platform::QtAudio>();
-    jcyl::driver::GameApp game(&device, audio.get());
+    jcyl::driver::GameApp game(&device, audio.get(), true);
     if (!game.Init(options, &error)) {
         Fail(error);
         // A player sees the reason on screen too; scripted and offscreen runs only print it.
@@ -164,8 +165,8 @@ int main(int argc, char** argv) {
         return exitCode;
     }
 
-    // Program start: the save slot screen with its version check.
-    if (!options.gallery) game.gameManager->showCunDangPanel();
+    // Program start: the consent screen of a first start, then the save slot screen with its version check.
+    if (!options.gallery) game.gameManager->Start();
     jcyl::platform::FrameTimer frames(game.scheduler);
     frames.Start();
     // A phone may end a suspended app without warning: make what is saved safe against power loss first.

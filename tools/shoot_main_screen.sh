@@ -23,7 +23,7 @@ write() {  # write DATA_DIR FIXTURE_JSON
 
 # A new hospital, its goals and the function menu under a refusal.
 cat > "$work/new.txt" <<SCRIPT
-start
+start agree
 call PreCunDangItem[0].OnCunDangClick
 set CunDangPanel.yiYuanNameInputField.text 仁心
 call CunDangPanel.OnQueDingShuRuYiYuanNameClick
@@ -44,7 +44,7 @@ write "$work/b" '{"name": "济世", "extremeMode": true, "day": 40, "states": [
   {"state": "ShengWangJiangDi", "kind": "WeiShengWeiXunShi", "startDay": 31},
   {"state": "ShengWangJiangDi", "kind": "YiLiaoShiGu", "startDay": 35, "params": ["0.5"]}]}'
 cat > "$work/states.txt" <<SCRIPT
-start
+start agree
 call PreCunDangItem[0].OnCunDangClick
 call CunDangPanel.OnJinRuCunDangClick
 call MainPanel.OnJiaSuButtonClick
@@ -58,7 +58,7 @@ run "$work/b" "$work/states.txt"
 write "$work/c" '{"name": "一二三四五六七八九十", "day": 40, "funds": 23456789,
   "doctors": [{"id": 1001}, {"id": 1002}, {"id": 2001}, {"id": 3001}, {"id": 5001}]}'
 cat > "$work/figures.txt" <<SCRIPT
-start
+start agree
 call PreCunDangItem[0].OnCunDangClick
 call CunDangPanel.OnJinRuCunDangClick
 call MainPanel.OnJiaSuButtonClick

@@ -343,4 +343,10 @@ Item {
             onClicked: root.panel.OnSetBackClick()
         }
     }
+
+    TuiJianGameView {
+        game: root.panel.tuiJianGame
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1730
+    }
 }

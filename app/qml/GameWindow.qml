@@ -29,6 +29,11 @@ Item {
         MianShiPanelView {}
         KeShiPanelView {}
         CaiGouPanelView {}
+        YouJiangDiaoChaPanelView {}
+        YinSiZhengCeSelectPanelView {}
         ScreenLayers {}
     }
+
+    // The phone's native dialog lies over the whole window, the game's canvas included.
+    NativeDialogView {}
 }

@@ -286,6 +286,13 @@ Item {
         }
     }
 
+    TuiJianGameView {
+        game: root.panel.tuiJianGame
+        x: 30
+        y: 905
+        width: 560
+    }
+
     // ---- bubbles ----
     Item {
         id: zhaoPinBubble

@@ -24,7 +24,10 @@ class CommonDefine {
     static constexpr int MaxShowStringLength = 2000;
     static inline const QString GameName = QStringLiteral("jcyl");
     static inline const QString JiaSuKey = QStringLiteral("JiaSuKey");
-    // The players' chat group number; a built-in default until the server's list is fetched.
+    // The device-wide key of the group number fetched once from the server.
+    static inline const QString qqKey = QStringLiteral("qqKey");
+    // The players' chat group number: the setting groupNumber/initial until one is fetched from the
+    // server's list (GameManager::LoadQQ); kDefaultQq is that setting's default.
     static QString qq;
     static const QString kDefaultQq;
 

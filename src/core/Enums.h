@@ -320,4 +320,11 @@ JCYL_ENUM(enPoChanType, JCYL_EN_POCHANTYPE);
     X(LieTouZhaoPin, 1, "选择招聘科室")
 JCYL_ENUM(enSelectKeShiPanelType, JCYL_EN_SELECTKESHIPANELTYPE);
 
+// What a record posted to the maker's collection server is about; the survey posts DiaoChaWenJuan.
+#define JCYL_EN_GAMETONGJITYPE(X) \
+    X(Idfa, 0)                    \
+    X(Pay, 1)                     \
+    X(DiaoChaWenJuan, 2)
+JCYL_ENUM(enGameTongJiType, JCYL_EN_GAMETONGJITYPE);
+
 }  // namespace jcyl

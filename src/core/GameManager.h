@@ -42,6 +42,8 @@ class YinSiZhengCeSelectPanel;
 class ScreenPanels;
 class StaffPanels;
 class OperationPanels;
+class ServicePanels;
+class PreWenJuanXuanXiangItem;
 
 class GameManager : public QObject {
     Q_OBJECT
@@ -52,6 +54,7 @@ class GameManager : public QObject {
     Q_MOC_INCLUDE("screens/ScreenPanels.h")
     Q_MOC_INCLUDE("staff/StaffPanels.h")
     Q_MOC_INCLUDE("operations/OperationPanels.h")
+    Q_MOC_INCLUDE("services/ServicePanels.h")
     // The views reach the shared screens, and each subsystem's screens through its composition; the
     // compositions are made before any view loads.
     Q_PROPERTY(jcyl::SelectPanel* selectPanel MEMBER selectPanel CONSTANT)
@@ -61,6 +64,7 @@ class GameManager : public QObject {
     Q_PROPERTY(jcyl::ScreenPanels* screens MEMBER screens CONSTANT)
     Q_PROPERTY(jcyl::StaffPanels* staff MEMBER staff CONSTANT)
     Q_PROPERTY(jcyl::OperationPanels* operations MEMBER operations CONSTANT)
+    Q_PROPERTY(jcyl::ServicePanels* services MEMBER services CONSTANT)
     Q_PROPERTY(int canvasScalerMatch MEMBER canvasScalerMatch NOTIFY canvasScalerMatchChanged)
 
   public:
@@ -103,6 +107,7 @@ class GameManager : public QObject {
     ScreenPanels* screens = nullptr;
     StaffPanels* staff = nullptr;
     OperationPanels* operations = nullptr;
+    ServicePanels* services = nullptr;
     // Shows the save slot screen when the director leaves a hospital.
     std::function<void()> showCunDangPanel;
     // The button sound of every handler; silent until the sound service is set.
@@ -125,6 +130,14 @@ class GameManager : public QObject {
     // The developer-funds reward, granted by the reward service: a draw between the grade's base and twice
     // it.
     void DoReward();
+
+    // The program's start once its data is loaded: the consent screen, and after consent the save slot
+    // screen, the anti-addiction check and the group number (services/GameManagerOnline.cpp).
+    void Start();
+    // The group number: the stored one, or one drawn from the group-number server's list and kept.
+    void LoadQQ();
+    // Posts the survey's answer to the collection server in the background.
+    void SendDiaoChaWenJuan(const PreWenJuanXuanXiangItem& selectXuanXiang);
 
   signals:
     void canvasScalerMatchChanged();

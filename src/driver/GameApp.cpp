@@ -1,19 +1,30 @@
 #include "driver/GameApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "core/CommonDefine.h"
 #include "core/CorePanels.h"
 #include "core/GameManager.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
+#include "driver/DeviceObject.h"
 #include "events/EventHandlers.h"
 #include "operations/OperationPanels.h"
+#include "platform/AntiAddiction.h"
+#include "platform/DeviceId.h"
 #include "platform/Platform.h"
 #include "platform/Resources.h"
+#include "platform/Settings.h"
 #include "platform/SqlitePrefsStore.h"
+#include "platform/StoreLogin.h"
+#include "platform/UsageStatistics.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/LoopbackHttp.h"
 #include "platform/headless/SilentAudio.h"
 #include "screens/ScreenPanels.h"
 #include "services/ServicePanels.h"
@@ -21,8 +32,8 @@
 
 namespace jcyl::driver {
 
-GameApp::GameApp(platform::Device* externalDevice, platform::Audio* externalAudio)
-    : device(externalDevice), audio(externalAudio) {
+GameApp::GameApp(platform::Device* externalDevice, platform::Audio* externalAudio, bool anyHost)
+    : device(externalDevice), audio(externalAudio), anyHost_(anyHost) {
     if (!device) {
         headlessDevice = std::make_unique<platform::HeadlessDevice>();
         device = headlessDevice.get();
@@ -34,6 +45,8 @@ GameApp::GameApp(platform::Device* externalDevice, platform::Audio* externalAudi
 }
 
 GameApp::~GameApp() {
+    // No answer of the network may reach a screen that is going.
+    if (http) http->CancelAll();
     if (yiYuanShiJianManager) yiYuanShiJianManager->StopShiJianIe();
     services.reset();
     events.reset();
@@ -48,6 +61,26 @@ GameApp::~GameApp() {
     platform::Platform::prefs = nullptr;
     platform::Platform::scheduler = nullptr;
     platform::Platform::device = nullptr;
+    platform::Platform::settings = nullptr;
+    platform::Platform::http = nullptr;
+    platform::Platform::storeLogin = nullptr;
+    platform::Platform::antiAddiction = nullptr;
+    platform::Platform::usageStatistics = nullptr;
+}
+
+void GameApp::Frame(double dt) {
+    scheduler.Advance(dt);
+    if (http && http->Pending() > 0) QCoreApplication::processEvents();
+}
+
+void GameApp::WaitForNetwork() {
+    if (!http || !settings) return;
+    const qint64 bound = settings->HttpTimeoutMs() + 1000;
+    QElapsedTimer waited;
+    waited.start();
+    // Every request ends by its own timeout at the latest, so each wait for an event returns.
+    while (http->Pending() > 0 && waited.elapsed() < bound)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void GameApp::Suspend() {
@@ -80,11 +113,36 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
         CommonDefine::SeedRandomFromClock();
     if (options.today && headlessDevice) headlessDevice->SetToday(*options.today);
 
-    store = platform::SqlitePrefsStore::Open(StoreFilePath(options.dataDir), error);
+    const QString storeFile = StoreFilePath(options.dataDir);
+    store = platform::SqlitePrefsStore::Open(storeFile, error);
     if (!store) return false;
+    const QString dataDir = QFileInfo(storeFile).absolutePath();
+    settings = std::make_unique<platform::Settings>();
+    settings->Load(dataDir, options.settings);
+    QString problem;
+    device->SetUniqueId(platform::DeviceId::LoadOrMake(dataDir, &problem));
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "the device's identifier cannot be kept: %s\n", problem.toUtf8().constData());
+    if (anyHost_)
+        http = std::make_unique<platform::NetworkHttp>(*settings);
+    else
+        http = std::make_unique<platform::LoopbackHttp>(*settings);
+    storeLogin = std::make_unique<platform::StoreLogin>();
+    antiAddiction = std::make_unique<platform::AntiAddiction>(scheduler, settings->AntiAddictionCodes());
+    usageStatistics = std::make_unique<platform::UsageStatistics>();
     platform::Platform::prefs = store.get();
     platform::Platform::scheduler = &scheduler;
     platform::Platform::device = device;
+    platform::Platform::settings = settings.get();
+    platform::Platform::http = http.get();
+    platform::Platform::storeLogin = storeLogin.get();
+    platform::Platform::antiAddiction = antiAddiction.get();
+    platform::Platform::usageStatistics = usageStatistics.get();
+    deviceObject_ = std::make_unique<DeviceObject>(*device);
+    deviceName_ =
+        ObjectRegistry::Register(QStringLiteral("Device"), deviceObject_.get(), [] { return false; });
+    statisticsName_ = ObjectRegistry::Register(QStringLiteral("UsageStatistics"), usageStatistics.get(),
+                                               [] { return false; });
 
     gameManager = std::make_unique<GameManager>();
     yiYuanShiJianManager = std::make_unique<YiYuanShiJianManager>();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "core/ObjectRegistry.h"
 #include "driver/GameOptions.h"
 #include "platform/Scheduler.h"
 
@@ -23,15 +24,24 @@ class SilentAudio;
 class Device;
 class SqlitePrefsStore;
 class HeadlessDevice;
+class Settings;
+class NetworkHttp;
+class StoreLogin;
+class AntiAddiction;
+class UsageStatistics;
 }  // namespace platform
 }  // namespace jcyl
 
 namespace jcyl::driver {
 
+class DeviceObject;
+
 class GameApp {
   public:
-    // A device and audio of the caller's (the window's), or headless ones when none are given.
-    explicit GameApp(platform::Device* device = nullptr, platform::Audio* audio = nullptr);
+    // A device and audio of the caller's (the window's), or headless ones when none are given. HTTP
+    // reaches any host only when anyHost is set (the window); otherwise loopback addresses only.
+    explicit GameApp(platform::Device* device = nullptr, platform::Audio* audio = nullptr,
+                     bool anyHost = false);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -47,12 +57,23 @@ class GameApp {
     // made safe against power loss.
     void Suspend();
 
+    // One frame of virtual time for the headless programs: the scheduler's step, and the completions of
+    // the network's requests while any are pending.
+    void Frame(double dt);
+    // Waits in real time until no request is pending, at most the HTTP timeout and a second more.
+    void WaitForNetwork();
+
     platform::Scheduler scheduler;
     std::unique_ptr<platform::SqlitePrefsStore> store;
     std::unique_ptr<platform::HeadlessDevice> headlessDevice;
     platform::Device* device = nullptr;
     std::unique_ptr<platform::SilentAudio> silentAudio;
     platform::Audio* audio = nullptr;
+    std::unique_ptr<platform::Settings> settings;
+    std::unique_ptr<platform::NetworkHttp> http;
+    std::unique_ptr<platform::StoreLogin> storeLogin;
+    std::unique_ptr<platform::AntiAddiction> antiAddiction;
+    std::unique_ptr<platform::UsageStatistics> usageStatistics;
     std::unique_ptr<GameManager> gameManager;
     std::unique_ptr<YiYuanShiJianManager> yiYuanShiJianManager;
     // One composition per subsystem, made in this order and taken down in reverse.
@@ -62,6 +83,13 @@ class GameApp {
     std::unique_ptr<OperationPanels> operations;
     std::unique_ptr<EventHandlers> events;
     std::unique_ptr<ServicePanels> services;
+
+  private:
+    bool anyHost_;
+    // What the driver reads of the device and of the statistics layer.
+    std::unique_ptr<DeviceObject> deviceObject_;
+    ObjectRegistry::Registration deviceName_;
+    ObjectRegistry::Registration statisticsName_;
 };
 
 }  // namespace jcyl::driver

@@ -34,6 +34,14 @@ bool ParseGameOptions(const QStringList& args, bool windowOptions, GameOptions* 
                 return false;
             }
             options->today = d;
+        } else if (a == QLatin1String("--setting")) {
+            if (!value(&v)) return false;
+            const qsizetype eq = v.indexOf(u'=');
+            if (eq <= 0) {
+                *error = QStringLiteral("--setting needs KEY=VALUE, not ") + v;
+                return false;
+            }
+            options->settings.append({v.left(eq), v.mid(eq + 1)});
         } else if (windowOptions && a == QLatin1String("--script")) {
             if (!value(&options->scriptFile)) return false;
         } else if (windowOptions && a == QLatin1String("--offscreen")) {

@@ -11,7 +11,9 @@
 #include "driver/GameApp.h"
 #include "driver/StrictNumber.h"
 #include "model/YiYuan.h"
+#include "platform/Device.h"
 #include "platform/SqlitePrefsStore.h"
+#include "services/YinSiZhengCeSelectPanel.h"
 
 namespace jcyl::driver {
 
@@ -44,6 +46,10 @@ TextDriver::TextDriver(GameApp& app) : app_(app) {
     RegisterTestHookCommands(*this);
 }
 
+bool TextDriver::QuitRequested() const {
+    return quitRequested_ || (app_.device && app_.device->QuitRequested());
+}
+
 void TextDriver::Register(const QString& name, Handler handler) {
     handlers_[name] = std::move(handler);
 }
@@ -63,7 +69,7 @@ QJsonObject TextDriver::Execute(const QString& line) {
 
 void TextDriver::Run(QTextStream& in, QTextStream& out) {
     QString line;
-    while (!quitRequested_ && in.readLineInto(&line)) {
+    while (!QuitRequested() && in.readLineInto(&line)) {
         if (line.trimmed().isEmpty()) continue;
         QJsonObject answer = Execute(line);
         out << QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)) << '\n';
@@ -74,15 +80,32 @@ void TextDriver::Run(QTextStream& in, QTextStream& out) {
 void TextDriver::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i)
-        app_.scheduler.Advance(kFrame);
+        app_.Frame(kFrame);
+    app_.WaitForNetwork();
 }
 
-QJsonObject TextDriver::Start(const QStringList&) {
-    // Program start: the data is loaded with the composition; the save slot screen follows, with its
-    // version check. Founding and opening a hospital are the slot screen's own handlers.
+QJsonObject TextDriver::Start(const QStringList& args) {
+    // `start agree` is the one agreeing step of scripts that start on a fresh data folder: it taps 同意
+    // on the consent screen when the screen asks, as a player would, and does nothing when consent was
+    // given before.
+    const bool agree = args == QStringList{QStringLiteral("agree")};
+    if (!args.isEmpty() && !agree) return Error(QStringLiteral("usage: start [agree]"));
+    // Program start: the data is loaded with the composition; the consent screen follows on a first start,
+    // and after consent the save slot screen, with its version check. Founding and opening a hospital are
+    // the slot screen's own handlers.
     app_.yiYuanShiJianManager->StopShiJianIe();
-    app_.gameManager->showCunDangPanel();
-    return QJsonObject{{QStringLiteral("ok"), true}};
+    app_.gameManager->Start();
+    QJsonObject answer{{QStringLiteral("ok"), true}};
+    if (agree) {
+        const YinSiZhengCeSelectPanel* consent = app_.gameManager->yinSiZhengCeSelectPanel;
+        const bool asked = consent && consent->visible();
+        if (asked) {
+            QJsonObject tapped = Execute(QStringLiteral("call YinSiZhengCeSelectPanel.OnButtonClick 1"));
+            if (!tapped.value(QStringLiteral("ok")).toBool()) return tapped;
+        }
+        answer.insert(QStringLiteral("agreed"), asked);
+    }
+    return answer;
 }
 
 QJsonObject TextDriver::Seconds(const QStringList& args) {
@@ -116,8 +139,9 @@ QJsonObject TextDriver::Days(const QStringList& args) {
             stoppedBy = QStringLiteral("timeout");
             break;
         }
-        app_.scheduler.Advance(kFrame);
+        app_.Frame(kFrame);
     }
+    app_.WaitForNetwork();
     return QJsonObject{{QStringLiteral("ok"), true},
                        {QStringLiteral("days"), GameDatas::yiYuan->yiYuanCunHuoDay - startDay},
                        {QStringLiteral("date"), DateText()},

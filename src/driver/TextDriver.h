@@ -23,13 +23,14 @@ class TextDriver {
     QJsonObject Execute(const QString& line);
     // Reads commands until end of input or quit, answering each on its own line.
     void Run(QTextStream& in, QTextStream& out);
-    bool QuitRequested() const { return quitRequested_; }
+    // After `quit`, or once the game asked the device to quit ("退出游戏").
+    bool QuitRequested() const;
 
     // Commands of other subsystems register themselves here.
     void Register(const QString& name, Handler handler);
     // Window-only commands (shot) are set by the window.
     static QJsonObject Error(const QString& message);
-    // Advances virtual time by whole frames of 1/60 s.
+    // Advances virtual time by whole frames of 1/60 s, then waits for the network's pending requests.
     void AdvanceSeconds(double seconds);
 
     GameApp& app() { return app_; }

@@ -5,5 +5,10 @@ namespace jcyl::platform {
 PrefsStore* Platform::prefs = nullptr;
 Scheduler* Platform::scheduler = nullptr;
 Device* Platform::device = nullptr;
+Settings* Platform::settings = nullptr;
+Http* Platform::http = nullptr;
+StoreLogin* Platform::storeLogin = nullptr;
+AntiAddiction* Platform::antiAddiction = nullptr;
+UsageStatistics* Platform::usageStatistics = nullptr;
 
 }  // namespace jcyl::platform

@@ -7,11 +7,21 @@ namespace jcyl::platform {
 class PrefsStore;
 class Scheduler;
 class Device;
+class Settings;
+class Http;
+class StoreLogin;
+class AntiAddiction;
+class UsageStatistics;
 
 struct Platform {
     static PrefsStore* prefs;
     static Scheduler* scheduler;
     static Device* device;
+    static Settings* settings;
+    static Http* http;
+    static StoreLogin* storeLogin;
+    static AntiAddiction* antiAddiction;
+    static UsageStatistics* usageStatistics;
 };
 
 }  // namespace jcyl::platform

@@ -17,6 +17,7 @@
 namespace jcyl {
 
 class PreCunDangItem;
+class TuiJianGame;
 
 class CunDangPanel : public QObject {
     Q_OBJECT
@@ -64,6 +65,9 @@ class CunDangPanel : public QObject {
     Q_PROPERTY(jcyl::ui::Image* soundButtonImage MEMBER soundButtonImage CONSTANT)
     Q_PROPERTY(jcyl::ui::Image* musicButtonImage MEMBER musicButtonImage CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* setBackButton MEMBER setBackButton CONSTANT)
+    // The recommended game, set by the services' composition (null without it).
+    Q_MOC_INCLUDE("services/TuiJianGame.h")
+    Q_PROPERTY(jcyl::TuiJianGame* tuiJianGame MEMBER tuiJianGame CONSTANT)
 
   public:
     static constexpr int kMaxYiYuanNameLength = 10;
@@ -131,6 +135,7 @@ class CunDangPanel : public QObject {
     ui::Image* soundButtonImage;
     ui::Image* musicButtonImage;
     ui::Button* setBackButton;
+    TuiJianGame* tuiJianGame = nullptr;
 
   signals:
     void visibleChanged();

@@ -24,6 +24,7 @@ struct YiShengYanLunData;
 class AnimationController;
 class MoveLoop;
 class PositionShake;
+class TuiJianGame;
 
 class MainPanel : public QObject, public MainPanelHooks {
     Q_OBJECT
@@ -91,6 +92,9 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_PROPERTY(jcyl::ui::Button* renYuanButton MEMBER renYuanButton CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* gongNengButton MEMBER gongNengButton CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* renWuButton MEMBER renWuButton CONSTANT)
+    // The recommended game, set by the services' composition (null without it).
+    Q_MOC_INCLUDE("services/TuiJianGame.h")
+    Q_PROPERTY(jcyl::TuiJianGame* tuiJianGame MEMBER tuiJianGame CONSTANT)
 
   public:
     // How the bottom text names the phone platform the game was built for.
@@ -202,6 +206,7 @@ class MainPanel : public QObject, public MainPanelHooks {
     ui::Button* renYuanButton;
     ui::Button* gongNengButton;
     ui::Button* renWuButton;
+    TuiJianGame* tuiJianGame = nullptr;
 
   signals:
     void activeChanged();

@@ -1,7 +1,10 @@
 #pragma once
-// A picture element of a screen: the game's resource name ("YiYuanDengJi/3") and the URL the views load.
+// A picture element of a screen: the game's resource name ("YiYuanDengJi/3") and the URL the views load,
+// or a picture the game was given (an icon fetched from a server), which the views load as a data URL.
 
 #include <QtQmlIntegration/qqmlintegration.h>
+#include <QBuffer>
+#include <QImage>
 #include <QObject>
 
 #include <QString>
@@ -28,6 +31,24 @@ class Image : public jcyl::ui::Element {
         url_ = platform::Resources::ImageUrl(source);
         emit sourceChanged();
     }
+    // Shows a picture that is not a resource: encoded afresh as PNG, at most kMaxPictureSide a side, so the
+    // views never decode what came from outside. A null picture shows nothing.
+    void setPicture(const QImage& picture) {
+        source_.clear();
+        url_.clear();
+        if (!picture.isNull()) {
+            const QImage small = picture.width() > kMaxPictureSide || picture.height() > kMaxPictureSide
+                                     ? picture.scaled(kMaxPictureSide, kMaxPictureSide, Qt::KeepAspectRatio,
+                                                      Qt::SmoothTransformation)
+                                     : picture;
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (buffer.open(QIODevice::WriteOnly) && small.save(&buffer, "PNG"))
+                url_ = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+        }
+        emit sourceChanged();
+    }
+    static constexpr int kMaxPictureSide = 256;
     // Empty when the package holds no picture of that name.
     const QString& url() const { return url_; }
 

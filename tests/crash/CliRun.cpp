@@ -80,6 +80,9 @@ StoreContent ReadStore(const QString& dataDir) {
                     return QString::fromUtf8(
                         reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
                 };
+                // The anti-addiction identifier is drawn at random once per data folder at start,
+                // whatever the player does next; it is no part of any action.
+                if (text(0) == QLatin1String("userIdentifierKey")) continue;
                 content[text(0)] = text(1) + u':' + text(2);
             }
         }

@@ -20,15 +20,17 @@
 #include <set>
 
 #include "CliRun.h"
+#include "support/Consent.h"
 
 namespace jcyl::crash {
 namespace {
 
-const QString kFound = QStringLiteral(
-    "start\ncall PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 测试\n"
-    "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n");
-const QString kOpen =
-    QStringLiteral("start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
+const QString kFound =
+    QStringLiteral(JCYL_START_AGREEING
+                   "call PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 测试\n"
+                   "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n");
+const QString kOpen = QStringLiteral(
+    JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
 // Whatever dialog is open is shown, then answered with its second button if it has one (approve, accept,
 // confirm), then its first; every press follows a `dialog`, so the test sees every question answered.
 const QString kAnswer = QStringLiteral("dialog\npress 1\ndialog\npress 0\n");

@@ -17,10 +17,10 @@ using testing::CliSession;
 
 const QString kHongBao = QStringLiteral("院长大人，我们接到患者举报，本院");
 // Three doctors, no year-end bonus, the red envelope due on day 101 and every other kind years later.
-const QString kHospital = QStringLiteral(
-    R"({"name":"清风","grade":"YiJiJiaDeng","day":100,"yearEndBonus":false,)"
-    R"("doctors":[{"id":1007},{"id":1014},{"id":1017}],)"
-    R"("events":{"allNext":5000,"next":{"YiShengShouHongBao":101}}})");
+const QString kHospital =
+    QStringLiteral(R"({"name":"清风","grade":"YiJiJiaDeng","day":100,"yearEndBonus":false,)"
+                   R"("doctors":[{"id":1007},{"id":1014},{"id":1017}],)"
+                   R"("events":{"allNext":5000,"next":{"YiShengShouHongBao":101}}})");
 
 TEST(HongBaoCrashTest, KilledWithTheRedEnvelopeOpenTheSlotAsksAgainUntilOneAnswerSettlesIt) {
     // The draw lets the red envelope past an even chance: take the first seed whose day raises it.

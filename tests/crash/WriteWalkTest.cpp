@@ -10,12 +10,13 @@
 #include <ostream>
 
 #include "CliRun.h"
+#include "support/Consent.h"
 
 namespace jcyl::crash {
 namespace {
 
-const QString kOpen =
-    QStringLiteral("start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
+const QString kOpen = QStringLiteral(
+    JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
 const QString kRenYuan =
     QStringLiteral("call MainPanel.OnRenYuanClick\ncall PreRenYuanItem[0].OnButtonClick\n");
 const QString kMianShi =
@@ -53,16 +54,18 @@ const QString kLieTou =
     QStringLiteral(R"(,"recruitment":{"type":"LieTouZhaoPin","department":"WaiKe"},"candidates":[2002])");
 const QString kGongZiRi = QStringLiteral(R"(,"day":31,"pending":"ZhiFuGongZi")");
 const QString kPoChanSelect = QStringLiteral(R"(,"day":31,"pending":"PoChanSelect")");
+const QString kHongBao = QStringLiteral(R"(,"pending":"HongBaoSelect","yearEndBonus":false)");
 constexpr qint64 kDaiKuan = 120000;  // the loan at the first grade; repaid as 12 instalments of 20000
 
 const Action kActions[] = {
     {"Founding", QString(),
      QStringLiteral(
-         "start\ncall PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 仁和\n"),
+         JCYL_START_AGREEING
+         "call PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 仁和\n"),
      QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n")},
     {"Deletion", Hospital(),
-     QStringLiteral(
-         "start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnShanChuCunDangClick\n"),
+     QStringLiteral(JCYL_START_AGREEING
+                    "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnShanChuCunDangClick\n"),
      QStringLiteral("press 1\n")},
     {"SocialRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"),
@@ -113,6 +116,20 @@ const Action kActions[] = {
      QStringLiteral("press 1\n")},
     {"CompensationRefused", Hospital(QStringLiteral(R"(,"pending":"ZhiYuLvDiYiNao")")), kOpen,
      QStringLiteral("press 0\n")},
+    // The random events: the red envelope left open is asked on opening; the donation is raised by the
+    // next day's draw; the transferred patient's cure pays when "领  取" is pressed.
+    {"RedEnvelopeDismissal", Hospital(kHongBao), kOpen, QStringLiteral("press 0\n")},
+    {"RedEnvelopeCriticised", Hospital(kHongBao), kOpen, QStringLiteral("press 1\n")},
+    {"RedEnvelopeTrusted", Hospital(kHongBao), kOpen, QStringLiteral("press 2\n")},
+    {"DonationAccepted",
+     Hospital(QStringLiteral(R"(,"grade":"YiJiYiDeng","day":100,"goodwill":5,)"
+                             R"("events":{"allNext":5000,"next":{"KuoJianShiJiKeShi":101}})")),
+     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 0\n")},
+    {"TransferredPatientCured",
+     Hospital(
+         QStringLiteral(R"(,"day":100,"events":{"allNext":5000},)"
+                        R"("states":[{"state":"CheckYaLiGuoDa","kind":"WaiYuanZhuanSong","startDay":10}])")),
+     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 0\n")},
 };
 
 class WriteWalkTest : public ::testing::TestWithParam<Action> {

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/Consent.h"
+
 namespace jcyl {
 namespace {
 
@@ -32,8 +34,8 @@ CliRun RunCli(const QStringList& args, const QString& input) {
 
 TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
     QTemporaryDir dir;
-    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
-                        "start\ncall PreCunDangItem[0].OnCunDangClick\n"
+    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"}, JCYL_START_AGREEING
+                        "call PreCunDangItem[0].OnCunDangClick\n"
                         "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
                         "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n"
                         "days 5\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
@@ -52,8 +54,8 @@ TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
 
 TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndEndsOnTheFirstWageDay) {
     QTemporaryDir dir;
-    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
-                        "start\ncall PreCunDangItem[0].OnCunDangClick\n"
+    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"}, JCYL_START_AGREEING
+                        "call PreCunDangItem[0].OnCunDangClick\n"
                         "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
                         "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n"
                         "days 31\npress 1\npress 0\ndays 22\ndialog\nstate\n");
@@ -72,12 +74,12 @@ TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndEndsOnTheFirstWageDay) {
 
 TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     QTemporaryDir dir;
-    CliRun run = RunCli({"--data", dir.path()},
-                        "fly\ndays\ndays -3\nseconds x\nstate\nstart\n"
-                        "call PreCunDangItem[7].OnCunDangClick\n"
-                        "call PreCunDangItem[1].OnCunDangClick\n"
-                        "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
-                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nseconds 1\n");
+    CliRun run =
+        RunCli({"--data", dir.path()}, "fly\ndays\ndays -3\nseconds x\nstate\n" JCYL_START_AGREEING
+                                       "call PreCunDangItem[7].OnCunDangClick\n"
+                                       "call PreCunDangItem[1].OnCunDangClick\n"
+                                       "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
+                                       "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nseconds 1\n");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 11);
     for (int i : {0, 1, 2, 3, 4, 6}) {

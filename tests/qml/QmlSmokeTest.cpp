@@ -22,6 +22,11 @@
 #include "core/WaitPanel.h"
 #include "driver/GameApp.h"
 #include "platform/TextMetrics.h"
+#include "services/DialogController.h"
+#include "services/ServicePanels.h"
+#include "services/TuiJianGame.h"
+#include "services/YinSiZhengCeSelectPanel.h"
+#include "services/YouJiangDiaoChaPanel.h"
 
 Q_IMPORT_QML_PLUGIN(JcylPlugin)
 
@@ -55,6 +60,7 @@ const View kViews[] = {
     {"MainIconButton.qml",
      "MainIconButton { element: GameManager.screens.mainPanel.keShiButton; icon: "
      "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
+    {"TuiJianGameView.qml", "TuiJianGameView { game: GameManager.screens.cunDangPanel.tuiJianGame }"},
     {"StartupErrorView.qml",
      "StartupErrorView { width: 540; height: 960; message: \"GameDatas/ZhiYuLv: row 3, column 1: \\\"abc\\\" "
      "is "
@@ -91,6 +97,27 @@ void Exercise(QQuickView& view, jcyl::driver::GameApp& app, jcyl::qml::Gallery& 
         app.scheduler.Advance(1.0 / 60);
     frame();
     jcyl::GameManager::gameManagerInsta->waitPanel->OnCloseButtonClick();
+    frame();
+
+    // The services' screens shown: consent, the survey with its options, the native dialog and a
+    // recommended game with a picture.
+    jcyl::ServicePanels& services = *app.services;
+    services.yinSiZhengCeSelectPanel->ShowPanel([] {});
+    frame();
+    services.youJiangDiaoChaPanel->ShowPanel();
+    frame();
+    services.youJiangDiaoChaPanel->OnBackButtonClick();
+    jcyl::DialogController::ShowDialog(QStringLiteral("温馨提醒"),
+                                       QStringLiteral("网络异常，请检查手机网络。"),
+                                       QStringLiteral("退出游戏"), QStringLiteral("重新认证"), nullptr);
+    frame();
+    services.dialogController->OnDialogPopUpCallBack(QStringLiteral("1"));
+    QImage icon(40, 40, QImage::Format_RGB32);
+    icon.fill(Qt::darkCyan);
+    jcyl::TuiJianGame::tuiJianList =
+        std::vector<jcyl::TuiJianData>{{QStringLiteral("杏林春秋"), QStringLiteral("a.png"), icon, QString(),
+                                        QStringLiteral("https://a.example")}};
+    services.cunDangTuiJianGame->Start();
     frame();
 }
 

@@ -3,42 +3,20 @@
 // come back; the funds change by exactly what the ledger booked.
 #include <gtest/gtest.h>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/CliSession.h"
+#include "support/Consent.h"
 
 namespace jcyl {
 namespace {
 
-// One running jcyl-cli, asked one command at a time.
-class Cli {
+// jcyl-cli of a new director, whose month questions are answered as a careful director would.
+class Cli : public testing::CliSession {
   public:
-    explicit Cli(const QString& dataDir) {
-        p_.start(QStringLiteral(JCYL_CLI_PATH), {"--data", dataDir, "--today", "2027-03-01", "--seed", "11"});
-        EXPECT_TRUE(p_.waitForStarted());
-    }
-    ~Cli() {
-        p_.closeWriteChannel();
-        p_.waitForFinished(10000);
-    }
-    QJsonObject Do(const QString& command) {
-        p_.write((command + QStringLiteral("\n")).toUtf8());
-        while (!p_.canReadLine())
-            if (!p_.waitForReadyRead(30000)) {
-                ADD_FAILURE() << "no answer to " << command.toStdString();
-                return {};
-            }
-        QJsonObject answer = QJsonDocument::fromJson(p_.readLine()).object();
-        EXPECT_NE(answer.value(QStringLiteral("ok")), QJsonValue(false))
-            << command.toStdString() << ": "
-            << answer.value(QStringLiteral("error")).toString().toStdString();
-        return answer;
-    }
-    QJsonValue Get(const QString& path) {
-        return Do(QStringLiteral("get ") + path).value(QStringLiteral("value"));
-    }
-    QJsonObject State() { return Do(QStringLiteral("state")); }
+    explicit Cli(const QString& dataDir)
+        : CliSession({"--data", dataDir, "--today", "2027-03-01", "--seed", "11"}) {}
     // Days pass; the month's questions are answered as a careful director would: pay, approve.
     void Days(int n) {
         const int target = State()[QStringLiteral("yiYuanCunHuoDay")].toInt() + n;
@@ -62,9 +40,6 @@ class Cli {
         ADD_FAILURE() << "days did not pass";
     }
     QStringList wagesPaidOn;
-
-  private:
-    QProcess p_;
 };
 
 // The money the ledger has booked, every kind of income and expense together.
@@ -96,7 +71,7 @@ TEST(StaffScenarioTest, ANewDirectorRecruitsEarnsPaysAndLooksAfterHisDoctors) {
     QString renamedId;
     {
         Cli cli(dir.path());
-        cli.Do(QStringLiteral("start"));
+        cli.Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
         cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
         cli.Do(QStringLiteral("set CunDangPanel.yiYuanNameInputField.text 仁心"));
         cli.Do(QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick"));
@@ -197,7 +172,7 @@ TEST(StaffScenarioTest, ANewDirectorRecruitsEarnsPaysAndLooksAfterHisDoctors) {
     }
 
     Cli again(dir.path());
-    again.Do(QStringLiteral("start"));
+    again.Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
     again.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
     again.Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
     QJsonObject after = again.State();

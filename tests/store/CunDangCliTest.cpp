@@ -6,14 +6,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/Consent.h"
+
 namespace jcyl {
 namespace {
 
 // Founding 测试医院 in the first slot, and entering it again, through the save slot screen.
-const char kFound[] =
-    "start\ncall PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 测试\n"
+const char kFound[] = JCYL_START_AGREEING
+    "call PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 测试\n"
     "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n";
-const char kEnter[] = "start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n";
+const char kEnter[] =
+    JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n";
 
 QList<QJsonObject> RunCli(const QString& data, const QString& input) {
     QProcess p;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <QJsonDocument>
 
+#include "support/Consent.h"
+
 namespace jcyl::testing {
 
 CliSession::CliSession(const QStringList& args) {
@@ -11,9 +13,7 @@ CliSession::CliSession(const QStringList& args) {
 }
 
 CliSession::~CliSession() {
-    if (p_.state() == QProcess::NotRunning) return;
-    p_.closeWriteChannel();
-    p_.waitForFinished(10000);
+    if (!finished_) Finish();
 }
 
 QJsonObject CliSession::Try(const QString& command) {
@@ -49,18 +49,26 @@ QString CliSession::DialogText() {
 }
 
 void CliSession::OpenSlot(int slot) {
-    Do(QStringLiteral("start"));
+    Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
     Do(QStringLiteral("call PreCunDangItem[%1].OnCunDangClick").arg(slot));
     Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
 }
 
 void CliSession::Quit() {
     Do(QStringLiteral("quit"));
+    Finish();
+}
+
+int CliSession::Finish(QString* errors) {
+    finished_ = true;
     p_.closeWriteChannel();
-    EXPECT_TRUE(p_.waitForFinished(10000));
+    EXPECT_TRUE(p_.waitForFinished(30000));
+    if (errors) *errors = QString::fromUtf8(p_.readAllStandardError());
+    return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
 }
 
 void CliSession::Kill() {
+    finished_ = true;
     p_.kill();
     EXPECT_TRUE(p_.waitForFinished(10000));
 }

@@ -18,23 +18,27 @@ class CliSession {
     CliSession(const CliSession&) = delete;
     CliSession& operator=(const CliSession&) = delete;
 
-    // The answer to one command; a refusal ({"ok":false}) fails the test.
+    // The answer to one command; a refusal ({"ok":false}) or no answer fails the test.
     QJsonObject Do(const QString& command);
-    // The answer to a command that a player may find refused (a dialog already answered).
+    // The answer, ok or not: for a command that a player may find refused (a dialog already answered).
     QJsonObject Try(const QString& command);
     QJsonValue Get(const QString& path);
     QJsonObject State();
     // The open decision dialog's text; empty when none is open.
     QString DialogText();
-    // The save slot screen, then the hospital of slot `slot`, as a player opens it.
+    // The save slot screen (agreeing to consent when asked), then the hospital of slot `slot`, as a
+    // player opens it.
     void OpenSlot(int slot = 0);
     // Leaves as `quit` does and waits for the program to end.
     void Quit();
+    // Ends the input and waits for the program: its exit status and standard error.
+    int Finish(QString* errors = nullptr);
     // Kills the program at once (SIGKILL), as a phone ends an app, and waits for it to end.
     void Kill();
 
   private:
     QProcess p_;
+    bool finished_ = false;
 };
 
 }  // namespace jcyl::testing

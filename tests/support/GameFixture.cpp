@@ -8,21 +8,34 @@
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "services/YinSiZhengCeSelectPanel.h"
 
 namespace jcyl::testing {
 
 void GameFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
+    gameOptions.dataDir = dir.path();
+    if (!gameOptions.seed) gameOptions.seed = 12345;
     app = std::make_unique<driver::GameApp>();
-    driver::GameOptions options;
-    options.dataDir = dir.path();
-    options.seed = 12345;
     QString error;
-    ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
+    ASSERT_TRUE(app->Init(gameOptions, &error)) << error.toStdString();
+}
+
+void GameFixture::Restart() {
+    app.reset();
+    app = std::make_unique<driver::GameApp>();
+    QString error;
+    ASSERT_TRUE(app->Init(gameOptions, &error)) << error.toStdString();
 }
 
 void GameFixture::TearDown() {
     app.reset();
+}
+
+void GameFixture::StartAgreeing() {
+    GameManager& gm = *app->gameManager;
+    gm.Start();
+    if (gm.yinSiZhengCeSelectPanel->visible()) gm.yinSiZhengCeSelectPanel->OnButtonClick(1);
 }
 
 void GameFixture::FoundAndOpen(const QDate& today) {
@@ -37,13 +50,17 @@ void GameFixture::FoundAndOpen(const QDate& today) {
 void GameFixture::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds * 60);
     for (long i = 0; i < frames; ++i)
-        app->scheduler.Advance(1.0 / 60);
+        app->Frame(1.0 / 60);
+}
+
+void GameFixture::WaitForNetwork() {
+    app->WaitForNetwork();
 }
 
 void GameFixture::AdvanceDays(int n) {
     int target = GameDatas::yiYuan->yiYuanCunHuoDay + n;
     for (int f = 0; f < (n + 2) * 120 && GameDatas::yiYuan->yiYuanCunHuoDay < target; ++f)
-        app->scheduler.Advance(1.0 / 60);
+        app->Frame(1.0 / 60);
 }
 
 bool GameFixture::DialogOpen() {

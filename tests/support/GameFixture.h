@@ -17,14 +17,21 @@ class GameFixture : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Ends the running program and starts it again on the same data folder, with the same options.
+    void Restart();
 
+    // The program's start (GameManager::Start) with the player agreeing to the consent screen when it
+    // asks: the save slot screen shows, the anti-addiction check and the group number have begun.
+    void StartAgreeing();
     // Founds 测试医院 in slot 0, reads it back and starts its day loop, without the main screen and guide
-    // that GameManager::StartGame adds.
+    // that GameManager::StartGame adds (and without the program's start, so no consent is asked).
     void FoundAndOpen(const QDate& today = QDate(2027, 3, 1));
-    // Advances virtual time in frames of 1/60 s.
+    // Advances virtual time in frames of 1/60 s, with the network's completions, as jcyl-cli does.
     void AdvanceSeconds(double seconds);
     // Advances frame by frame until the day count has grown by n (or a generous bound is hit).
     void AdvanceDays(int n);
+    // Waits in real time until the network's pending requests have completed.
+    void WaitForNetwork();
 
     // The decision dialog (GameManager's SelectPanel) as the player sees it.
     static bool DialogOpen();
@@ -38,6 +45,8 @@ class GameFixture : public ::testing::Test {
     static void AnswerDialogs();
 
     QTemporaryDir dir;
+    // The program's options; a test sets settings here before SetUp or before Restart.
+    driver::GameOptions gameOptions;
     std::unique_ptr<driver::GameApp> app;
 };
 

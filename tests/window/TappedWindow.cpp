@@ -47,12 +47,13 @@ QStringList TappedWindow::Problems() {
     return problems;
 }
 
-::testing::AssertionResult TappedWindow::Start() {
+::testing::AssertionResult TappedWindow::Start(bool agree) {
     if (!dir.isValid()) return ::testing::AssertionFailure() << "no temporary folder";
     driver::GameOptions options;
     options.dataDir = dir.path();
     options.seed = 12345;
     options.today = today_;
+    options.settings = settings;
     QString error;
     if (!app.Init(options, &error)) return ::testing::AssertionFailure() << error.toStdString();
     // The size the window takes offscreen.
@@ -61,10 +62,12 @@ QStringList TappedWindow::Problems() {
         return ::testing::AssertionFailure() << error.toStdString();
     view->show();
     view->requestActivate();
-    app.gameManager->showCunDangPanel();
+    app.gameManager->Start();
     Settle();
     if (QGuiApplication::focusWindow() != view.get())
         return ::testing::AssertionFailure() << "the window did not become active";
+    if (agree && Find(QStringLiteral("YinSiZhengCeSelectPanel/tongYiButton")))
+        return Tap(QStringLiteral("YinSiZhengCeSelectPanel/tongYiButton"));
     return ::testing::AssertionSuccess();
 }
 

@@ -25,8 +25,10 @@ class TappedWindow {
     explicit TappedWindow(const QDate& today = QDate(2027, 3, 1));
     ~TappedWindow();
 
-    // The window is shown on the save slot screen, as at program start.
-    ::testing::AssertionResult Start();
+    // The window is shown at program start and the player agrees to the consent screen by tapping 同意
+    // when it asks (tests/support/Consent.h), so it ends on the save slot screen. Without agreeing, it ends
+    // on whatever the start shows: the consent screen of a fresh folder.
+    ::testing::AssertionResult Start(bool agree = true);
 
     // The one visible item at the path: each segment an objectName, searched among the descendants of
     // the previous one. Null when there is none, or more than one.
@@ -50,6 +52,8 @@ class TappedWindow {
     static QStringList Problems();
 
     QTemporaryDir dir;
+    // Settings of the run (--setting), given before Start.
+    QList<std::pair<QString, QString>> settings;
     driver::GameApp app;
     std::unique_ptr<qml::GameView> view;
 

@@ -11,7 +11,6 @@ class HeadlessDevice : public Device {
   public:
     HeadlessDevice();
     QDate Today() const override { return today_; }
-    QString UniqueId() const override { return QStringLiteral("headless-device"); }
     QString VersionText() const override;
     QSize ScreenSize() const override { return screenSize_; }
     void SetKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
@@ -21,8 +20,8 @@ class HeadlessDevice : public Device {
     void SetToday(const QDate& today) { today_ = today; }
     void SetScreenSize(const QSize& size) { screenSize_ = size; }
     bool KeepAwake() const { return keepAwake_; }
-    bool QuitRequested() const { return quitRequested_; }
-    const QStringList& OpenedUrls() const { return openedUrls_; }
+    bool QuitRequested() const override { return quitRequested_; }
+    QStringList OpenedUrls() const override { return openedUrls_; }
 
   private:
     QDate today_;

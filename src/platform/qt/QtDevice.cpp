@@ -4,18 +4,12 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSysInfo>
 #include <QUrl>
 
 namespace jcyl::platform {
 
 QDate QtDevice::Today() const {
     return today_ ? *today_ : QDate::currentDate();
-}
-
-QString QtDevice::UniqueId() const {
-    QByteArray id = QSysInfo::machineUniqueId();
-    return id.isEmpty() ? QSysInfo::machineHostName() : QString::fromLatin1(id);
 }
 
 QString QtDevice::VersionText() const {
@@ -28,10 +22,12 @@ QSize QtDevice::ScreenSize() const {
 }
 
 void QtDevice::OpenUrl(const QString& url) {
-    QDesktopServices::openUrl(QUrl(url));
+    openedUrls_.append(url);
+    if (opensBrowser_) QDesktopServices::openUrl(QUrl(url));
 }
 
 void QtDevice::Quit() {
+    quitRequested_ = true;
     QCoreApplication::quit();
 }
 

@@ -1,0 +1,20 @@
+#include "platform/headless/LoopbackHttp.h"
+
+#include <QHostAddress>
+#include <QNetworkProxy>
+
+namespace jcyl::platform {
+
+LoopbackHttp::LoopbackHttp(const Settings& settings, QObject* parent) : NetworkHttp(settings, parent) {
+    // A proxy from the environment would carry a loopback request elsewhere.
+    Manager().setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+}
+
+bool LoopbackHttp::Admits(const QUrl& url, QString* why) const {
+    const QHostAddress address(url.host());
+    if (!address.isNull() && address.isLoopback()) return true;
+    *why = QStringLiteral("only loopback addresses are reached without a window, not ") + url.host();
+    return false;
+}
+
+}  // namespace jcyl::platform
