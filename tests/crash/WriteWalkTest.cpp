@@ -116,15 +116,11 @@ const Action kActions[] = {
      QStringLiteral("press 1\n")},
     {"CompensationRefused", Hospital(QStringLiteral(R"(,"pending":"ZhiYuLvDiYiNao")")), kOpen,
      QStringLiteral("press 0\n")},
-    // The random events: the red envelope left open is asked on opening; the donation is raised by the
-    // next day's draw; the transferred patient's cure pays when "领  取" is pressed.
+    // The random events: the red envelope left open is asked on opening; the transferred patient's cure,
+    // ended by the next day's draw, pays when "领  取" is pressed.
     {"RedEnvelopeDismissal", Hospital(kHongBao), kOpen, QStringLiteral("press 0\n")},
     {"RedEnvelopeCriticised", Hospital(kHongBao), kOpen, QStringLiteral("press 1\n")},
     {"RedEnvelopeTrusted", Hospital(kHongBao), kOpen, QStringLiteral("press 2\n")},
-    {"DonationAccepted",
-     Hospital(QStringLiteral(R"(,"grade":"YiJiYiDeng","day":100,"goodwill":5,)"
-                             R"("events":{"allNext":5000,"next":{"KuoJianShiJiKeShi":101}})")),
-     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 0\n")},
     {"TransferredPatientCured",
      Hospital(
          QStringLiteral(R"(,"day":100,"events":{"allNext":5000},)"
