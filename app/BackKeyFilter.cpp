@@ -23,9 +23,10 @@ bool BackKeyFilter::eventFilter(QObject* watched, QEvent* event) {
                 BasePanel::OpenPanels().back()->OnBackKey();
                 return true;
             }
+            // On the running hospital it opens the record screen, whose "返回存档" leaves for the slots.
             MainPanel* main = GameManager::gameManagerInsta->mainPanelView;
-            if (main && main->IsActive()) {
-                main->OnFanHuiCunDangClick();
+            if (main && main->IsActive() && main->showTongGuanPanel) {
+                main->showTongGuanPanel();
                 return true;
             }
         }

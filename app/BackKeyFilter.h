@@ -1,7 +1,7 @@
 #pragma once
 // Android's back key and Esc act on the topmost screen (OnBackKey): nothing on an open decision dialog,
 // the back button of any other modal screen, or, on the running hospital with no modal screen open, the
-// question whether to return to the save slots.
+// record screen, whose "返回存档" leaves for the save slots.
 
 #include <QObject>
 

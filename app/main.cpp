@@ -53,8 +53,36 @@ int RunScript(const QString& file, TextDriver& driver) {
         out << QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)) << '\n';
         out.flush();
     }
-    return 0;
+    QString reason;
+    const int status = driver.Finish(&reason);
+    if (status != 0) Fail(reason);
+    return status;
 }
+
+// Closing the window (or quitting from the slot screen) with progress that could not be saved asks the
+// player first, with the game's decision dialog.
+class CloseGuard : public QObject {
+  public:
+    explicit CloseGuard(jcyl::driver::GameApp& game) : game_(game) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || leaving_) return QObject::eventFilter(watched, event);
+        QString reason;
+        if (game_.SaveBeforeLeaving(&reason)) return QObject::eventFilter(watched, event);
+        Fail(reason);
+        event->ignore();
+        game_.AskToLeaveUnsaved([this] {
+            leaving_ = true;
+            QCoreApplication::quit();
+        });
+        return true;
+    }
+
+  private:
+    jcyl::driver::GameApp& game_;
+    bool leaving_ = false;
+};
 
 }  // namespace
 
@@ -120,6 +148,8 @@ int main(int argc, char** argv) {
         Fail(error);
         return 1;
     }
+    CloseGuard closeGuard(game);
+    if (!scripted) view.installEventFilter(&closeGuard);
     view.show();
 
     int exitCode = 0;
@@ -172,6 +202,7 @@ int main(int argc, char** argv) {
     // A phone may end a suspended app without warning: make what is saved safe against power loss first.
     QObject::connect(&qtApp, &QGuiApplication::applicationStateChanged, [&game](Qt::ApplicationState state) {
         if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden) game.Suspend();
+        if (state == Qt::ApplicationActive) game.Resume();
     });
     exitCode = QGuiApplication::exec();
     return exitCode;

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 
+#include "Percentiles.h"
+
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
 #include "core/YiYuanShiJianManager.h"
@@ -156,10 +158,47 @@ void BM_PatientFlowNewHospitalWithStore(benchmark::State& state) {
     RunDays(state, false, true);
 }
 
+// The top hospital's day computed without a slot and, in the same iteration, computed and saved to the
+// store: what the durable save adds to the day's computation.
+void BM_PatientFlowTopHospital_SaveVsComputation(benchmark::State& state) {
+    FlowWorld world(true, true);
+    const auto saveKeys = GameDatas::saveKeys;
+    std::vector<double> computeUs, withSaveUs;
+    for (auto _ : state) {
+        GameDatas::saveKeys = nullptr;
+        auto start = std::chrono::steady_clock::now();
+        {
+            GameDatas::SaveBatch batch;
+            world.days->CheckBingRenChuRuYuan();
+        }
+        computeUs.push_back(MicrosecondsSince(start));
+        GameDatas::saveKeys = saveKeys;
+        start = std::chrono::steady_clock::now();
+        {
+            GameDatas::SaveBatch batch;
+            world.days->CheckBingRenChuRuYuan();
+        }
+        withSaveUs.push_back(MicrosecondsSince(start));
+    }
+    const Percentiles compute = Percentiles::Of(computeUs);
+    const Percentiles withSave = Percentiles::Of(withSaveUs);
+    state.counters["compute_us"] = compute.p50;
+    state.counters["with_save_us"] = withSave.p50;
+    state.counters["save_us"] = withSave.p50 - compute.p50;
+    state.counters["save_per_compute"] = (withSave.p50 - compute.p50) / compute.p50;
+}
+
 BENCHMARK(BM_PatientFlowTopHospitalComputation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowNewHospitalComputation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowTopHospitalWithStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowNewHospitalWithStore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatientFlowTopHospital_SaveVsComputation)
+    ->Apply(WithRange)
+    ->Iterations(3000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace jcyl

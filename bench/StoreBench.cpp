@@ -1,7 +1,10 @@
 // What one game day costs the preferences store: eight operations, each writing one 2 KB value and
-// saving, as built (synchronous NORMAL, background checkpoints), with synchronous FULL, and as a plain
-// settings file rewritten with fsync after every operation. Figures are per day, in microseconds.
+// saving, as built (synchronous NORMAL, background checkpoints, the month-start sync asked for every
+// 30th day inside the timing), with synchronous FULL, and as a plain settings file rewritten with fsync
+// after every operation or once per day. Figures are per day, in microseconds.
 #include "platform/SqlitePrefsStore.h"
+
+#include "Percentiles.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -104,23 +107,23 @@ QMap<QString, QString> StartingKeys() {
 
 void Report(benchmark::State& state, std::vector<double> samplesUs, const QString& folder) {
     if (samplesUs.empty()) return;
-    std::sort(samplesUs.begin(), samplesUs.end());
-    auto at = [&](double quantile) {
-        const auto index = static_cast<std::size_t>(std::ceil(quantile * samplesUs.size())) - 1;
-        return samplesUs[std::min(index, samplesUs.size() - 1)];
-    };
-    double sum = 0;
-    for (double s : samplesUs)
-        sum += s;
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["mean_us"] = sum / samplesUs.size();
-    state.counters["max_us"] = samplesUs.back();
+    const Percentiles p = Percentiles::Of(std::move(samplesUs));
+    state.counters["median_us"] = p.p50;
+    state.counters["p99_us"] = p.p99;
+    state.counters["mean_us"] = p.mean;
+    state.counters["max_us"] = p.max;
     state.SetLabel(QStringLiteral("%1 %2").arg(FilesystemName(folder), folder).toStdString());
 }
 
-double MicrosecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+// The whole settings file, as a plain preferences file holds it, rewritten and synced.
+bool WritePlainFile(const QByteArray& path, const QMap<QString, QString>& keys) {
+    QByteArray text;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        text += it.key().toUtf8() + '\t' + it.value().toUtf8() + '\n';
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool ok = fd >= 0 && ::write(fd, text.constData(), text.size()) == text.size() && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
 }
 
 std::unique_ptr<SqlitePrefsStore> SeededStore(benchmark::State& state, const QTemporaryDir& dir,
@@ -154,14 +157,11 @@ void StoreDays(benchmark::State& state, SqlitePrefsStore::Sync sync) {
             store->SetString(DayKey(op), values.values[op]);
             if (!store->Save()) state.SkipWithError(store->LastError().toStdString().c_str());
         }
+        // The game asks for a full sync at every month start, after the day's commit.
+        if (++day % kDaysPerMonth == 0) store->RequestFullSync();
         samples.push_back(MicrosecondsSince(start));
-        // The game syncs at every month start; that cost is measured on its own below.
-        if (++day % kDaysPerMonth == 0) {
-            state.PauseTiming();
-            store->FullSync();
-            state.ResumeTiming();
-        }
     }
+    store->WaitForFullSyncs();
     Report(state, std::move(samples), dir.path());
 }
 
@@ -172,7 +172,8 @@ void BM_StoreDay_SynchronousFull(benchmark::State& state) {
     StoreDays(state, SqlitePrefsStore::Sync::Full);
 }
 
-// The month-start FullSync after a month of days, as built.
+// A full sync after a month of days, as quit and suspend wait for it (the month start only asks for
+// one, which the day loop never waits for).
 void BM_StoreMonthStartFullSync(benchmark::State& state) {
     const QTemporaryDir dir(BenchFolder() + QStringLiteral("/jcyl-store-bench-XXXXXX"));
     auto store = SeededStore(state, dir, SqlitePrefsStore::Sync::Normal);
@@ -196,9 +197,9 @@ void BM_StoreMonthStartFullSync(benchmark::State& state) {
     Report(state, std::move(samples), dir.path());
 }
 
-// Every operation rewrites the whole settings file and syncs it, the way a plain preferences file
-// becomes durable at once.
-void BM_PlainFileDay_WriteFsync(benchmark::State& state) {
+// A plain preferences file made durable at once: the whole file rewritten and synced after every
+// operation, or, as a careful naive design would, once per day.
+void PlainFileDays(benchmark::State& state, bool oncePerDay) {
     const QTemporaryDir dir(BenchFolder() + QStringLiteral("/jcyl-store-bench-XXXXXX"));
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("prefs.txt")));
     QMap<QString, QString> keys = StartingKeys();
@@ -209,26 +210,29 @@ void BM_PlainFileDay_WriteFsync(benchmark::State& state) {
     for (auto _ : state) {
         const Day& values = days[day++ % kDays];
         const auto start = std::chrono::steady_clock::now();
+        bool ok = true;
         for (int op = 0; op < kOperationsPerDay; ++op) {
             keys.insert(DayKey(op), values.values[op]);
-            QByteArray text;
-            for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-                text += it.key().toUtf8() + '\t' + it.value().toUtf8() + '\n';
-            }
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const bool ok =
-                fd >= 0 && ::write(fd, text.constData(), text.size()) == text.size() && ::fsync(fd) == 0;
-            if (fd >= 0) ::close(fd);
-            if (!ok) state.SkipWithError("writing the settings file failed");
+            if (!oncePerDay) ok = WritePlainFile(path, keys) && ok;
         }
+        if (oncePerDay) ok = WritePlainFile(path, keys);
+        if (!ok) state.SkipWithError("writing the settings file failed");
         samples.push_back(MicrosecondsSince(start));
     }
     Report(state, std::move(samples), dir.path());
 }
 
+void BM_PlainFileDay_WriteFsync(benchmark::State& state) {
+    PlainFileDays(state, false);
+}
+void BM_PlainFileDay_OnceFsync(benchmark::State& state) {
+    PlainFileDays(state, true);
+}
+
 BENCHMARK(BM_StoreDay_Normal)->Iterations(kDays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreDay_SynchronousFull)->Iterations(kDays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFileDay_WriteFsync)->Iterations(kDays)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainFileDay_OnceFsync)->Iterations(kDays)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreMonthStartFullSync)->Iterations(100)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

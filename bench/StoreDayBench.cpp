@@ -1,9 +1,17 @@
 // All the saves of one game day of a top hospital (grade 三级特等, seven departments with equipment, 56
 // doctors with patients and moods, a month of statistics), through the game's own writers: as built
-// (synchronous NORMAL, background checkpoints, the day as one commit), with synchronous FULL, and with
-// one commit per writer as an unbatched game would do. Figures are milliseconds per day.
+// (synchronous NORMAL, background checkpoints, the day as one commit, the month-start sync asked for on
+// every 30th day inside the timing), with synchronous FULL, with one commit per writer as an unbatched
+// game would do, and against a plain file of all the keys rewritten and synced once per day. Then whole
+// days of that hospital as the day loop runs them, month starts and their sync included, over three and
+// thirty game years. Figures are milliseconds or microseconds per day.
 #include <benchmark/benchmark.h>
 #include <QDir>
+#include <QFile>
+#include <QMap>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +19,8 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "Percentiles.h"
+#include "core/BasePanel.h"
 #include "core/GameManager.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
@@ -22,6 +32,7 @@
 #include "platform/Platform.h"
 #include "platform/SqlitePrefsStore.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "store/SaveKeys.h"
 #include "store/TongGuanTongJi.h"
 
 namespace jcyl {
@@ -35,6 +46,8 @@ void MakeTopHospital() {
     GameManager::gameManagerInsta->yiYuanShiJianManager->StopShiJianIe();
     YiYuan& y = *GameDatas::yiYuan;
     y.yiYuanDengJi = enYiYuanDengJi::SanJiTeDeng;
+    // Rich enough never to meet a loan or bankruptcy in thirty years.
+    y.yiYuanZiJin = 1'000'000'000'000;
     for (auto& [eKeShi, keShi] : y.playerkeShis) {
         keShi->keShiDengJi = enKeShiDengJi::ShiJi;
         keShi->keYanDengJi = 10;
@@ -59,8 +72,10 @@ void MakeTopHospital() {
                 t.value()[level] = 1000 * level;
 }
 
-// The day's writers in the order the day loop reaches them.
+// The day's writers in the order the day loop reaches them; every 30th day is a month start, whose
+// sync the day loop asks for after the day's commit.
 void SaveDay(int day) {
+    if (day % 30 == 29) GameDatas::FullSyncCunDang();
     YiYuan& y = *GameDatas::yiYuan;
     y.AddYiYuanDay();
     GameManager::gameManagerInsta->DoChangeYiYuanZiJin(1000 + day % 7,
@@ -102,19 +117,12 @@ void StoreDay(benchmark::State& state, platform::SqlitePrefsStore::Sync sync, bo
         }
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        // The month-start sync is its own cost, outside the day's.
-        if (++day % 30 == 0) {
-            state.PauseTiming();
-            store->FullSync();
-            state.ResumeTiming();
-        }
+        ++day;
     }
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(std::ceil(q * ms.size())) - 1)];
-    };
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
+    const Percentiles p = Percentiles::Of(ms);
+    state.counters["median_ms"] = p.p50;
+    state.counters["p99_ms"] = p.p99;
+    state.counters["max_ms"] = p.max;
     state.counters["bytes_per_day"] =
         static_cast<double>(store->GetString(QStringLiteral("0playerYiShengDataKey")).size() +
                             store->GetString(QStringLiteral("0TongJiMonthKey")).size() +
@@ -138,6 +146,91 @@ void BM_StoreDayTopHospital_CommitPerWriterFull(benchmark::State& s) {
     StoreDay(s, platform::SqlitePrefsStore::Sync::Full, false);
 }
 
+// The store's day as the game commits it (one batch) and, in the same iteration, the same keys as a
+// plain file rewritten and synced once per day, the way a careful naive design would keep them.
+void BM_StoreDayTopHospital_VsPlainFileOnceFsync(benchmark::State& state) {
+    BenchGame game(QDir::currentPath() + QStringLiteral("/jcyl-day-bench-XXXXXX"));
+    if (!game.Init(state)) return;
+    MakeTopHospital();
+    game.app.store->FullSync();
+    const QByteArray plainPath = QFile::encodeName(game.dir->filePath(QStringLiteral("prefs.txt")));
+    std::vector<QString> keys;
+    for (const QString& name : SaveKeys::Names())
+        keys.push_back(GameDatas::saveKeys->Key(name));
+    std::vector<double> storeUs, plainUs;
+    int day = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            GameDatas::SaveBatch batch;
+            SaveDay(day);
+        }
+        storeUs.push_back(MicrosecondsSince(start));
+
+        // The plain design keeps the same values in its own map and writes them all, once.
+        start = std::chrono::steady_clock::now();
+        QMap<QString, QString> file;
+        for (const QString& key : keys)
+            if (game.app.store->HasKey(key)) file.insert(key, game.app.store->GetString(key));
+        QByteArray text;
+        for (auto it = file.cbegin(); it != file.cend(); ++it)
+            text += it.key().toUtf8() + '\t' + it.value().toUtf8() + '\n';
+        const int fd = ::open(plainPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool ok =
+            fd >= 0 && ::write(fd, text.constData(), text.size()) == text.size() && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) state.SkipWithError("writing the plain file failed");
+        plainUs.push_back(MicrosecondsSince(start));
+        ++day;
+    }
+    game.app.store->WaitForFullSyncs();
+    const Percentiles store = Percentiles::Of(storeUs);
+    const Percentiles plain = Percentiles::Of(plainUs);
+    store.Report(state, "store_us_");
+    plain.Report(state, "plain_us_");
+    state.counters["plain_per_store"] = plain.p50 / store.p50;
+    GameDatas::ResetAll();
+}
+
+// Whole days of the top hospital as the day loop runs them: the date moves on and the day's dispatch
+// runs with its one commit, month starts and their sync included. Dialogs a day opens are closed
+// outside the timing, as a player answers them between ticks.
+void BM_TopHospitalGameDays(benchmark::State& state) {
+    const int years = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchGame game(QDir::currentPath() + QStringLiteral("/jcyl-day-bench-XXXXXX"));
+        if (!game.Init(state)) return;
+        MakeTopHospital();
+        YiYuanShiJianManager& days = *game.app.yiYuanShiJianManager;
+        std::vector<double> dayUs, monthStartUs;
+        const int until = GameDatas::yiYuan->yiYuanCunHuoDay + years * 365;
+        while (GameDatas::yiYuan->yiYuanCunHuoDay < until) {
+            const auto start = std::chrono::steady_clock::now();
+            {
+                GameDatas::SaveBatch batch;
+                GameDatas::yiYuan->AddYiYuanDay();
+                GameManager::gameManagerInsta->MainPanel().RefrshYiYuanShiJian();
+                days.DoNewDay();
+            }
+            const double us = MicrosecondsSince(start);
+            dayUs.push_back(us);
+            if (GameDatas::yiYuan->yiYuanDateTimeNow.day() == 1) monthStartUs.push_back(us);
+            while (!BasePanel::OpenPanels().empty())
+                BasePanel::OpenPanels().back()->OnBackButtonClick();
+            GameDatas::yiYuan->daiChuLiShiJian = enDaiChuLiShiJian::NULL_;
+        }
+        game.app.store->WaitForFullSyncs();
+        const Percentiles p = Percentiles::Of(dayUs);
+        p.Report(state, "day_us_");
+        state.counters["p99_per_p50"] = p.p99 / p.p50;
+        Percentiles::Of(monthStartUs).Report(state, "month_start_us_");
+        state.counters["days"] = static_cast<double>(dayUs.size());
+        GameDatas::ResetAll();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_StoreDayTopHospital_AsBuilt)->Iterations(kDays)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreDayTopHospital_SynchronousFull)
     ->Iterations(kDays)
@@ -150,6 +243,22 @@ BENCHMARK(BM_StoreDayTopHospital_CommitPerWriter)
 BENCHMARK(BM_StoreDayTopHospital_CommitPerWriterFull)
     ->Iterations(kDays)
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_StoreDayTopHospital_VsPlainFileOnceFsync)
+    ->Apply(WithRange)
+    ->Iterations(kDays)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TopHospitalGameDays)
+    ->Apply(WithRange)
+    ->Arg(3)
+    ->Arg(30)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

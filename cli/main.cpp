@@ -30,5 +30,7 @@ int main(int argc, char** argv) {
     QTextStream in(stdin);
     QTextStream out(stdout);
     driver.Run(in, out);
-    return 0;
+    const int status = driver.Finish(&error);
+    if (status != 0) std::fprintf(stderr, "jcyl-cli: %s\n", error.toUtf8().constData());
+    return status;
 }

@@ -1,7 +1,14 @@
-// libFuzzer target: arbitrary bytes under the keys of a slot, then the slot is checked and opened. It must
-// never crash or trip a sanitizer; it either opens or is reported damaged. Build with clang:
-//   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DJCYL_FUZZ=ON && ninja -C build-fuzz jcyl_fuzz_cundang
-//   build-fuzz/fuzz/jcyl_fuzz_cundang -max_total_time=60
+// libFuzzer target: arbitrary bytes under the keys of a slot, then the slot is checked and opened, and a
+// hospital that opens is played for forty days (a month start among them), so that every sum the game
+// makes of stored values runs. It must never crash or trip a sanitizer, and any undefined behaviour stops
+// it (-fno-sanitize-recover=undefined); a slot either opens or is reported damaged. Build with clang:
+//   CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja -DJCYL_FUZZ=ON -DJCYL_BUILD_TESTS=OFF
+//   ninja -C build-fuzz jcyl_fuzz_cundang
+//   mkdir CORPUS_DIR; JCYL_FUZZ_SEEDS=CORPUS_DIR build-fuzz/fuzz/jcyl_fuzz_cundang -runs=0 CORPUS_DIR
+//   LSAN_OPTIONS=suppressions=fuzz/lsan.supp \
+//   build-fuzz/fuzz/jcyl_fuzz_cundang -max_total_time=600 -jobs=6 -workers=6 CORPUS_DIR
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -9,7 +16,9 @@
 #include <map>
 #include <memory>
 
+#include "core/BasePanel.h"
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "driver/GameApp.h"
@@ -25,6 +34,22 @@ struct World {
     std::unique_ptr<jcyl::driver::GameApp> app;
     std::map<QString, QString> valid;  // a sound slot 0, restored before every input
 };
+
+// With JCYL_FUZZ_SEEDS=DIR, one input per stored key is written there first: the sound value of that key
+// in its place, so that mutations start from values the game writes and reach the checks of each field.
+void WriteSeeds(const World& w) {
+    const QString dir = qEnvironmentVariable("JCYL_FUZZ_SEEDS");
+    if (dir.isEmpty()) return;
+    const auto& names = jcyl::SaveKeys::Names();
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        auto it = w.valid.find(QStringLiteral("0") + names[n]);
+        if (it == w.valid.end()) continue;
+        QByteArray input(static_cast<qsizetype>(n), '\xff');
+        input += it->second.toUtf8();
+        QFile file(QDir(dir).filePath(QStringLiteral("seed-%1").arg(names[n])));
+        if (file.open(QIODevice::WriteOnly)) file.write(input);
+    }
+}
 
 World& TheWorld() {
     static World* world = [] {
@@ -54,6 +79,7 @@ World& TheWorld() {
             const QString key = QStringLiteral("0") + n;
             if (w->app->store->HasKey(key)) w->valid[key] = w->app->store->GetString(key);
         }
+        WriteSeeds(*w);
         return w;
     }();
     return *world;
@@ -87,6 +113,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     store.Save();
     jcyl::GameDatas::CheckCunDang(0);
-    if (jcyl::GameManager::gameManagerInsta->StartGame(0)) w.app->yiYuanShiJianManager->StopShiJianIe();
+    if (!jcyl::GameManager::gameManagerInsta->StartGame(0)) return 0;
+    using jcyl::GameDatas;
+    jcyl::YiYuanShiJianManager& days = *w.app->yiYuanShiJianManager;
+    days.StopShiJianIe();
+    // Forty days as the loop runs them; what a day asks is answered with its first button.
+    for (int day = 0; day < 40 && GameDatas::yiYuan && !GameDatas::yiYuan->isPoChan; ++day) {
+        {
+            GameDatas::SaveBatch batch;
+            GameDatas::yiYuan->AddYiYuanDay();
+            days.DoNewDay();
+        }
+        for (int answers = 0; answers < 8 && jcyl::GameManager::gameManagerInsta->selectPanel->IsOpen();
+             ++answers)
+            jcyl::GameManager::gameManagerInsta->selectPanel->OnButtonClick(0);
+        while (!jcyl::BasePanel::OpenPanels().empty())
+            jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
+    }
     return 0;
 }

@@ -31,6 +31,8 @@ Item {
         CaiGouPanelView {}
         YouJiangDiaoChaPanelView {}
         YinSiZhengCeSelectPanelView {}
+        TongJiPanelView {}
+        TongGuanPanelView {}
         ScreenLayers {}
     }
 

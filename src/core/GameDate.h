@@ -20,4 +20,9 @@ inline QString DayString(int month, int day) {
     return QString::number(month) + u'/' + QString::number(day);
 }
 
+// A day string as the texts write it: "5/20" becomes "5月20" (the text adds 日).
+inline QString DayText(const QString& dayString) {
+    return QString(dayString).replace(u'/', QStringLiteral("月"));
+}
+
 }  // namespace jcyl

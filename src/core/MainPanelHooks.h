@@ -23,6 +23,8 @@ class MainPanelHooks {
     virtual void HidePanel() {}
     virtual void ShowPanel() {}
     virtual void ShowZiJinChange(std::int64_t /*changeValue*/) {}
+    // The top bar: grade emblem, grade name, funds.
+    virtual void RefreshTop() {}
     virtual void RefreshYiYuanZhuangTai() {}
     virtual void RefreshRenWuJiangLi() {}
     virtual void RefreshDaiKaiFangXiTong() {}

@@ -21,6 +21,16 @@ struct YiYuanShiJian {
     QString ShiJianToString() const;
 };
 
+// One month of the hospital's history as the statistics screen charts it (our own record): the month's
+// date of life at its report day and the hospital's totals of income, received and cured patients.
+struct TongJiLiShiData {
+    int year = 1;
+    int month = 1;
+    std::int64_t shouYi = 0;
+    std::int64_t jieZhenBingRen = 0;
+    std::int64_t zhiYuBingRen = 0;
+};
+
 // What a hospital grade requires.
 struct YiYuanDengJiData {
     enKeShiDengJi keShiDengJi = enKeShiDengJi::NULL_;

@@ -76,6 +76,20 @@ class YiYuanShiJianManager {
     // The late offer of the postdoctoral doctor whose father the hospital once saved; true when shown.
     bool ShowBoShiHouYiSheng();
     void DoBoShiHouSelect(const std::any& obj, int clickButtonId);
+    // The yearly calendar: title exams, the equipment check, the monthly report, patents, the grade
+    // evaluation and the year-end bonus.
+    void DoZhiChengKaoShiBaoMing();
+    void DoZhiChengKaoShi();
+    void DoZhiChengKaoShiJieGuo();
+    // False (nothing shown) when no item is due for scrapping.
+    bool DoSheBeiBaoFeiCheck();
+    void OnBaoFeiSelect(const std::any& obj, int clickButtonId);
+    void DoTongJiBaoBiao();
+    void DoZhuanLiHuoLi();
+    void DoCheckYiYuanShengJi();
+    void OnYiYuanDengJiTiSheng(const std::any& obj, int clickButtonId);
+    void DoNianZhongJiang();
+    void DoNianZhongJiangSelect(const std::any& obj, int clickButtonId);
 
     // ---- the patient and department events; each says whether it showed its dialog ----
     bool DoMianFeiZhiLiao();

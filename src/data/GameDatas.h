@@ -45,6 +45,8 @@ struct CunDangState {
     enum class Kind { Empty, Ok, Damaged };
     Kind kind = Kind::Empty;
     QString damagedKey;
+    // The field of that key whose value is outside its range, when that is the fault.
+    QString damagedField;
     bool IsDamaged() const { return kind == Kind::Damaged; }
 };
 
@@ -204,8 +206,8 @@ class GameDatas {
         SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
-    // Makes everything saved safe against power loss (month start, suspend, quit); inside a batch, right
-    // after the batch's commit.
+    // Has the store make everything saved safe against power loss, in the background (month start);
+    // inside a batch, right after the batch's commit. Suspend and quit wait for theirs (GameApp).
     static void FullSyncCunDang();
 
     // The outcome of the last reading of a slot (InitGameDatas, CheckCunDang, ReadYiYuanData).
@@ -230,7 +232,7 @@ class GameDatas {
     // Deletes every slot that holds a hospital, and only then records the current format and saves, so an
     // interruption never leaves old slots under the new version. The number of slots deleted.
     static int UpgradeCunDangVersion();
-    // Makes the slot current and deletes its 29 keys; global keys stay.
+    // Makes the slot current and deletes its keys; global keys stay.
     static void DeleteCunDang(int cunDangIndex);
     // Reads every key of a slot without touching the open hospital: empty, ok, or the first damaged key.
     static CunDangState CheckCunDang(int cunDangIndex);
@@ -281,6 +283,11 @@ class GameDatas {
     static void ReadTongJi();
     static void SaveTongGuanTongJiData();
     static void ReadTongGuanTongJiData();
+    // The months' totals the statistics screen charts (our own key), oldest first; empty when missing.
+    static std::vector<TongJiLiShiData> ReadTongJiLiShi();
+    // Appends a month, keeping the last maxTongJiLiShiShu.
+    static void SaveTongJiLiShi(const TongJiLiShiData& yue);
+    static constexpr int maxTongJiLiShiShu = 120;
 
     // Guide, event calendar, story flags and counters.
     static enZhiDao GetCurrentZhiDao();
@@ -299,6 +306,8 @@ class GameDatas {
     // Months in a row that met the next grade's monthly profit target; 0 when none.
     static int GetYueLiRunDaBiaoCiShu();
     static void ClearYueLieRunDaBiaoCiShu();
+    // Stores the count as it is (0 deletes the key); the fixture writer sets it, the game counts it.
+    static void SaveYueLiRunDaBiaoCiShu(int ciShu);
     static void CheckYueLiRun(std::int64_t liRun);
 
     // Recruitment and the candidates waiting for an interview.

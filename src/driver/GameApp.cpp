@@ -10,12 +10,14 @@
 #include "core/CommonDefine.h"
 #include "core/CorePanels.h"
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "driver/DeviceObject.h"
 #include "events/EventHandlers.h"
 #include "operations/OperationPanels.h"
 #include "platform/AntiAddiction.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DeviceId.h"
 #include "platform/Platform.h"
 #include "platform/Resources.h"
@@ -29,6 +31,7 @@
 #include "screens/ScreenPanels.h"
 #include "services/ServicePanels.h"
 #include "staff/StaffPanels.h"
+#include "store/CunDangValue.h"
 
 namespace jcyl::driver {
 
@@ -58,6 +61,7 @@ GameApp::~GameApp() {
     gameManager.reset();
     GameDatas::ResetAll();
     store.reset();
+    lock.reset();
     platform::Platform::prefs = nullptr;
     platform::Platform::scheduler = nullptr;
     platform::Platform::device = nullptr;
@@ -84,7 +88,33 @@ void GameApp::WaitForNetwork() {
 }
 
 void GameApp::Suspend() {
-    if (store) GameDatas::FullSyncCunDang();
+    if (!store) return;
+    saveFailedAtSuspend_ = !cundang::SaveAgain();
+    store->FullSync();
+}
+
+void GameApp::Resume() {
+    if (!saveFailedAtSuspend_) return;
+    saveFailedAtSuspend_ = false;
+    if (!cundang::SaveAgain()) cundang::TellSaveFailed();
+}
+
+bool GameApp::SaveBeforeLeaving(QString* reason) {
+    if (!store) return true;
+    const bool saved = cundang::SaveAgain();
+    // What was saved before the outage is made safe all the same.
+    store->FullSync();
+    if (saved) return true;
+    *reason = QStringLiteral("the latest progress could not be saved: ") + store->LastError();
+    return false;
+}
+
+void GameApp::AskToLeaveUnsaved(std::function<void()> leave) {
+    GameManager::gameManagerInsta->selectPanel->ShowPanel(
+        cundang::kTuiChuWeiCunDangButtons, cundang::kTuiChuWeiCunDangText,
+        [leave = std::move(leave)](const std::any&, int clickButtonId) {
+            if (clickButtonId == 1) leave();
+        });
 }
 
 QString GameApp::StoreFilePath(const QString& dataDir) {
@@ -113,10 +143,12 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
         CommonDefine::SeedRandomFromClock();
     if (options.today && headlessDevice) headlessDevice->SetToday(*options.today);
 
-    const QString storeFile = StoreFilePath(options.dataDir);
-    store = platform::SqlitePrefsStore::Open(storeFile, error);
+    const QString storePath = StoreFilePath(options.dataDir);
+    lock = platform::DataFolderLock::Take(storePath, error);
+    if (!lock) return false;
+    store = platform::SqlitePrefsStore::Open(storePath, error);
     if (!store) return false;
-    const QString dataDir = QFileInfo(storeFile).absolutePath();
+    const QString dataDir = QFileInfo(storePath).absolutePath();
     settings = std::make_unique<platform::Settings>();
     settings->Load(dataDir, options.settings);
     QString problem;

@@ -3,6 +3,7 @@
 // subsystem's composition, set up once by a program's main (or a test) and torn down in reverse.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "core/ObjectRegistry.h"
@@ -23,6 +24,7 @@ class Audio;
 class SilentAudio;
 class Device;
 class SqlitePrefsStore;
+class DataFolderLock;
 class HeadlessDevice;
 class Settings;
 class NetworkHttp;
@@ -53,9 +55,17 @@ class GameApp {
     static bool LoadGameData(QString* error);
     // The store's file under the data folder.
     static QString StoreFilePath(const QString& dataDir);
-    // The program is being suspended (sent to the background) or is about to quit: everything saved is
-    // made safe against power loss.
+    // The program is being suspended (sent to the background): what a failed save left pending is saved
+    // once more, and everything saved is made safe against power loss before it returns.
     void Suspend();
+    // The program is back: when Suspend could not save, it tries again and, failing, tells the player.
+    void Resume();
+    // The program is about to quit: as Suspend. False, with the reason, when the latest progress stays
+    // unsaved and would be lost by quitting now.
+    bool SaveBeforeLeaving(QString* reason);
+    // Asks the player, with the decision dialog, whether to quit all the same and lose the progress that
+    // could not be saved; leave runs when the answer is yes.
+    void AskToLeaveUnsaved(std::function<void()> leave);
 
     // One frame of virtual time for the headless programs: the scheduler's step, and the completions of
     // the network's requests while any are pending.
@@ -64,6 +74,8 @@ class GameApp {
     void WaitForNetwork();
 
     platform::Scheduler scheduler;
+    // Held from before the store opens until after it has closed.
+    std::unique_ptr<platform::DataFolderLock> lock;
     std::unique_ptr<platform::SqlitePrefsStore> store;
     std::unique_ptr<platform::HeadlessDevice> headlessDevice;
     platform::Device* device = nullptr;
@@ -90,6 +102,7 @@ class GameApp {
     std::unique_ptr<DeviceObject> deviceObject_;
     ObjectRegistry::Registration deviceName_;
     ObjectRegistry::Registration statisticsName_;
+    bool saveFailedAtSuspend_ = false;
 };
 
 }  // namespace jcyl::driver

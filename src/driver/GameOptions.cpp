@@ -1,6 +1,7 @@
 #include "driver/GameOptions.h"
 
 #include "driver/StrictNumber.h"
+#include "store/CunDangValue.h"
 
 namespace jcyl::driver {
 
@@ -31,6 +32,14 @@ bool ParseGameOptions(const QStringList& args, bool windowOptions, GameOptions* 
             QDate d = QDate::fromString(v, QStringLiteral("yyyy-MM-dd"));
             if (!d.isValid()) {
                 *error = QStringLiteral("--today needs a date YYYY-MM-DD, not ") + v;
+                return false;
+            }
+            // A hospital founded then lives in years its save can hold.
+            if (d.year() < cundang::kMinChuangJianYear || d.year() > cundang::kMaxChuangJianYear) {
+                *error = QStringLiteral("--today needs a date from %1-01-01 to %2-12-31, not ")
+                             .arg(cundang::kMinChuangJianYear)
+                             .arg(cundang::kMaxChuangJianYear) +
+                         v;
                 return false;
             }
             options->today = d;

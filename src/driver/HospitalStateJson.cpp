@@ -152,6 +152,8 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("isJiXianMoShi"), y.isJiXianMoShi},
         {QStringLiteral("piZhunJiaXinCiShu"), GameDatas::ReadPiZhunJiaXinCiShu()},
         {QStringLiteral("currentZhiDao"), EnumName(GameDatas::currentZhiDao)},
+        // Months in a row at the next grade's profit target (the profit counter).
+        {QStringLiteral("yueLiRunDaBiaoCiShu"), GameDatas::GetYueLiRunDaBiaoCiShu()},
         {QStringLiteral("playerYiShengs"), yiShengs},
         {QStringLiteral("playerkeShis"), keShis},
         {QStringLiteral("yiYuanZhuangTaiList"), zhuangTai},

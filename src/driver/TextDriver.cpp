@@ -1,5 +1,7 @@
 #include "driver/TextDriver.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonDocument>
 #include <cmath>
 
@@ -35,12 +37,7 @@ TextDriver::TextDriver(GameApp& app) : app_(app) {
     Register(QStringLiteral("days"), [this](const QStringList& a) { return Days(a); });
     Register(QStringLiteral("key"), [this](const QStringList& a) { return Key(a); });
     Register(QStringLiteral("state"), [this](const QStringList& a) { return State(a); });
-    Register(QStringLiteral("quit"), [this](const QStringList&) {
-        quitRequested_ = true;
-        // Leaving makes everything saved safe against power loss, as suspending does.
-        app_.Suspend();
-        return QJsonObject{{QStringLiteral("ok"), true}};
-    });
+    Register(QStringLiteral("quit"), [this](const QStringList&) { return Quit(); });
     RegisterDataCommands(*this);
     RegisterObjectCommands(*this);
     RegisterTestHookCommands(*this);
@@ -64,7 +61,30 @@ QJsonObject TextDriver::Execute(const QString& line) {
     QString name = words.takeFirst();
     auto it = handlers_.find(name);
     if (it == handlers_.end()) return Error(QStringLiteral("unknown command: ") + name);
-    return it->second(words);
+    QJsonObject answer = it->second(words);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return answer;
+}
+
+QJsonObject TextDriver::Quit() {
+    quitRequested_ = true;
+    // Leaving saves once more what a failed save left pending and makes everything saved safe against
+    // power loss, as suspending does.
+    if (!app_.SaveBeforeLeaving(&unsavedReason_)) return Error(unsavedReason_);
+    unsavedReason_.clear();
+    return QJsonObject{{QStringLiteral("ok"), true}};
+}
+
+int TextDriver::Finish(QString* reason) {
+    if (!quitRequested_) Quit();
+    if (unsavedReason_.isEmpty()) return 0;
+    *reason = unsavedReason_;
+    return 1;
+}
+
+void TextDriver::Frame() {
+    app_.Frame(kFrame);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TextDriver::Run(QTextStream& in, QTextStream& out) {
@@ -80,7 +100,7 @@ void TextDriver::Run(QTextStream& in, QTextStream& out) {
 void TextDriver::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i)
-        app_.Frame(kFrame);
+        Frame();
     app_.WaitForNetwork();
 }
 
@@ -139,7 +159,7 @@ QJsonObject TextDriver::Days(const QStringList& args) {
             stoppedBy = QStringLiteral("timeout");
             break;
         }
-        app_.Frame(kFrame);
+        Frame();
     }
     app_.WaitForNetwork();
     return QJsonObject{{QStringLiteral("ok"), true},

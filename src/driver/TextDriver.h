@@ -25,6 +25,9 @@ class TextDriver {
     void Run(QTextStream& in, QTextStream& out);
     // After `quit`, or once the game asked the device to quit ("退出游戏").
     bool QuitRequested() const;
+    // Leaves as quit does, unless quit ran already: the program's exit status, 0, or 1 with the reason in
+    // *reason when the latest progress could not be saved.
+    int Finish(QString* reason);
 
     // Commands of other subsystems register themselves here.
     void Register(const QString& name, Handler handler);
@@ -42,9 +45,15 @@ class TextDriver {
     QJsonObject Key(const QStringList& args);
     QJsonObject State(const QStringList& args);
 
+    QJsonObject Quit();
+    // One frame of 1/60 s, then the objects the frame let go of are deleted: without an event loop
+    // nothing else would delete them.
+    void Frame();
+
     GameApp& app_;
     std::map<QString, Handler> handlers_;
     bool quitRequested_ = false;
+    QString unsavedReason_;  // why quit could not save the latest progress
 };
 
 // A JSON snapshot of the open hospital under the game's own field names.

@@ -76,6 +76,7 @@ std::int64_t TongJi::GetShangYueShouYi(enKeShi eKeShi) const {
 
 void TongJi::DoKeShiShengWang() {
     if (!tongJi_Day || !GameDatas::yiYuan) return;
+    // All seven departments change, and are saved once, not once each.
     for (const auto& [eKeShi, types] : *tongJi_Day) {
         std::int32_t d = 0;
         auto jieDai = types.find(enTongJiType::JieDaiBingRen);
@@ -89,8 +90,11 @@ void TongJi::DoKeShiShengWang() {
                 d = Wrap32(static_cast<std::int64_t>(d) +
                            2 * static_cast<std::int64_t>(level * level) * Wrap32(n));
         auto keShi = GameDatas::yiYuan->playerkeShis.find(eKeShi);
-        if (keShi != GameDatas::yiYuan->playerkeShis.end()) GameDatas::AddKeShiShengWang(*keShi->second, d);
+        if (keShi != GameDatas::yiYuan->playerkeShis.end())
+            keShi->second->keShiShengWang =
+                Wrap32(static_cast<std::int64_t>(keShi->second->keShiShengWang) + d);
     }
+    GameDatas::SavePlayerKeShiData();
 }
 
 }  // namespace jcyl

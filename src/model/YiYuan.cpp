@@ -5,6 +5,7 @@
 #include "core/EnumUtil.h"
 #include "core/GameDate.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "model/KeShi.h"
 #include "model/YiSheng.h"
 #include "model/ZhongJiYanFaData.h"
@@ -35,8 +36,10 @@ YiYuan::YiYuan(const QString& name) : yiYuanName(name) {
 }
 
 bool YiYuan::ChangeYiYuanZiJin(std::int64_t change) {
-    if (yiYuanZiJin + change < 0) return false;
-    yiYuanZiJin += change;
+    // Funds read from a save may be near the 64-bit limit: they stop there.
+    const std::int64_t ziJin = SaturatingAdd(yiYuanZiJin, change);
+    if (ziJin < 0) return false;
+    yiYuanZiJin = ziJin;
     GameDatas::SaveYiYuanData();
     return true;
 }

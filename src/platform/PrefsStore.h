@@ -21,9 +21,12 @@ class PrefsStore {
     // Commits every change since the last successful Save as one transaction. On failure the changes stay
     // pending in memory (the game keeps running on them) and the next Save tries again; returns success.
     virtual bool Save() = 0;
-    // Makes everything committed so far safe against power loss (checkpoint and sync). Used at suspend,
-    // quit and month start.
-    virtual void FullSync() = 0;
+    // Makes everything committed so far safe against power loss (checkpoint and sync) and returns when it
+    // is done; false when the disk refused. Used at suspend and quit.
+    virtual bool FullSync() = 0;
+    // The same, done in the background: returns at once and never makes a later Save wait. Used at
+    // month start.
+    virtual void RequestFullSync() = 0;
 };
 
 }  // namespace jcyl::platform

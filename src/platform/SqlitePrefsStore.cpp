@@ -24,6 +24,9 @@ constexpr int kBusyTimeoutMs = 100;
 
 constexpr int kKindString = 0;
 constexpr int kKindInt = 1;
+// Text stored as UTF-8 bytes: the saves are mostly ASCII, so half the bytes of the database's UTF-16 text,
+// and half the WAL written per day. A text that is not valid UTF-16 (a lone surrogate) stays kKindString.
+constexpr int kKindUtf8 = 2;
 
 QString Shown(const QString& filePath) {
     return QDir::toNativeSeparators(filePath);
@@ -148,8 +151,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
         return fail(QStringLiteral("the WAL journal cannot be switched on (%1)").arg(ErrorOf(db.get())));
     }
     // wal_autocheckpoint is itself a WAL hook, so it is switched off before ours is installed.
+    // A WAL that the checkpoints have emptied is reused from its start; the size limit gives back the
+    // space of one that a big save made long.
     const char* setup = sync == Sync::Full ? "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0;"
-                                           : "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;";
+                                             " PRAGMA journal_size_limit = 1048576;"
+                                           : "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+                                             " PRAGMA journal_size_limit = 1048576;";
     if (!Exec(db.get(), setup) ||
         !Exec(db.get(),
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
@@ -163,6 +170,11 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
         return fail(ErrorOf(checkpointDb.get()));
     }
 
+    // The WAL stays when the program closes, emptied: deleting it would sync the folder as well, which
+    // costs leaving more than everything else together.
+    int persistWal = 1;
+    sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+
     std::unique_ptr<SqlitePrefsStore> store(
         new SqlitePrefsStore(filePath, std::move(db), std::move(checkpointDb)));
     if (!store->Load(&why) || !store->Prepare(&why)) return fail(why);
@@ -175,9 +187,9 @@ SqlitePrefsStore::SqlitePrefsStore(QString filePath, DbPtr db, DbPtr checkpointD
     : filePath_(std::move(filePath)), db_(std::move(db)), checkpointDb_(std::move(checkpointDb)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
+    // The background thread does the syncs still asked for before it stops.
     StopCheckpointer();
-    FullSync();
-    // The game connection closes last; as the last one it also removes the WAL and shared-memory files.
+    // The game connection closes last; as the last one it checkpoints and syncs what is left in the WAL.
     checkpointDb_.reset();
     begin_.reset();
     commit_.reset();
@@ -193,9 +205,13 @@ bool SqlitePrefsStore::Load(QString* error) {
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             Value value;
-            if (sqlite3_column_int(stmt, 1) == kKindInt) {
+            const int kind = sqlite3_column_int(stmt, 1);
+            if (kind == kKindInt) {
                 value.isInt = true;
                 value.number = sqlite3_column_int(stmt, 2);
+            } else if (kind == kKindUtf8) {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
+                value.text = QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, 2));
             } else {
                 value.text = ColumnText(stmt, 2);
             }
@@ -278,10 +294,20 @@ bool SqlitePrefsStore::Save() {
 bool SqlitePrefsStore::WriteRow(const QString& key, const std::optional<Value>& value) {
     sqlite3_stmt* stmt = value ? upsert_.get() : delete_.get();
     int rc = BindText(stmt, 1, key);
+    QByteArray utf8;  // bound as static: alive until the row is written below
     if (rc == SQLITE_OK && value) {
-        rc = sqlite3_bind_int(stmt, 2, value->isInt ? kKindInt : kKindString);
-        if (rc == SQLITE_OK) {
-            rc = value->isInt ? sqlite3_bind_int(stmt, 3, value->number) : BindText(stmt, 3, value->text);
+        if (value->isInt) {
+            rc = sqlite3_bind_int(stmt, 2, kKindInt);
+            if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 3, value->number);
+        } else if (value->text.isValidUtf16()) {
+            utf8 = value->text.toUtf8();
+            rc = sqlite3_bind_int(stmt, 2, kKindUtf8);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_bind_blob(stmt, 3, utf8.constData(), static_cast<int>(utf8.size()),
+                                       SQLITE_STATIC);
+        } else {
+            rc = sqlite3_bind_int(stmt, 2, kKindString);
+            if (rc == SQLITE_OK) rc = BindText(stmt, 3, value->text);
         }
     }
     if (rc != SQLITE_OK) {
@@ -317,17 +343,34 @@ QString SqlitePrefsStore::DbError(sqlite3* db, const QString& doing) const {
         .arg(sqlite3_extended_errcode(db));
 }
 
-void SqlitePrefsStore::FullSync() {
-    std::lock_guard lock(checkpointMutex_);
-    // With synchronous NORMAL or FULL a checkpoint syncs the WAL before copying it and the database file
-    // after, so everything committed is on the disk when it returns; TRUNCATE then empties the WAL.
-    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-        SQLITE_OK) {
-        ++fullSyncCount_;
-        committedSinceCheckpoint_ = false;
-    } else {
-        lastError_ = DbError(db_.get(), QStringLiteral("Syncing"));
+bool SqlitePrefsStore::FullSync() {
+    RequestFullSync();
+    if (WaitForFullSyncs()) return true;
+    std::lock_guard lock(signalMutex_);
+    lastError_ = syncError_;
+    return false;
+}
+
+void SqlitePrefsStore::RequestFullSync() {
+    {
+        std::lock_guard lock(signalMutex_);
+        ++syncsRequested_;
     }
+    signal_.notify_one();
+}
+
+bool SqlitePrefsStore::WaitForFullSyncs() {
+    std::unique_lock lock(signalMutex_);
+    const int wanted = syncsRequested_;
+    syncDone_.wait(lock, [&] { return syncsDone_ >= wanted; });
+    const bool ok = !syncFailed_;
+    syncFailed_ = false;
+    return ok;
+}
+
+SqlitePrefsStore::SyncReport SqlitePrefsStore::LastSync() const {
+    std::lock_guard lock(signalMutex_);
+    return lastSync_;
 }
 
 void SqlitePrefsStore::SetMaxPageCount(int maxPages) {
@@ -366,26 +409,56 @@ void SqlitePrefsStore::StopCheckpointer() {
 
 void SqlitePrefsStore::CheckpointLoop() {
     std::unique_lock lock(signalMutex_);
-    while (!stopping_) {
-        signal_.wait_for(lock, kCheckpointInterval, [this] { return stopping_ || walGrown_; });
-        if (stopping_) break;
+    while (true) {
+        signal_.wait_for(lock, kCheckpointInterval,
+                         [this] { return stopping_ || walGrown_ || syncsRequested_ > syncsDone_; });
+        const int syncsWanted = syncsRequested_;
+        const bool fullSync = syncsWanted > syncsDone_;
+        if (stopping_ && !fullSync) break;
         walGrown_ = false;
-        // An idle game leaves the disk alone.
-        if (!committedSinceCheckpoint_.exchange(false)) continue;
+        // An idle game leaves the disk alone, unless it asks for a sync.
+        if (!committedSinceCheckpoint_.exchange(false) && !fullSync) continue;
         lock.unlock();
-        int rc;
-        {
-            std::lock_guard checkpoint(checkpointMutex_);
-            rc = sqlite3_wal_checkpoint_v2(checkpointDb_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                           nullptr);
+        SyncReport report;
+        const int rc = Checkpoint(fullSync, &report);
+        lock.lock();
+        if (rc != SQLITE_OK) committedSinceCheckpoint_ = true;
+        if (!fullSync) {
+            if (rc == SQLITE_OK) ++backgroundCheckpoints_;
+            continue;
         }
         if (rc == SQLITE_OK) {
-            ++backgroundCheckpoints_;
+            lastSync_ = report;
+            ++fullSyncCount_;
         } else {
-            committedSinceCheckpoint_ = true;
+            syncFailed_ = true;
+            syncError_ = DbError(checkpointDb_.get(), QStringLiteral("Syncing"));
         }
-        lock.lock();
+        syncsDone_ = syncsWanted;
+        syncDone_.notify_all();
     }
+}
+
+int SqlitePrefsStore::Checkpoint(bool fullSync, SyncReport* report) {
+    sqlite3* db = checkpointDb_.get();
+    // Passive: it copies what no reader needs and never takes the writer's lock, so the game thread's
+    // commits go on meanwhile. With synchronous NORMAL it syncs the WAL first, but the database file only
+    // when it copied every frame, which a commit in between prevents; hence the own fsyncs below.
+    int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &report->walFrames,
+                                       &report->checkpointedFrames);
+    if (rc != SQLITE_OK || !fullSync) return rc;
+    // A checkpoint that found every frame in the database file had it synced already.
+    if (report->checkpointedFrames == report->walFrames) return SQLITE_OK;
+    // The WAL first: it holds every commit so far; then the database file, with what was copied into it.
+    for (int op : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+        sqlite3_file* file = nullptr;
+        rc = sqlite3_file_control(db, "main", op, &file);
+        if (rc != SQLITE_OK) return rc;
+        if (file == nullptr || file->pMethods == nullptr) continue;
+        rc = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
+        if (rc != SQLITE_OK) return rc;
+    }
+    return SQLITE_OK;
 }
 
 }  // namespace jcyl::platform

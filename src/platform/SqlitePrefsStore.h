@@ -1,6 +1,8 @@
 #pragma once
-// The preferences store on one SQLite database file: every value is held in memory, Save() commits the
-// changes since the last Save as one WAL transaction, and a background thread checkpoints the WAL.
+// The preferences store on one SQLite database file (table prefs: key, kind 0 UTF-16 text, 1 integer,
+// 2 UTF-8 text as bytes; value): every value is held in memory, Save() commits the
+// changes since the last Save as one WAL transaction, and a background thread checkpoints the WAL and
+// does every full sync, so the game thread never waits for the disk.
 
 #include "platform/PrefsStore.h"
 
@@ -46,7 +48,8 @@ class SqlitePrefsStore : public PrefsStore {
     void SetInt(const QString& key, int value) override;
     void DeleteKey(const QString& key) override;
     bool Save() override;
-    void FullSync() override;
+    bool FullSync() override;
+    void RequestFullSync() override;
 
     const QString& FilePath() const { return filePath_; }
     // What went wrong in the last failed Save or FullSync.
@@ -56,9 +59,18 @@ class SqlitePrefsStore : public PrefsStore {
     // Keys changed or deleted since the last successful Save.
     int PendingCount() const { return static_cast<int>(pending_.size()); }
 
-    // Successful FullSync calls; after each one the WAL file is empty.
-    int FullSyncCount() const { return fullSyncCount_; }
-    // Checkpoints run by the background thread.
+    // Full syncs done (asked for by FullSync or RequestFullSync).
+    int FullSyncCount() const { return fullSyncCount_.load(); }
+    // What the last full sync found: the WAL's frames and how many of them were in the database file
+    // when it synced. Equal counts mean the WAL was emptied into the synced database file.
+    struct SyncReport {
+        int walFrames = 0;
+        int checkpointedFrames = 0;
+    };
+    SyncReport LastSync() const;
+    // Waits until every full sync asked for so far has been done; false when one of them failed.
+    bool WaitForFullSyncs();
+    // Checkpoints run by the background thread on its timer or because the WAL grew, syncs not counted.
     int BackgroundCheckpointCount() const { return backgroundCheckpoints_.load(); }
     // Caps the database at maxPages pages (never below its current size; 0 lifts the cap), so tests can
     // run out of space on purpose.
@@ -87,6 +99,9 @@ class SqlitePrefsStore : public PrefsStore {
     void StopCheckpointer();
     void CheckpointLoop();
     static int OnWalCommit(void* self, sqlite3* db, const char* dbName, int walFrames);
+    // On the background thread: a passive checkpoint, then, for a full sync, an fsync of the WAL and of
+    // the database file; returns the SQLite result.
+    int Checkpoint(bool fullSync, SyncReport* report);
 
     bool Step(sqlite3_stmt* stmt);
     bool WriteRow(const QString& key, const std::optional<Value>& value);
@@ -103,16 +118,20 @@ class SqlitePrefsStore : public PrefsStore {
     QHash<QString, std::optional<Value>> pending_;
     QString lastError_;
     bool saveFailing_ = false;
-    int fullSyncCount_ = 0;
     qint64 uncappedPageCount_ = 0;
 
-    // FullSync and the background thread never checkpoint at the same time, so a TRUNCATE checkpoint
-    // always finds the WAL free.
-    std::mutex checkpointMutex_;
-    std::mutex signalMutex_;
+    // Everything below is shared with the background thread; signalMutex_ guards the plain fields.
+    mutable std::mutex signalMutex_;
     std::condition_variable signal_;
+    std::condition_variable syncDone_;
     bool walGrown_ = false;
     bool stopping_ = false;
+    int syncsRequested_ = 0;
+    int syncsDone_ = 0;
+    bool syncFailed_ = false;  // since the last WaitForFullSyncs
+    QString syncError_;
+    SyncReport lastSync_;
+    std::atomic<int> fullSyncCount_ = 0;
     std::atomic<bool> committedSinceCheckpoint_ = false;
     std::atomic<int> backgroundCheckpoints_ = 0;
     std::thread checkpointer_;

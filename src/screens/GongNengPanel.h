@@ -17,6 +17,7 @@ class GongNengPanel : public jcyl::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    Q_CLASSINFO("OnBaoBiaoButtonClick", "baoBiaoButton")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* caiGouButton MEMBER caiGouButton CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* heiShiButton MEMBER heiShiButton CONSTANT)

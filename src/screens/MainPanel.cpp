@@ -492,24 +492,7 @@ void MainPanel::OnMuBiaoButtonClick() {
     Dialog().ShowPanel(
         {QStringLiteral("存档数据"), QStringLiteral("继续游戏")}, GetMuBiaoText(),
         [this](const std::any&, int clickButtonId) {
-            if (clickButtonId != 0) return;
-            // Until the record screen exists, its way back to the slots is offered here.
-            if (showTongGuanPanel)
-                showTongGuanPanel();
-            else
-                OnFanHuiCunDangClick();
-        },
-        {}, 1);
-}
-
-void MainPanel::OnFanHuiCunDangClick() {
-    Gm().PlayButtonAudio();
-    if (!isActive_) return;
-    Dialog().ShowPanel(
-        {QStringLiteral("取  消"), QStringLiteral("返回存档")},
-        QStringLiteral("医院的一切变化都已即时保存。\r\n是否离开医院，<color=#ca8f43>返回存档界面</color>？"),
-        [this](const std::any&, int clickButtonId) {
-            if (clickButtonId == 1) DoTuiChuCunDang();
+            if (clickButtonId == 0 && showTongGuanPanel) showTongGuanPanel();
         },
         {}, 1);
 }

@@ -118,10 +118,8 @@ class MainPanel : public QObject, public MainPanelHooks {
     // The workload bubble names the most overloaded doctor; a watched treatment fails under him.
     void GongZuoQiangDuDaTiShi() override;
     Q_INVOKABLE void DoTuiChuCunDang() override;
-    // The back key on the running hospital: asks, then leaves for the save slots.
-    Q_INVOKABLE void OnFanHuiCunDangClick();
 
-    void RefreshTop();
+    void RefreshTop() override;
     void RefreshJiaSuText();
     // Shows a doctor's remark for 20 seconds of unfrozen time.
     void ShowYiShengYanLun(const YiSheng& yiSheng, const YiShengYanLunData& yanLunData);

@@ -2,10 +2,14 @@
 
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
+#include "data/GameDatas.h"
+#include "model/TongJi.h"
 #include "screens/CunDangPanel.h"
 #include "screens/GongNengPanel.h"
 #include "screens/MainPanel.h"
 #include "screens/SoundManager.h"
+#include "screens/TongGuanPanel.h"
+#include "screens/TongJiPanel.h"
 
 namespace jcyl {
 
@@ -20,7 +24,9 @@ ScreenPanels::ScreenPanels(GameManager& gm, platform::Audio& audio)
     : soundManager(new SoundManager(audio, this)),
       cunDangPanel(new CunDangPanel(this)),
       mainPanel(new MainPanel(this)),
-      gongNengPanel(new GongNengPanel(this)) {
+      gongNengPanel(new GongNengPanel(this)),
+      tongJiPanel(new TongJiPanel(this)),
+      tongGuanPanel(new TongGuanPanel(this)) {
     Set(gm.screens, this);
     Set(gm.soundManager, soundManager);
     Set(gm.playButtonAudio, [s = soundManager] { s->PlayButtonAudio(); });
@@ -41,6 +47,17 @@ ScreenPanels::ScreenPanels(GameManager& gm, platform::Audio& audio)
     RegisterObject(QStringLiteral("MainPanel"), mainPanel,
                    [p = mainPanel] { return p->IsActive() && Uncovered(); });
     RegisterPanel(QStringLiteral("GongNengPanel"), gongNengPanel);
+
+    // The statistics screen: from the function menu on last month's figures, back to the menu.
+    Set(gm.tongJiPanel, tongJiPanel);
+    Set(gongNengPanel->showTongJiPanel, [p = tongJiPanel] {
+        if (GameDatas::tongJi) p->ShowPanel(GameDatas::tongJi->tongJi_Month2, true);
+    });
+    RegisterPanel(QStringLiteral("TongJiPanel"), tongJiPanel);
+    // The record screen: from the goals dialog's "存档数据", and as the completion screen.
+    Set(gm.tongGuanPanel, tongGuanPanel);
+    Set(mainPanel->showTongGuanPanel, [p = tongGuanPanel] { p->ShowPanel(); });
+    RegisterPanel(QStringLiteral("TongGuanPanel"), tongGuanPanel);
 }
 
 ScreenPanels::~ScreenPanels() = default;

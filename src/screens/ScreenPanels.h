@@ -1,7 +1,7 @@
 #pragma once
 // The screens around the running hospital, made together by the program's composition: the sound service,
-// the save slot screen, the main screen and the function menu. The views reach them as
-// GameManager.screens.
+// the save slot screen, the main screen, the function menu, the statistics screen and the record screen.
+// The views reach them as GameManager.screens.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -14,6 +14,8 @@ class SoundManager;
 class CunDangPanel;
 class MainPanel;
 class GongNengPanel;
+class TongJiPanel;
+class TongGuanPanel;
 namespace platform {
 class Audio;
 }
@@ -25,9 +27,13 @@ class ScreenPanels : public jcyl::Composition {
     Q_MOC_INCLUDE("screens/CunDangPanel.h")
     Q_MOC_INCLUDE("screens/MainPanel.h")
     Q_MOC_INCLUDE("screens/GongNengPanel.h")
+    Q_MOC_INCLUDE("screens/TongJiPanel.h")
+    Q_MOC_INCLUDE("screens/TongGuanPanel.h")
     Q_PROPERTY(jcyl::CunDangPanel* cunDangPanel MEMBER cunDangPanel CONSTANT)
     Q_PROPERTY(jcyl::MainPanel* mainPanel MEMBER mainPanel CONSTANT)
     Q_PROPERTY(jcyl::GongNengPanel* gongNengPanel MEMBER gongNengPanel CONSTANT)
+    Q_PROPERTY(jcyl::TongJiPanel* tongJiPanel MEMBER tongJiPanel CONSTANT)
+    Q_PROPERTY(jcyl::TongGuanPanel* tongGuanPanel MEMBER tongGuanPanel CONSTANT)
 
   public:
     ScreenPanels(GameManager& gameManager, platform::Audio& audio);
@@ -38,6 +44,8 @@ class ScreenPanels : public jcyl::Composition {
     CunDangPanel* cunDangPanel;
     MainPanel* mainPanel;
     GongNengPanel* gongNengPanel;
+    TongJiPanel* tongJiPanel;
+    TongGuanPanel* tongGuanPanel;
 };
 
 }  // namespace jcyl

@@ -69,13 +69,38 @@ T ReadValue(const QString& key, T fallback) {
     return value;
 }
 
-// Fields joined by the separator in the order they are added.
+// The same for a number that must lie in [lo, hi]; one outside is reported as damage of the field.
+template <typename T>
+T ReadValueIn(const QString& key, T fallback, T lo, T hi, const char* field) {
+    const T value = ReadValue(key, fallback);
+    if (value >= lo && value <= hi) return value;
+    Damaged(key, QString::fromLatin1(field));
+    return fallback;
+}
+
+// Fields joined by the separator in the order they are added. Each field is written straight into one
+// buffer, as FieldText would write it, without a text of its own: a day saves thousands of them.
 class ListWriter {
   public:
     explicit ListWriter(const QString& separator = GameDatas::splitChar);
     template <typename T>
     ListWriter& operator<<(const T& field) {
-        Add(FieldText(field));
+        using D = std::decay_t<T>;
+        Separate();
+        if constexpr (std::is_same_v<D, bool>)
+            AppendLatin1(field ? "True" : "False");
+        else if constexpr (std::is_same_v<D, QDate>)
+            AppendDate(field);
+        else if constexpr (std::is_enum_v<D>)
+            AppendEnum(FindEnumMember(field), ToInt(field));
+        else if constexpr (std::is_same_v<D, int> || std::is_same_v<D, std::int64_t>)
+            AppendNumber(field);
+        else if constexpr (std::is_same_v<D, QString>)
+            Append(field.constData(), field.size());
+        else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>)
+            AppendLatin1(field);
+        else
+            static_assert(!sizeof(T), "no save text for this field type");
         return *this;
     }
     // Each entry of a map as two fields, key then value, in the map's order.
@@ -86,12 +111,22 @@ class ListWriter {
         return *this;
     }
     // The value to store; empty when nothing was added.
-    const QString& Text() const { return text_; }
+    const QString& Text();
 
   private:
-    void Add(const QString& field);
+    void Separate();
+    // Room for n more characters; returns where they go.
+    QChar* Grow(qsizetype n);
+    void Append(const QChar* chars, qsizetype n);
+    void AppendLatin1(const char* text);
+    void AppendLatin1(const char* text, qsizetype n);
+    void AppendNumber(std::int64_t n);
+    void AppendEnum(const EnumMember* member, int value);
+    void AppendDate(const QDate& date);
     QString separator_;
+    // Characters 0 to size_ are the text; the rest is room to grow.
     QString text_;
+    qsizetype size_ = 0;
     bool empty_ = true;
 };
 
@@ -106,8 +141,10 @@ class ListWriter {
 //     if (r.IsDamaged()) return;  // the value was cut short
 class ListReader {
   public:
-    // The value stored under `key`.
-    ListReader(const QString& key, int recordSize, const QString& separator = GameDatas::splitChar);
+    // The value stored under `key`. The writers delete a key rather than store an empty list, so a key
+    // that is there with nothing in it is damaged, unless `mayBeEmpty`.
+    ListReader(const QString& key, int recordSize, const QString& separator = GameDatas::splitChar,
+               bool mayBeEmpty = false);
     // A part of the value stored under `key` (one record of a list of records), reported as that key.
     ListReader(const QString& key, const QString& value, int recordSize,
                const QString& separator = GameDatas::splitChar);
@@ -122,10 +159,10 @@ class ListReader {
         return (ReadOne(out) && ...);
     }
     // Returns `ok`; when it is false, reports the key damaged: for a field that parses but cannot stand
-    // (department NULL, a negative count).
-    bool Check(bool ok) { return ok || Fail(); }
-    // Reports the key damaged; returns false.
-    bool Fail();
+    // (department NULL, a negative count), named when given.
+    bool Check(bool ok, const char* field = nullptr) { return ok || Fail(field); }
+    // Reports the key damaged, and the field when given; returns false.
+    bool Fail(const char* field = nullptr);
     bool IsDamaged() const { return damaged_; }
 
   private:

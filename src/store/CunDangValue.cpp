@@ -3,9 +3,10 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <vector>
 
 #include "core/GameManager.h"
-#include "core/PromptPanel.h"
+#include "core/MovePromptPanel.h"
 #include "data/GameDatas.h"
 #include "platform/Platform.h"
 #include "platform/PrefsStore.h"
@@ -18,6 +19,34 @@ const QString kDateFormat = QStringLiteral("MM/dd/yyyy HH:mm:ss");
 
 int batchDepth = 0;
 bool batchDirty = false;
+
+// A writer left to the end of the batch, with the slot and key it was called for.
+struct LateWriter {
+    void (*writer)();
+    int cunDangIndex;
+    QString key;
+};
+std::vector<LateWriter> lateWriters;
+bool writingLate = false;
+
+void RunLateWriters() {
+    if (lateWriters.empty() || writingLate) return;
+    writingLate = true;
+    const int current = GameDatas::currentCunDangIndex;
+    // A writer may defer nothing while it runs, so the list does not change under the walk.
+    for (const LateWriter& late : lateWriters) {
+        GameDatas::currentCunDangIndex = late.cunDangIndex;
+        late.writer();
+    }
+    GameDatas::currentCunDangIndex = current;
+    lateWriters.clear();
+    writingLate = false;
+}
+
+void RunLateWriterOf(const QString& key) {
+    for (const LateWriter& late : lateWriters)
+        if (late.key == key) return RunLateWriters();
+}
 int readOnlyDepth = 0;
 int readSessionDepth = 0;
 bool fullSyncAfterBatch = false;
@@ -32,13 +61,17 @@ bool Writable() {
     return readOnlyDepth == 0 && Prefs() != nullptr;
 }
 
+// Long enough to read it twice.
+constexpr float kSaveFailedSeconds = 4;
+
 void ShowSaveFailed() {
     if (saveFailedShown || !GameManager::gameManagerInsta) return;
-    PromptPanel* prompt = GameManager::gameManagerInsta->promptPanel;
-    if (!prompt) return;
-    prompt->ShowPromptText(kSaveFailedText, true);
-    // The notice line drops a text while another one slides; then the next failed save tries again.
-    saveFailedShown = prompt->promptText->visible() && prompt->promptText->text() == kSaveFailedText;
+    // The sliding notice line drops a text while a tip slides, so the failure goes on the toast, which
+    // shows at once.
+    MovePromptPanel* toast = GameManager::gameManagerInsta->movePromptPanel;
+    if (!toast) return;
+    toast->ShowPanel(kSaveFailedText, true, kSaveFailedSeconds);
+    saveFailedShown = true;
 }
 
 void SaveNow() {
@@ -51,19 +84,24 @@ void SaveNow() {
 
 }  // namespace
 
-const QString kSaveFailedText = QStringLiteral(
-    "<color=#ff0000>存档暂时无法写入（设备存储空间可能已满），游戏会继续进行，并在下一次操作时重新保存。</"
-    "color>");
+const QString kSaveFailedText = QStringLiteral("存档失败，磁盘空间不足，稍后自动重试");
+const QString kTuiChuWeiCunDangText =
+    QStringLiteral("存档失败，磁盘空间不足，退出将丢失最近的进度，是否仍要退出？");
+const QStringList kTuiChuWeiCunDangButtons{QStringLiteral("取  消"), QStringLiteral("退  出")};
 
 QString BoolText(bool b) {
     return b ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 QString DateText(const QDate& date) {
+    char text[kDateTextSize];
+    if (FormatDate(date, text)) return QString::fromLatin1(text, kDateTextSize);
+    return QLocale::c().toString(QDateTime(date, QTime(0, 0)), kDateFormat);
+}
+
+bool FormatDate(const QDate& date, char (&text)[kDateTextSize]) {
     // Written by hand: the locale's formatter costs more than the rest of a day's saving.
-    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
-        return QLocale::c().toString(QDateTime(date, QTime(0, 0)), kDateFormat);
-    char text[20];
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999) return false;
     auto two = [&](int at, int n) {
         text[at] = static_cast<char>('0' + n / 10);
         text[at + 1] = static_cast<char>('0' + n % 10);
@@ -77,7 +115,7 @@ QString DateText(const QDate& date) {
     const char time[] = " 00:00:00";
     for (int i = 0; i < 9; ++i)
         text[10 + i] = time[i];
-    return QString::fromLatin1(text, 19);
+    return true;
 }
 
 bool ToBool(const QString& text, bool* out) {
@@ -148,10 +186,12 @@ void Commit() {
 }
 
 QString Get(const QString& key) {
+    RunLateWriterOf(key);
     return Prefs() ? Prefs()->GetString(key) : QString();
 }
 
 bool Has(const QString& key) {
+    RunLateWriterOf(key);
     return Prefs() && Prefs()->HasKey(key);
 }
 
@@ -159,22 +199,53 @@ void BeginBatch() {
     ++batchDepth;
 }
 
+bool WriteAtBatchEnd(void (*writer)(), const QString& key) {
+    if (batchDepth == 0 || writingLate || !Writable()) return false;
+    for (const LateWriter& late : lateWriters) {
+        if (late.writer != writer) continue;
+        if (late.cunDangIndex == GameDatas::currentCunDangIndex) return true;
+        // Called for another slot now: the earlier slot gets its value first.
+        RunLateWriters();
+        break;
+    }
+    lateWriters.push_back(LateWriter{writer, GameDatas::currentCunDangIndex, key});
+    return true;
+}
+
+void RunBatchEndWriters() {
+    RunLateWriters();
+}
+
 void EndBatch() {
+    if (batchDepth == 1) RunLateWriters();
     if (--batchDepth > 0) return;
     if (batchDirty && Writable()) SaveNow();
     batchDirty = false;
-    if (fullSyncAfterBatch && Prefs()) Prefs()->FullSync();
+    if (fullSyncAfterBatch && Prefs()) Prefs()->RequestFullSync();
     fullSyncAfterBatch = false;
 }
 
-void FullSync() {
+void RequestFullSync() {
     if (batchDepth > 0)
         fullSyncAfterBatch = true;
     else if (Prefs())
-        Prefs()->FullSync();
+        Prefs()->RequestFullSync();
+}
+
+bool SaveAgain() {
+    if (!Prefs() || !Prefs()->Save()) return Prefs() == nullptr;
+    saveFailedShown = false;
+    return true;
+}
+
+void TellSaveFailed() {
+    saveFailedShown = false;
+    ShowSaveFailed();
 }
 
 ReadOnlyScope::ReadOnlyScope() {
+    // What the batch still owes reaches the store before the slot is read, and while it may be written.
+    RunLateWriters();
     ++readOnlyDepth;
 }
 ReadOnlyScope::~ReadOnlyScope() {
@@ -182,13 +253,14 @@ ReadOnlyScope::~ReadOnlyScope() {
 }
 
 ReadSession::ReadSession() {
-    if (readSessionDepth++ == 0) GameDatas::cunDangState = CunDangState{CunDangState::Kind::Ok, QString()};
+    if (readSessionDepth++ == 0)
+        GameDatas::cunDangState = CunDangState{CunDangState::Kind::Ok, QString(), QString()};
 }
 ReadSession::~ReadSession() {
     --readSessionDepth;
 }
 
-bool Damaged(const QString& key) {
+bool Damaged(const QString& key, const QString& field) {
     if (GameDatas::cunDangState.kind == CunDangState::Kind::Damaged) return false;
     // The slot number in front of the key's name says nothing the caller does not know.
     qsizetype i = 0;
@@ -196,6 +268,7 @@ bool Damaged(const QString& key) {
         ++i;
     GameDatas::cunDangState.kind = CunDangState::Kind::Damaged;
     GameDatas::cunDangState.damagedKey = key.mid(i);
+    GameDatas::cunDangState.damagedField = field;
     return false;
 }
 

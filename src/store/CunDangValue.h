@@ -16,6 +16,9 @@ namespace jcyl::cundang {
 QString BoolText(bool b);
 // "MM/dd/yyyy HH:mm:ss" in the culture-independent form; game dates always at 00:00:00.
 QString DateText(const QDate& date);
+// The same text of a date of the years 1 to 9999, written into out; false for any other date.
+constexpr int kDateTextSize = 19;
+bool FormatDate(const QDate& date, char (&out)[kDateTextSize]);
 
 // ---- reading values; false when the text does not parse ----
 // "True"/"False" in any case.
@@ -45,8 +48,21 @@ QString Get(const QString& key);
 // The two ends of GameDatas::SaveBatch; batches nest, and the outermost end commits.
 void BeginBatch();
 void EndBatch();
-// Checkpoints and syncs the store; inside a batch, once the batch has committed.
-void FullSync();
+// For a writer that stores the whole of some state under one key and may be called several times in
+// one batch (the hospital record with every change of funds): true when it is to do nothing now, because
+// it will run once, as the last writer of the slot it was called for, when the outermost batch ends.
+// Reading that key, or reading a slot (ReadOnlyScope, the hospital record), runs it before. False
+// outside a batch: write now.
+bool WriteAtBatchEnd(void (*writer)(), const QString& key);
+// Runs those writers now: before the state they write is replaced by another hospital's.
+void RunBatchEndWriters();
+// Asks the store to checkpoint and sync in the background; inside a batch, once the batch has committed.
+void RequestFullSync();
+// Saves what earlier failed saves left pending, at once; true when nothing is left unsaved. Quiet: the
+// caller tells the player.
+bool SaveAgain();
+// Shows the save failure notice now, even when this outage was told already (the player was away).
+void TellSaveFailed();
 bool Has(const QString& key);
 
 // While one lives, nothing is written: reading a slot must never change it, whatever the code it
@@ -71,13 +87,21 @@ class ReadSession {
 // Gives every doctor template its own name back (the name it had before any slot's names were applied).
 void RestoreYiShengMuBanNames();
 
-// Records a damaged key in GameDatas::cunDangState (the first one only) and returns false, so a reader
-// can `return Damaged(...)`.
-bool Damaged(const QString& keyName);
+// Records a damaged key in GameDatas::cunDangState (the first one only), with the field whose value is
+// out of range when given, and returns false, so a reader can `return Damaged(...)`.
+bool Damaged(const QString& keyName, const QString& field = QString());
+
+// The years a hospital may be founded in (the device's year, or --today); with them every date the game
+// writes stays within what its reader accepts, 1 January of year 1 to 31 December 9999.
+constexpr int kMinChuangJianYear = 1900;
+constexpr int kMaxChuangJianYear = 9000;
 // True once the reading in progress has met a damaged key.
 bool HasDamage();
 
-// The notice shown once when saving starts failing.
+// The notice shown at once when saving starts failing (the toast, which no other notice holds up).
 extern const QString kSaveFailedText;
+// The question when the program is to leave with progress that could not be saved, and its answers.
+extern const QString kTuiChuWeiCunDangText;
+extern const QStringList kTuiChuWeiCunDangButtons;
 
 }  // namespace jcyl::cundang

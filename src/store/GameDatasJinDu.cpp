@@ -1,5 +1,7 @@
 // The long-running progress of a slot: the black-market selection, ultimate research, donations to the
 // children's care fund and the task rewards already claimed.
+#include <limits>
+
 #include "core/EnumUtil.h"
 #include "data/GameDatas.h"
 #include "model/ZhongJiYanFaData.h"
@@ -32,11 +34,11 @@ std::vector<std::shared_ptr<SheBeiData>> GameDatas::ReadHeiShiLieBiao() {
         if (!Has(key)) return list;
     }
     // Offers of equipment no longer in the catalogue are skipped.
-    ListReader r(key, 2);
+    ListReader r(key, 2, splitChar, true);
     while (r.Next()) {
         int sheBeiId = 0;
         std::int64_t jiaGe = 0;
-        if (!r.Read(&sheBeiId, &jiaGe)) return {};
+        if (!r.Read(&sheBeiId, &jiaGe) || !r.Check(jiaGe >= 0, "sheBeiJiaGe")) return {};
         auto muBan = sheBeiDatas.find(sheBeiId);
         if (muBan == sheBeiDatas.end()) continue;
         auto sheBei = muBan->second->Clone();
@@ -64,8 +66,12 @@ void GameDatas::ReadZhongJiYanFaData() {
         int id = 0, ciShu = 0;
         std::int64_t shuLiang = 0;
         enZhongJiShouQuanType shouQuan = enZhongJiShouQuanType::NULL_;
-        // Progress is written as a 64-bit number and read back as one.
-        if (!r.Read(&id, &shuLiang, &shouQuan, &ciShu)) return;
+        // Progress is written as a 64-bit number, yet the game counts it in 32 bits.
+        if (!r.Read(&id, &shuLiang, &shouQuan, &ciShu) ||
+            !r.Check(shuLiang >= 0 && shuLiang <= std::numeric_limits<std::int32_t>::max(),
+                     "yiZhiYuBingRenShuLiang") ||
+            !r.Check(ciShu >= 0, "zhuanLiHuoLiCiShu"))
+            return;
         auto project = zhongJiDatas.find(id);
         if (project == zhongJiDatas.end()) continue;
         auto data = std::make_shared<ZhongJiYanFaData>(project->second);
@@ -90,7 +96,7 @@ void GameDatas::ReadErTongGuanAiJiJinData() {
     ListReader r(saveKeys->ErTongGuanAiJiJinKey(), 2);
     while (r.Next()) {
         int id = 0, ciShu = 0;
-        if (!r.Read(&id, &ciShu)) return;
+        if (!r.Read(&id, &ciShu) || !r.Check(ciShu >= 0, "juanXianCiShu")) return;
         // A fund belongs to a project; the daily flow looks the project up.
         if (zhongJiDatas.find(id) == zhongJiDatas.end()) continue;
         (*datas)[id] = ciShu;

@@ -13,6 +13,7 @@ using namespace cundang;
 
 void GameDatas::SavePlayerKeShiData() {
     if (!yiYuan || !saveKeys) return;
+    if (WriteAtBatchEnd(&GameDatas::SavePlayerKeShiData, saveKeys->playerKeShiDataKey())) return;
     ListWriter f;
     for (const auto& [eKeShi, keShi] : yiYuan->playerkeShis)
         f << keShi->eKeShi << keShi->keShiDengJi << keShi->keYanDengJi << keShi->keShiShengWang
@@ -39,8 +40,11 @@ void GameDatas::ReadPlayerKeShiData() {
         enKeShi eKeShi = enKeShi::NULL_;
         if (!r.Read(&eKeShi) || !r.Check(eKeShi != enKeShi::NULL_)) return;
         KeShi& keShi = *keShis[eKeShi];
-        if (!r.Read(&keShi.keShiDengJi, &keShi.keYanDengJi, &keShi.keShiShengWang, &keShi.keYanStartDateTime,
-                    &keShi.isCeLue))
+        if (!r.Read(&keShi.keShiDengJi) ||
+            !r.Check(keShi.keShiDengJi != enKeShiDengJi::NULL_, "keShiDengJi") ||
+            !r.Read(&keShi.keYanDengJi) ||
+            !r.Check(keShi.keYanDengJi >= 0 && keShi.keYanDengJi <= maxKeYanDengJi, "keYanDengJi") ||
+            !r.Read(&keShi.keShiShengWang, &keShi.keYanStartDateTime, &keShi.isCeLue))
             return;
     }
     if (r.IsDamaged()) return;
@@ -68,7 +72,9 @@ OrderedMap<enKeShi, int> GameDatas::ReadLianXuKeYanShiBaiCiShus() {
     while (r.Next()) {
         enKeShi eKeShi = enKeShi::NULL_;
         int ciShu = 0;
-        if (!r.Read(&eKeShi) || !r.Check(eKeShi != enKeShi::NULL_) || !r.Read(&ciShu)) return {};
+        if (!r.Read(&eKeShi) || !r.Check(eKeShi != enKeShi::NULL_) || !r.Read(&ciShu) ||
+            !r.Check(ciShu >= 0, "lianXuKeYanShiBaiCiShu"))
+            return {};
         result[eKeShi] = ciShu;
     }
     if (r.IsDamaged()) return {};
@@ -98,7 +104,7 @@ OrderedMap<enKeShi, OrderedMap<int, std::vector<std::shared_ptr<SheBeiData>>>> G
         int sheBeiId = 0;
         std::int64_t count = 0;
         bool isBaoFei = false;
-        if (!r.Read(&sheBeiId, &count, &isBaoFei)) return {};
+        if (!r.Read(&sheBeiId, &count, &isBaoFei) || !r.Check(count >= 0, "zhiLiaoBingRenCount")) return {};
         auto muBan = sheBeiDatas.find(sheBeiId);
         if (muBan == sheBeiDatas.end() || muBan->second->eKeShi == enKeShi::NULL_) continue;
         auto sheBei = muBan->second->Clone();

@@ -1,5 +1,7 @@
 // The guide step, the random-event calendar and its counts, the little-girl story's two keys, and the
 // pay-raise and monthly-profit counters of a slot.
+#include <limits>
+
 #include "core/EnumUtil.h"
 #include "core/GameDate.h"
 #include "data/GameDatas.h"
@@ -15,13 +17,14 @@ namespace {
 
 // Pairs of an event's name and a value, in stored order; nothing (and the key reported) when damaged.
 template <typename V>
-std::shared_ptr<OrderedMap<enShiJianType, V>> ReadShiJianPairs(const QString& key) {
+std::shared_ptr<OrderedMap<enShiJianType, V>> ReadShiJianPairs(const QString& key, bool (*inRange)(const V&),
+                                                               const char* field) {
     auto pairs = std::make_shared<OrderedMap<enShiJianType, V>>();
     ListReader r(key, 2);
     while (r.Next()) {
         enShiJianType type = enShiJianType::NULL_;
         V value{};
-        if (!r.Read(&type, &value)) return nullptr;
+        if (!r.Read(&type, &value) || !r.Check(inRange(value), field)) return nullptr;
         (*pairs)[type] = value;
     }
     if (r.IsDamaged()) return nullptr;
@@ -47,25 +50,30 @@ void GameDatas::SaveCurrentZhiDao() {
 
 void GameDatas::SaveNextShiJianDateTime() {
     if (!nextShiJianDateTimes || !saveKeys) return;
+    // The draw schedules several kinds in one day: the day stores the dates once, as it ends.
+    if (WriteAtBatchEnd(&GameDatas::SaveNextShiJianDateTime, saveKeys->NextShiJianDateTimeKey())) return;
     Put(saveKeys->NextShiJianDateTimeKey(), ListWriter().Pairs(*nextShiJianDateTimes).Text());
     Commit();
 }
 
 void GameDatas::ReadNextShiJianDateTime() {
     ReadSession session;
-    if (auto dates = ReadShiJianPairs<QDate>(saveKeys->NextShiJianDateTimeKey()))
+    if (auto dates = ReadShiJianPairs<QDate>(
+            saveKeys->NextShiJianDateTimeKey(), [](const QDate&) { return true; }, "nextShiJianDateTime"))
         nextShiJianDateTimes = std::move(dates);
 }
 
 void GameDatas::SaveShiJianZongCiShu() {
     if (!shiJianZongCiShu || !saveKeys) return;
+    if (WriteAtBatchEnd(&GameDatas::SaveShiJianZongCiShu, saveKeys->ShiJianZongCiShuKey())) return;
     Put(saveKeys->ShiJianZongCiShuKey(), ListWriter().Pairs(*shiJianZongCiShu).Text());
     Commit();
 }
 
 void GameDatas::ReadShiJianZongCiShu() {
     ReadSession session;
-    if (auto counts = ReadShiJianPairs<int>(saveKeys->ShiJianZongCiShuKey()))
+    if (auto counts = ReadShiJianPairs<int>(
+            saveKeys->ShiJianZongCiShuKey(), [](const int& n) { return n >= 0; }, "shiJianZongCiShu"))
         shiJianZongCiShu = std::move(counts);
 }
 
@@ -95,7 +103,9 @@ void GameDatas::SaveDiYiCiJiuZhuXiaoNvHaierBaBaDateTime() {
 int GameDatas::ReadPiZhunJiaXinCiShu() {
     ReadSession session;
     // A counter stored with set int; a text in its place that is not a number is damage.
-    return saveKeys ? ReadValue(saveKeys->PiZhunJiaXinCiShuKey(), 0) : 0;
+    return saveKeys ? ReadValueIn(saveKeys->PiZhunJiaXinCiShuKey(), 0, 0, std::numeric_limits<int>::max(),
+                                  "piZhunJiaXinCiShu")
+                    : 0;
 }
 
 void GameDatas::SavePiZhunJiaXinCiShu(int ciShu) {
@@ -106,7 +116,19 @@ void GameDatas::SavePiZhunJiaXinCiShu(int ciShu) {
 
 int GameDatas::GetYueLiRunDaBiaoCiShu() {
     ReadSession session;
-    return saveKeys ? ReadValue(saveKeys->YueLiRunDaBiaoCiShuKey(), 0) : 0;
+    // It climbs to YueLiRunChiXuShiJian at most.
+    return saveKeys ? ReadValueIn(saveKeys->YueLiRunDaBiaoCiShuKey(), 0, 0, YueLiRunChiXuShiJian,
+                                  "yueLiRunDaBiaoCiShu")
+                    : 0;
+}
+
+void GameDatas::SaveYueLiRunDaBiaoCiShu(int ciShu) {
+    if (!saveKeys) return;
+    if (ciShu == 0)
+        Remove(saveKeys->YueLiRunDaBiaoCiShuKey());
+    else
+        PutInt(saveKeys->YueLiRunDaBiaoCiShuKey(), ciShu);
+    Commit();
 }
 
 void GameDatas::ClearYueLieRunDaBiaoCiShu() {

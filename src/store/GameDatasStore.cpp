@@ -1,6 +1,7 @@
 // The store's own operations: the one-commit batch, the global flags, the format version, deleting a
 // slot, founding a hospital and reading a slot (whole, or only to check it).
 #include <QStringList>
+#include <algorithm>
 
 #include "core/GameManager.h"
 #include "data/GameDatas.h"
@@ -127,6 +128,7 @@ void CheckAccessorKeys() {
     if (!cundang::HasDamage()) (void)G::GetDiYiCiJiuZhuXiaoNvHaierBaBaDateTime();
     if (!cundang::HasDamage()) (void)G::ReadPiZhunJiaXinCiShu();
     if (!cundang::HasDamage()) (void)G::GetYueLiRunDaBiaoCiShu();
+    if (!cundang::HasDamage()) (void)G::ReadTongJiLiShi();
     // The black-market selection draws a new one when it is missing, so only a stored one is read.
     if (!cundang::HasDamage() && cundang::Has(k.HeiShiSheBeiKey())) (void)G::ReadHeiShiLieBiao();
 }
@@ -174,7 +176,7 @@ GameDatas::SaveBatch::~SaveBatch() {
 }
 
 void GameDatas::FullSyncCunDang() {
-    cundang::FullSync();
+    cundang::RequestFullSync();
 }
 
 // ---- global flags ----
@@ -269,8 +271,14 @@ CunDangState GameDatas::InitGameDatas() {
 
 void GameDatas::SaveYiYuanName(int cunDangIndex, const QString& yynm, bool isJiXianMoShi) {
     SaveBatch batch;
+    cundang::RunBatchEndWriters();
     UseCunDang(cunDangIndex);
     yiYuan = std::make_shared<YiYuan>(yynm);
+    // A device clock beyond the years a save can hold founds in the nearest one, so that no date the
+    // hospital lives to is ever written where its reader cannot read it back.
+    yiYuan->createYiYuanDateTimeYear = std::clamp(yiYuan->createYiYuanDateTimeYear,
+                                                  cundang::kMinChuangJianYear, cundang::kMaxChuangJianYear);
+    yiYuan->GetYiYuanDateTimeNow();
     yiYuan->isJiXianMoShi = isJiXianMoShi;
     SaveYiYuanData();
     SaveYiYuanShiJianXian(YiYuanShiJian{1, 1, 1});

@@ -30,7 +30,10 @@ bool ReadMonth(const QString& key, TongJiData& month) {
         enTongJiType type{};
         int dengJi = 0;
         std::int64_t value = 0;
-        if (!r.Read(&eKeShi, &type, &dengJi, &value)) return false;
+        if (!r.Read(&eKeShi, &type, &dengJi, &value) ||
+            !r.Check(dengJi >= 1 && dengJi <= GameDatas::maxJiBingDengJi, "jiBingDengJi") ||
+            !r.Check(value >= 0, "shuZhi"))
+            return false;
         auto keShi = month.find(eKeShi);
         if (!r.Check(keShi != month.end())) return false;
         auto levels = keShi.value().find(type);
@@ -42,8 +45,17 @@ bool ReadMonth(const QString& key, TongJiData& month) {
 
 }  // namespace
 
+namespace {
+// The month in progress, stored once when the day's batch ends: the day's flow and the monthly roll-over
+// both store it on the 15th.
+void SaveTongJiMonth() {
+    GameDatas::SaveTongJi(false);
+}
+}  // namespace
+
 void GameDatas::SaveTongJi(bool isShangYue) {
     if (!tongJi || !tongJi->tongJi_Month || !saveKeys) return;
+    if (!isShangYue && WriteAtBatchEnd(&SaveTongJiMonth, saveKeys->TongJiMonthKey())) return;
     Put(isShangYue ? saveKeys->TongJiMonthKey2() : saveKeys->TongJiMonthKey(),
         TongJiText(*tongJi->tongJi_Month));
     Commit();
@@ -62,6 +74,7 @@ void GameDatas::ReadTongJi() {
 
 void GameDatas::SaveTongGuanTongJiData() {
     if (!tongGuanTongJi || !saveKeys) return;
+    if (WriteAtBatchEnd(&GameDatas::SaveTongGuanTongJiData, saveKeys->TongGuanTongJiKey())) return;
     ListWriter f;
     for (const QString& name : TongGuanTongJi::PropertyNames())
         f << name << tongGuanTongJi->GetProperty(name);
@@ -79,7 +92,7 @@ void GameDatas::ReadTongGuanTongJiData() {
         if (!r.Read(&name, &value)) return;
         // A name the ledger does not have is ignored; a known one must carry a number.
         if (std::find(names.begin(), names.end(), name) == names.end()) continue;
-        if (!r.Check(ledger->SetProperty(name, value))) return;
+        if (!r.Check(ledger->SetProperty(name, value), name.toLatin1().constData())) return;
     }
     if (r.IsDamaged()) return;
     tongGuanTongJi = std::move(ledger);

@@ -23,6 +23,20 @@ struct MuBanName {
 };
 std::map<int, MuBanName> muBanNames;
 
+// A raise the salary sums of a whole staff can carry without overflowing.
+constexpr std::int64_t kMaxJiaXin = 1'000'000'000'000'000;
+
+// The fields of one doctor that lie outside their ranges, by name; nullptr when all are in range.
+const char* OutOfRange(const YiSheng& y, const QDate& today) {
+    if (y.linChuangZhiCheng == enLinChuangZhiCheng::NULL_) return "linChuangZhiCheng";
+    // An age between 0 and 200 on the hospital's current date.
+    if (y.chuShengShiJian > today || y.chuShengShiJian < today.addYears(-200)) return "chuShengShiJian";
+    if (y.peiYangCiShu < 0) return "peiYangCiShu";
+    if (y.lianXuJiaoXueCiShu < 0) return "lianXuJiaoXueCiShu";
+    if (y.jiaXin < 0 || y.jiaXin > kMaxJiaXin) return "jiaXin";
+    return nullptr;
+}
+
 std::shared_ptr<YiSheng> FindHired(int ysId) {
     auto it = GameDatas::yiYuan->playerYiShengs.find(ysId);
     return it != GameDatas::yiYuan->playerYiShengs.end() ? it->second : nullptr;
@@ -71,6 +85,10 @@ void GameDatas::ReadPlayerYiShengData() {
                     &y->isYiJianPeiYang, &y->peiYangCiShu, &y->jiaoXueStartTime, &y->lianXuJiaoXueCiShu,
                     &y->jiaXin))
             return;
+        if (const char* field = OutOfRange(*y, yiYuan->yiYuanDateTimeNow)) {
+            r.Fail(field);
+            return;
+        }
         yiYuan->playerYiShengs.emplace(ysId, std::move(y));
     }
     if (r.IsDamaged()) return;
@@ -98,7 +116,8 @@ void GameDatas::ReadBingRenDatas() {
     ListReader r(saveKeys->YiShengBingRenDatasKey(), 3);
     while (r.Next()) {
         int ysId = 0, dengJi = 0, shuLiang = 0;
-        if (!r.Read(&ysId, &dengJi, &shuLiang) || !r.Check(LevelCounts::IsLevel(dengJi) && shuLiang >= 0))
+        if (!r.Read(&ysId, &dengJi, &shuLiang) || !r.Check(LevelCounts::IsLevel(dengJi), "jiBingDengJi") ||
+            !r.Check(shuLiang >= 0, "bingRenShuLiang"))
             return;
         if (auto y = FindHired(ysId)) y->zhiLiaoBingRenDatas[dengJi] += shuLiang;
     }
@@ -121,7 +140,9 @@ void GameDatas::ReadYiShengQingXuDatas() {
     while (r.Next()) {
         int ysId = 0, start = 0;
         enYiShengQingXu qingXu = enYiShengQingXu::NULL_;
-        if (!r.Read(&ysId, &qingXu, &start)) return;
+        if (!r.Read(&ysId, &qingXu, &start) || !r.Check(qingXu != enYiShengQingXu::NULL_, "qingXu") ||
+            !r.Check(start >= 0, "startDateTime"))
+            return;
         if (auto y = FindHired(ysId)) y->qingXus[qingXu] = YiShengQingXu(qingXu, start);
     }
 }

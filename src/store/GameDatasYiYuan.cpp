@@ -1,4 +1,6 @@
 // The hospital record of a slot, its active states and its timeline of grades reached.
+#include <cmath>
+
 #include "core/EnumUtil.h"
 #include "core/GameDate.h"
 #include "data/GameDatas.h"
@@ -14,28 +16,42 @@ namespace {
 
 const QString kWeiDaCheng = QStringLiteral("未达成");
 
-// Applies one name-value pair of the hospital record; false when the value does not parse.
+// Applies one name-value pair of the hospital record; false when the value does not parse or lies
+// outside its range.
 bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     if (name == QLatin1String("yiYuanName")) {
         y.yiYuanName = value;
         return true;
     }
-    if (name == QLatin1String("yiYuanDengJi")) return ToEnum(value, &y.yiYuanDengJi);
+    // 一级丙等 to 三级特等: every fee, shift and table of the game is indexed by one of them.
+    if (name == QLatin1String("yiYuanDengJi"))
+        return ToEnum(value, &y.yiYuanDengJi) && y.yiYuanDengJi >= enYiYuanDengJi::YiJiBingDeng &&
+               y.yiYuanDengJi <= enYiYuanDengJi::SanJiTeDeng;
     if (name == QLatin1String("yiYuanZiJin")) return ToInt64(value, &y.yiYuanZiJin) && y.yiYuanZiJin >= 0;
     if (name == QLatin1String("createYiYuanDateTimeYear"))
-        return ToInt(value, &y.createYiYuanDateTimeYear) && y.createYiYuanDateTimeYear >= 1 &&
-               y.createYiYuanDateTimeYear <= 9999;
+        return ToInt(value, &y.createYiYuanDateTimeYear) &&
+               y.createYiYuanDateTimeYear >= kMinChuangJianYear &&
+               y.createYiYuanDateTimeYear <= kMaxChuangJianYear;
     if (name == QLatin1String("yiYuanCunHuoDay"))
         return ToInt(value, &y.yiYuanCunHuoDay) && y.yiYuanCunHuoDay >= 0;
     if (name == QLatin1String("daiChuLiShiJian")) return ToEnum(value, &y.daiChuLiShiJian);
     if (name == QLatin1String("shanLiangDianShu")) return ToInt(value, &y.shanLiangDianShu);
     if (name == QLatin1String("isHouQin")) return ToBool(value, &y.isHouQin);
-    if (name == QLatin1String("daiKuanJinE")) return ToInt64(value, &y.daiKuanJinE);
-    if (name == QLatin1String("yiChangHuanQi")) return ToInt(value, &y.yiChangHuanQi);
+    if (name == QLatin1String("daiKuanJinE")) return ToInt64(value, &y.daiKuanJinE) && y.daiKuanJinE >= 0;
+    // Twelve instalments repay a loan; the twelfth ends it.
+    if (name == QLatin1String("yiChangHuanQi"))
+        return ToInt(value, &y.yiChangHuanQi) && y.yiChangHuanQi >= 0 && y.yiChangHuanQi <= 11;
     if (name == QLatin1String("isPoChan")) return ToBool(value, &y.isPoChan);
     if (name == QLatin1String("isNianZhongJiang")) return ToBool(value, &y.isNianZhongJiang);
     if (name == QLatin1String("isJiXianMoShi")) return ToBool(value, &y.isJiXianMoShi);
     return true;
+}
+
+// A state parameter is a short number (a ratio, a workload, a doctor's id): one the game's sums can take.
+bool IsCanShu(const QString& text) {
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && std::isfinite(v) && std::fabs(v) <= 1e7;
 }
 
 // One hospital-state record, its name-value pairs; false when a value other than the event type does
@@ -46,23 +62,31 @@ bool ReadZhuangTai(ListReader& pairs, YiYuanZhuangTaiData* z) {
         QString name, value;
         if (!pairs.Read(&name, &value)) return false;
         if (name == QLatin1String("yiYuanZhuangTai")) {
-            if (!pairs.Check(ToEnum(value, &z->yiYuanZhuangTai))) return false;
+            if (!pairs.Check(
+                    ToEnum(value, &z->yiYuanZhuangTai) && z->yiYuanZhuangTai != enYiYuanZhuangTai::NULL_,
+                    "yiYuanZhuangTai"))
+                return false;
         } else if (name == QLatin1String("shiJianType")) {
             // An event kind this version does not know leaves the state without one.
             if (!ToEnum(value, &z->shiJianType)) z->shiJianType = enShiJianType::NULL_;
         } else if (name == QLatin1String("zhuangTaiStartDateTime")) {
             if (!pairs.Check(ToDate(value, &z->zhuangTaiStartDateTime))) return false;
         } else if (name == QLatin1String("canShu")) {
+            if (!pairs.Check(IsCanShu(value), "canShu")) return false;
             z->canShuList.append(value);
         }
     }
-    return !pairs.IsDamaged();
+    // A state is always one of the hospital states.
+    return !pairs.IsDamaged() &&
+           pairs.Check(z->yiYuanZhuangTai != enYiYuanZhuangTai::NULL_, "yiYuanZhuangTai");
 }
 
 }  // namespace
 
 void GameDatas::SaveYiYuanData() {
     if (!yiYuan || !saveKeys) return;
+    // Every change of funds and every new day rewrites it; a day writes it once.
+    if (WriteAtBatchEnd(&GameDatas::SaveYiYuanData, saveKeys->yiYuanDataKey())) return;
     const YiYuan& y = *yiYuan;
     ListWriter f;
     f << "yiYuanName" << y.yiYuanName << "yiYuanDengJi" << y.yiYuanDengJi << "yiYuanZiJin" << y.yiYuanZiJin
@@ -75,6 +99,8 @@ void GameDatas::SaveYiYuanData() {
 }
 
 void GameDatas::ReadYiYuanData() {
+    // The hospital about to be replaced gets what the batch still owes it, in its own slot.
+    RunBatchEndWriters();
     ReadSession session;
     if (!saveKeys) saveKeys = std::make_shared<SaveKeys>();
     const QString key = saveKeys->yiYuanDataKey();
@@ -89,15 +115,16 @@ void GameDatas::ReadYiYuanData() {
     auto y = std::make_shared<YiYuan>();
     while (r.Next()) {
         QString name, value;
-        if (!r.Read(&name, &value) || !r.Check(ApplyYiYuanPair(*y, name, value))) return;
+        if (!r.Read(&name, &value) || !r.Check(ApplyYiYuanPair(*y, name, value), name.toLatin1().constData()))
+            return;
     }
     if (y->createYiYuanDateTimeYear == 0) {
-        Damaged(key);
+        Damaged(key, QStringLiteral("createYiYuanDateTimeYear"));
         return;
     }
     y->GetYiYuanDateTimeNow();
     if (!y->yiYuanDateTimeNow.isValid() || y->yiYuanDateTimeNow > kMaxDate) {
-        Damaged(key);
+        Damaged(key, QStringLiteral("yiYuanCunHuoDay"));
         return;
     }
     yiYuan = std::move(y);
@@ -157,7 +184,7 @@ QStringList GameDatas::GetYiYuanShiJianXian(int cunDangIndex) {
     for (int i = 0; i < 10; ++i)
         list.append(kWeiDaCheng);
     if (!saveKeys) return list;
-    ListReader stored(saveKeys->YiYuanShiJianXianKey(), 1);
+    ListReader stored(saveKeys->YiYuanShiJianXianKey(), 1, splitChar, true);
     // Entries past the top grade have no line to go to.
     for (qsizetype i = 0; i < list.size() && stored.Next(); ++i)
         stored.Read(&list[i]);

@@ -8,8 +8,8 @@ QString SaveKeys::Key(const QString& name) const {
     return QString::number(GameDatas::currentCunDangIndex) + name;
 }
 
-const std::array<QString, 29>& SaveKeys::Names() {
-    static const std::array<QString, 29> names{
+const std::array<QString, 30>& SaveKeys::Names() {
+    static const std::array<QString, 30> names{
         QStringLiteral("yiYuanDataKey"),
         QStringLiteral("currentZhiDaoKey"),
         QStringLiteral("playerYiShengDataKey"),
@@ -39,6 +39,7 @@ const std::array<QString, 29>& SaveKeys::Names() {
         QStringLiteral("YiShengZiDingYiNameKey"),
         QStringLiteral("IsJuShouXiaoNvHaiErKey"),
         QStringLiteral("DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey"),
+        QStringLiteral("TongJiLiShiKey"),
     };
     return names;
 }

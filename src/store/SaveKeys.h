@@ -44,9 +44,11 @@ class SaveKeys {
     QString DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey() const {
         return Key(QStringLiteral("DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey"));
     }
+    // Our own key: the months' totals that the statistics screen charts.
+    QString TongJiLiShiKey() const { return Key(QStringLiteral("TongJiLiShiKey")); }
 
-    // Every per-slot key name, in declaration order.
-    static const std::array<QString, 29>& Names();
+    // Every per-slot key name, in declaration order: the game's 29 and our TongJiLiShiKey.
+    static const std::array<QString, 30>& Names();
     QString Key(const QString& name) const;
 };
 

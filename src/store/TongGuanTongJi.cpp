@@ -1,6 +1,7 @@
 #include "store/TongGuanTongJi.h"
 
 #include "core/EnumUtil.h"
+#include "core/Saturating.h"
 #include "data/GameDatas.h"
 #include "model/KeShi.h"
 #include "model/TongJi.h"
@@ -41,14 +42,37 @@ enum Index {
     zhuRenYiShi,
 };
 
+// Income and the counts never go below 0; expenses are booked negative and never go above 0.
+bool IsExpense(int i) {
+    switch (i) {
+        case zhaoPinFeiYong:
+        case keYanFeiYong:
+        case kuoJianFeiYong:
+        case weiHuZongFeiYong:
+        case ceLueFeiYong:
+        case gongZiFeiYong:
+        case houQinFeiYong:
+        case peiYangFeiYong:
+        case jieGuFeiYong:
+        case shiGuPeiChangJin:
+        case yiLaoPeiChangJin:
+        case zhongJiYanFa:
+        case erTongGuanAiJiJin:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool Is32(int i) {
     return i == daiKuanCiShu || i == zhuYuanYiShi || i == zhuZhiYiShi || i == fuZhuRenYiShi ||
            i == zhuRenYiShi;
 }
 
-// A 32-bit counter wraps as the game's int does.
-std::int64_t Fit(int i, std::int64_t v) {
-    return Is32(i) ? static_cast<std::int32_t>(static_cast<std::uint32_t>(v)) : v;
+// A 32-bit counter wraps as the game's int does; a money counter stops at the 64-bit limits.
+std::int64_t Add(int i, std::int64_t counter, std::int64_t amount) {
+    if (Is32(i)) return static_cast<std::int32_t>(static_cast<std::uint32_t>(counter + amount));
+    return SaturatingAdd(counter, amount);
 }
 
 }  // namespace
@@ -89,7 +113,7 @@ bool TongGuanTongJi::SetProperty(const QString& name, const QString& text) {
     if (i < 0) return false;
     bool ok = false;
     const std::int64_t v = Is32(i) ? text.toInt(&ok) : text.toLongLong(&ok);
-    if (!ok) return false;
+    if (!ok || (IsExpense(i) ? v > 0 : v < 0)) return false;
     values2_[static_cast<std::size_t>(i)] = v;
     return true;
 }
@@ -104,22 +128,23 @@ bool TongGuanTongJi::IsFrozen() {
 }
 
 void TongGuanTongJi::AddJieZhenBingRenShu(std::int64_t shuLiang) {
-    if (!IsFrozen()) values2_[jieZhenBingRenShu] += shuLiang;
+    if (!IsFrozen())
+        values2_[jieZhenBingRenShu] = Add(jieZhenBingRenShu, values2_[jieZhenBingRenShu], shuLiang);
 }
 
 void TongGuanTongJi::AddZhiYuBingRenShu(std::int64_t shuLiang) {
-    if (!IsFrozen()) values2_[zhiYuBingRenShu] += shuLiang;
+    if (!IsFrozen()) values2_[zhiYuBingRenShu] = Add(zhiYuBingRenShu, values2_[zhiYuBingRenShu], shuLiang);
 }
 
 void TongGuanTongJi::AddDaiKuanCiShu() {
-    if (!IsFrozen()) values2_[daiKuanCiShu] = Fit(daiKuanCiShu, values2_[daiKuanCiShu] + 1);
+    if (!IsFrozen()) values2_[daiKuanCiShu] = Add(daiKuanCiShu, values2_[daiKuanCiShu], 1);
 }
 
 void TongGuanTongJi::SaveZiJinChange(std::int64_t shuLiang, enTongGuanTongJiZiJinType ziJinType) {
     if (IsFrozen()) return;
     const int i = IndexOf(EnumName(ziJinType));
     if (i < 0) return;
-    values2_[static_cast<std::size_t>(i)] = Fit(i, values2_[static_cast<std::size_t>(i)] + shuLiang);
+    values2_[static_cast<std::size_t>(i)] = Add(i, values2_[static_cast<std::size_t>(i)], shuLiang);
 }
 
 void TongGuanTongJi::SaveTongGuanData() {

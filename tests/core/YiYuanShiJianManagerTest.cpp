@@ -9,6 +9,7 @@
 #include "events/EventHandlers.h"
 #include "model/YiYuan.h"
 #include "operations/OperationPanels.h"
+#include "screens/TongJiPanel.h"
 #include "services/ServicePanels.h"
 #include "staff/StaffPanels.h"
 #include "support/GameFixture.h"
@@ -35,12 +36,16 @@ TEST_F(YiYuanShiJianManagerTest, FoundingDayAndTheFirstMonth) {
     days().onDayDispatch = [&](char row, const QString& day) { rows.emplace_back(row, day); };
     AdvanceDays(9);  // 1/10: the logistics budget waits for its answer
     AnswerDialogs();
-    AdvanceDays(22);
+    AdvanceDays(5);  // 1/15: the month's statistics stay open until closed
+    ASSERT_TRUE(GameManager::gameManagerInsta->tongJiPanel->IsOpen());
+    AnswerDialogs();
+    AdvanceDays(17);
     EXPECT_EQ(Date(), QStringLiteral("第1年2月1日"));
     EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, 31);
     ASSERT_EQ(rows.size(), 31u);
     EXPECT_EQ(rows.front(), std::make_pair('l', QStringLiteral("1/2")));
     EXPECT_EQ(rows[8], std::make_pair('b', QStringLiteral("1/10")));
+    EXPECT_EQ(rows[13], std::make_pair('g', QStringLiteral("1/15")));
     EXPECT_EQ(rows.back(), std::make_pair('a', QStringLiteral("2/1")));
     EXPECT_EQ(GameDatas::yiYuan->daiChuLiShiJian, enDaiChuLiShiJian::ZhiFuGongZi);
 }
@@ -137,6 +142,14 @@ TEST_F(YiYuanShiJianManagerTest, FundsNeverGoBelowZero) {
 TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
     EXPECT_EQ(days().dispatch.Filled(), QStringList({"calendar ZhiFuGongZi",
                                                      "calendar HouQinYuSuan",
+                                                     "calendar ZhiChengKaoShiBaoMing",
+                                                     "calendar ZhiChengKaoShi",
+                                                     "calendar ZhiChengKaoShiJieGuo",
+                                                     "calendar SheBeiBaoFei",
+                                                     "calendar TongJiBaoBiao",
+                                                     "calendar YiYuanShengJi",
+                                                     "calendar NianZhongJiang",
+                                                     "calendar ZhuanLiHuoLi",
                                                      "calendar KaiFaZheZiJin",
                                                      "check KeYan",
                                                      "check MianShi",
@@ -149,6 +162,8 @@ TEST_F(YiYuanShiJianManagerTest, TheComposedGameFillsTheseDispatchEntries) {
                                                      "daiChuLiShiJian ZhiYuLvDiYiNao",
                                                      "daiChuLiShiJian PoChanSelect",
                                                      "daiChuLiShiJian HouQinYuSuan",
+                                                     "daiChuLiShiJian BaoFeiSelect",
+                                                     "daiChuLiShiJian NianZhongJiangSelect",
                                                      "daiChuLiShiJian HongBaoSelect",
                                                      "daiChuLiShiJian FuHuoLingQuLiBao",
                                                      "daiChuLiShiJian CaiDanLingQuLiBao",

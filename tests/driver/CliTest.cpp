@@ -52,24 +52,29 @@ TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
     EXPECT_TRUE(run.answers[6]["value"].toString().contains(QStringLiteral("yiYuanCunHuoDay,5,")));
 }
 
-TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndEndsOnTheFirstWageDay) {
+TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndTheStatisticsAndEndsOnTheFirstWageDay) {
     QTemporaryDir dir;
     CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"}, JCYL_START_AGREEING
                         "call PreCunDangItem[0].OnCunDangClick\n"
                         "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
                         "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n"
-                        "days 31\npress 1\npress 0\ndays 22\ndialog\nstate\n");
+                        "days 31\npress 1\npress 0\ndays 22\ncall TongJiPanel.OnBackButtonClick\n"
+                        "days 17\ndialog\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    ASSERT_EQ(run.answers.size(), 10);
+    ASSERT_EQ(run.answers.size(), 12);
     EXPECT_EQ(run.answers[4]["date"].toString(), QStringLiteral("第1年1月10日"));
     EXPECT_EQ(run.answers[4]["stoppedBy"].toString(), QStringLiteral("SelectPanel"));
     EXPECT_TRUE(run.answers[5]["ok"].toBool());
     EXPECT_TRUE(run.answers[6]["ok"].toBool());
-    EXPECT_EQ(run.answers[7]["date"].toString(), QStringLiteral("第1年2月1日"));
-    EXPECT_TRUE(run.answers[8]["text"].toString().contains(QStringLiteral("工资")))
-        << run.answers[8]["text"].toString().toStdString();
-    EXPECT_EQ(run.answers[9]["yiYuanCunHuoDay"].toInt(), 31);
-    EXPECT_TRUE(run.answers[9]["isHouQin"].toBool());
+    // The month's statistics on the 15th.
+    EXPECT_EQ(run.answers[7]["date"].toString(), QStringLiteral("第1年1月15日"));
+    EXPECT_EQ(run.answers[7]["stoppedBy"].toString(), QStringLiteral("TongJiPanel"));
+    EXPECT_TRUE(run.answers[8]["ok"].toBool());
+    EXPECT_EQ(run.answers[9]["date"].toString(), QStringLiteral("第1年2月1日"));
+    EXPECT_TRUE(run.answers[10]["text"].toString().contains(QStringLiteral("工资")))
+        << run.answers[10]["text"].toString().toStdString();
+    EXPECT_EQ(run.answers[11]["yiYuanCunHuoDay"].toInt(), 31);
+    EXPECT_TRUE(run.answers[11]["isHouQin"].toBool());
 }
 
 TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {

@@ -111,7 +111,11 @@ TEST_F(RandomShiJianTest, AnEventNameThatIsNoKindDamagesTheSlot) {
         const CunDangState state = GameDatas::CheckCunDang(0);
         EXPECT_TRUE(state.IsDamaged());
         EXPECT_EQ(state.damagedKey, QString::fromLatin1(key));
-        platform::Platform::prefs->SetString(QStringLiteral("0") + QLatin1String(key), before);
+        // A present but empty list is damaged too: a key that held nothing is taken away again.
+        if (before.isEmpty())
+            platform::Platform::prefs->DeleteKey(QStringLiteral("0") + QLatin1String(key));
+        else
+            platform::Platform::prefs->SetString(QStringLiteral("0") + QLatin1String(key), before);
     }
 }
 

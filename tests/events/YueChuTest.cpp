@@ -25,6 +25,8 @@ class YueChuTest : public testing::GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // The month's statistics screen of the 15th stays shut, as with speed-up on.
+        app->yiYuanShiJianManager->isJiaSu = true;
         FoundAndOpen(QDate(2027, 3, 1));
         if (!GameDatas::tongGuanTongJi) GameDatas::tongGuanTongJi = std::make_shared<TongGuanTongJi>();
     }
@@ -51,31 +53,6 @@ class YueChuTest : public testing::GameFixture {
     }
     static std::int64_t Wages() { return yiYuan().GetGongZiZhiFuJinE(); }
     static std::int64_t Maintenance() { return yiYuan().GetAllWeiHuFeiYong(); }
-
-    // The next tick of the day loop lands on `day` (this year, or the next one when it has passed).
-    void TickInto(int month, int day) {
-        const QDate now = yiYuan().yiYuanDateTimeNow;
-        QDate target(now.year(), month, day);
-        if (target <= now) target = target.addYears(1);
-        yiYuan().yiYuanCunHuoDay =
-            static_cast<int>(QDate(yiYuan().createYiYuanDateTimeYear, 1, 1).daysTo(target)) - 1;
-        yiYuan().GetYiYuanDateTimeNow();
-        AdvanceDays(1);
-        ASSERT_EQ(yiYuan().yiYuanDateTimeNow, target);
-    }
-
-    // The slot as saved, read back by a new program on the same folder: nothing is quit or flushed first.
-    void Reopen() {
-        app.reset();
-        app = std::make_unique<driver::GameApp>();
-        driver::GameOptions options;
-        options.dataDir = dir.path();
-        options.seed = 12345;
-        QString error;
-        ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
-        ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
-        if (!GameDatas::tongGuanTongJi) GameDatas::tongGuanTongJi = std::make_shared<TongGuanTongJi>();
-    }
 
     static QString Stored(const QString& key) { return platform::Platform::prefs->GetString(key); }
 };

@@ -134,6 +134,11 @@ TEST(PatientFlowDriverTest, AYearOfDaysInTheHeadlessDriverEarnsEveryDay) {
         ASSERT_TRUE(days["ok"].toBool());
         passed += days["days"].toInt();
         if (days["stoppedBy"].isNull()) continue;
+        // The month's statistics are read and closed.
+        if (days["stoppedBy"].toString() == QStringLiteral("TongJiPanel")) {
+            ASSERT_TRUE(text.Execute(QStringLiteral("call TongJiPanel.OnBackButtonClick"))["ok"].toBool());
+            continue;
+        }
         const QJsonObject dialog = text.Execute(QStringLiteral("dialog"));
         ASSERT_TRUE(dialog["open"].toBool()) << days["stoppedBy"].toString().toStdString();
         const int buttons = static_cast<int>(dialog["buttons"].toArray().size());
@@ -152,14 +157,17 @@ TEST(PatientFlowDriverTest, AYearOfDaysInTheHeadlessDriverEarnsEveryDay) {
     EXPECT_LT(earned, 365 * 7 * 19 * 80 * 11 / 10);
     EXPECT_GT(state["yiYuanZiJin"].toInteger(), 1000000);
 
+    // Every department has its doctors, so the evaluation of 12/20 raised the hospital by one grade, which
+    // brings ten more patients a department: 90 % to 100 % of 30 on the last day.
+    EXPECT_EQ(state["yiYuanDengJi"].toString(), QStringLiteral("YiJiYiDeng"));
     const QJsonArray keShis = state["playerkeShis"].toArray();
     ASSERT_EQ(keShis.size(), 7);
     EXPECT_EQ(keShis[0].toObject()["eKeShi"].toString(), QStringLiteral("NeiKe"));
     for (const QJsonValue& v : keShis) {
         const QJsonObject k = v.toObject();
         EXPECT_EQ(k["keShiDengJi"].toString(), QStringLiteral("XianJi"));
-        EXPECT_GE(k["jieDaiBingRen"].toInteger(), 18);
-        EXPECT_LE(k["jieDaiBingRen"].toInteger(), 20);
+        EXPECT_GE(k["jieDaiBingRen"].toInteger(), 27);
+        EXPECT_LE(k["jieDaiBingRen"].toInteger(), 30);
         EXPECT_LE(k["bingRenZhiYu"].toInteger(), k["jieDaiBingRen"].toInteger());
         EXPECT_EQ(k["zhiYuShouYi"].toInteger(), 100 * k["bingRenZhiYu"].toInteger());
         EXPECT_EQ(k["GetZuoZhenRenShu"].toInt(), 2);

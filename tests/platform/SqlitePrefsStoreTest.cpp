@@ -95,6 +95,41 @@ TEST_F(SqlitePrefsStoreTest, RoundTripsStringsIntsPresenceAndDeletionAcrossReope
     }
 }
 
+TEST_F(SqlitePrefsStoreTest, KeepsMostTextAsUtf8AndReadsTheUtf16TextOfEarlierFiles) {
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetString(QStringLiteral("plain"), QStringLiteral("霁川医院,NeiKe"));
+        store->SetString(QStringLiteral("lone"), QString(QChar(0xDC00)));
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(Path()).constData(), &db), SQLITE_OK);
+    auto kindOf = [&](const char* key) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT kind, typeof(value) FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        std::string kind;
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            kind = std::to_string(sqlite3_column_int(stmt, 0)) + " " +
+                   reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        sqlite3_finalize(stmt);
+        return kind;
+    };
+    EXPECT_EQ(kindOf("plain"), "2 blob");
+    EXPECT_EQ(kindOf("lone"), "0 text");
+    // A value as an earlier version wrote every text.
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs (key, kind, value) VALUES ('old', 0, '旧医院,True')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString(QStringLiteral("plain")), QStringLiteral("霁川医院,NeiKe"));
+    EXPECT_EQ(store->GetString(QStringLiteral("lone")), QString(QChar(0xDC00)));
+    EXPECT_EQ(store->GetString(QStringLiteral("old")), QStringLiteral("旧医院,True"));
+}
+
 TEST_F(SqlitePrefsStoreTest, ReadsTextAsNumberAndNumberAsTextBeforeAndAfterReopen) {
     struct Case {
         QString text;
@@ -324,25 +359,43 @@ INSTANTIATE_TEST_SUITE_P(Outages, SqlitePrefsStoreOutageTest,
                              return outage.param == Outage::DiskFull ? "DiskFull" : "LockedByOtherProgram";
                          });
 
-TEST_F(SqlitePrefsStoreTest, FullSyncEmptiesTheWalAndIsCounted) {
+TEST_F(SqlitePrefsStoreTest, FullSyncCopiesTheWalIntoTheDatabaseFileAndIsCounted) {
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->FullSyncCount(), 0);
-    for (int round = 1; round <= 2; ++round) {
+    qint64 walSize = 0;
+    for (int round = 1; round <= 3; ++round) {
         for (int i = 0; i < 8; ++i) {
             store->SetString(QStringLiteral("day%1").arg(i), ChineseText(round * 10 + i, 2048));
             ASSERT_TRUE(store->Save());
         }
-        EXPECT_GT(WalSize(), 0);
-        store->FullSync();
+        // The WAL emptied by the sync before is used again from its start, so it does not grow.
+        if (round == 2) {
+            EXPECT_EQ(WalSize(), walSize);
+        }
+        walSize = WalSize();
+        EXPECT_GT(walSize, 0);
+        if (round == 2) {
+            // Asked for in the background, as at month start: the commits right after it go on.
+            store->RequestFullSync();
+            store->SetString(QStringLiteral("after"), QStringLiteral("x"));
+            ASSERT_TRUE(store->Save());
+            EXPECT_TRUE(store->WaitForFullSyncs());
+        } else {
+            EXPECT_TRUE(store->FullSync());
+        }
         EXPECT_EQ(store->FullSyncCount(), round);
-        EXPECT_TRUE(QFileInfo::exists(Path() + QStringLiteral("-wal")));
-        EXPECT_EQ(WalSize(), 0);
+        const auto report = store->LastSync();
+        EXPECT_GT(report.walFrames, 0);
+        if (round != 2) {
+            EXPECT_EQ(report.checkpointedFrames, report.walFrames);
+        }
     }
     store.reset();
     store = OpenStore();
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(store->GetString(QStringLiteral("day7")), ChineseText(27, 2048));
+    EXPECT_EQ(store->GetString(QStringLiteral("day7")), ChineseText(37, 2048));
+    EXPECT_EQ(store->GetString(QStringLiteral("after")), QStringLiteral("x"));
 }
 
 TEST_F(SqlitePrefsStoreTest, BackgroundThreadCheckpointsAGrowingWalIntoTheDatabaseFile) {

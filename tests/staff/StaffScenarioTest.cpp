@@ -25,6 +25,11 @@ class Cli : public testing::CliSession {
             if (day >= target) return;
             const QJsonObject r = Do(QStringLiteral("days ") + QString::number(target - day));
             if (r[QStringLiteral("stoppedBy")].isNull()) continue;
+            // The month's statistics are read and closed.
+            if (r[QStringLiteral("stoppedBy")].toString() == QStringLiteral("TongJiPanel")) {
+                Do(QStringLiteral("call TongJiPanel.OnBackButtonClick"));
+                continue;
+            }
             ASSERT_EQ(r[QStringLiteral("stoppedBy")].toString(), QStringLiteral("SelectPanel"));
             const QJsonObject d = Do(QStringLiteral("dialog"));
             const QJsonArray buttons = d[QStringLiteral("buttons")].toArray();

@@ -1,5 +1,8 @@
-// Founding, a year of days, quitting and reopening through jcyl-cli give back the same state.
+// Founding, a year of days, quitting and reopening through jcyl-cli give back the same state; quitting
+// while saves fail says so and exits with status 1.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,7 +52,8 @@ QJsonObject Stored(QJsonObject state) {
 
 TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
     QTemporaryDir dir;
-    QString script = QString::fromUtf8(kFound);
+    // With speed-up on, no statistics screen stops the days on the 15th.
+    QString script = QString::fromUtf8(kFound) + QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
     // Every question of the year is answered with its first button.
     for (int i = 0; i < 60; ++i)
         script += QStringLiteral("days 365\npress 0\n");
@@ -68,6 +72,44 @@ TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(second[i][QStringLiteral("ok")].toBool()) << i;
     EXPECT_EQ(Stored(second[3]), Stored(before));
+}
+
+TEST(CunDangCliTest, QuittingWithProgressThatCannotBeSavedSaysWhyAndExitsWithOne) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral(JCYL_CLI_PATH),
+            {QStringLiteral("--data"), dir.path(), QStringLiteral("--today"), QStringLiteral("2027-03-01")});
+    ASSERT_TRUE(p.waitForStarted());
+    auto ask = [&](const QByteArray& line) {
+        p.write(line + '\n');
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(30000)) return QJsonObject();
+        return QJsonDocument::fromJson(p.readLine()).object();
+    };
+    for (const QByteArray& line : QByteArray(kFound).split('\n'))
+        if (!line.isEmpty()) ask(line);
+    ASSERT_TRUE(ask("days 3")[QStringLiteral("ok")].toBool());
+
+    // Another program takes the database's write lock: every save of the game fails from now on.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dir.filePath(QStringLiteral("jcyl.db"))).constData(), &other),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(ask("days 2")[QStringLiteral("ok")].toBool());
+    const QJsonObject quit = ask("quit");
+    EXPECT_FALSE(quit[QStringLiteral("ok")].toBool());
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("jcyl-cli: the latest progress could not be saved"));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    // What was saved before is all there.
+    const QList<QJsonObject> after =
+        RunCli(dir.path(), QString::fromUtf8(kEnter) + QStringLiteral("state\nquit\n"));
+    ASSERT_GE(after.size(), 4);
+    EXPECT_EQ(after[3][QStringLiteral("yiYuanCunHuoDay")].toInt(), 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The list codec of the save formats: fields written by their type, records read by position, and the
 // damaged key reported at the first field that is missing or does not parse.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "core/GameDate.h"
 #include "data/GameDatas.h"
@@ -20,9 +21,11 @@ TEST_F(CunDangListTest, FieldsAreWrittenByTheirType) {
     EXPECT_EQ(f.Text(), QString());
     f << "name" << QString() << 5 << std::int64_t{-9000000000123} << true << false << QDate(2026, 3, 7)
       << kMinDate << enKeShi::NULL_ << enTongJiType::ZhiYuShouYi << static_cast<enKeShi>(9)
-      << QStringLiteral("名");
+      << QStringLiteral("名") << 0 << std::numeric_limits<std::int64_t>::min()
+      << std::numeric_limits<std::int64_t>::max() << std::numeric_limits<int>::min();
     EXPECT_EQ(f.Text(), QStringLiteral("name,,5,-9000000000123,True,False,03/07/2026 00:00:00,"
-                                       "01/01/0001 00:00:00,NULL,ZhiYuShouYi,9,名"));
+                                       "01/01/0001 00:00:00,NULL,ZhiYuShouYi,9,名,0,-9223372036854775808,"
+                                       "9223372036854775807,-2147483648"));
 
     ListWriter records(GameDatas::lineChar);
     records << QStringLiteral("a,b") << QString() << QStringLiteral("c");

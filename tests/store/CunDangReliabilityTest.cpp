@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/GameManager.h"
+#include "core/MovePromptPanel.h"
 #include "core/PromptPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
@@ -45,44 +46,59 @@ class CunDangReliabilityTest : public GameFixture {
     }
 };
 
-TEST_F(CunDangReliabilityTest, MonthStartAndLeavingCheckpointAndSyncTheStore) {
+TEST_F(CunDangReliabilityTest, EveryMonthStartAndLeavingSyncTheStoreInTheBackground) {
     ToJanuary31();
     const int before = Store().FullSyncCount();
-    AdvanceDays(1);
-    ASSERT_EQ(GameDatas::yiYuan->GetDayString(), QStringLiteral("2/1"));
-    EXPECT_EQ(Store().FullSyncCount(), before + 1);
-    // The day's own commit came first, so the WAL is empty: all of it is in the database file.
-    EXPECT_EQ(WalSize(), 0);
+    for (int month = 1; month <= 3; ++month) {
+        do {
+            AnswerDialogs();
+            AdvanceDays(1);
+        } while (GameDatas::yiYuan->yiYuanDateTimeNow.day() != 1);
+        // The day loop only asked for it; the test lets the month's second day follow once it is done.
+        ASSERT_TRUE(Store().WaitForFullSyncs());
+        EXPECT_EQ(Store().FullSyncCount(), before + month);
+        // The month-start day's own commit came first, and all of the WAL went into the synced file.
+        const auto report = Store().LastSync();
+        EXPECT_GT(report.walFrames, 0);
+        EXPECT_EQ(report.checkpointedFrames, report.walFrames);
+        AnswerDialogs();
+        AdvanceDays(1);
+        ASSERT_EQ(GameDatas::yiYuan->yiYuanDateTimeNow.day(), 2);
+    }
+    EXPECT_EQ(Store().FullSyncCount(), before + 3);
 
+    // Leaving returns only once its sync is done.
     GameDatas::yiYuan->ChangeYiYuanZiJin(-1);
-    EXPECT_GT(WalSize(), 0);
+    const int beforeQuit = Store().FullSyncCount();
     driver::TextDriver text(*app);
     EXPECT_TRUE(text.Execute(QStringLiteral("quit"))["ok"].toBool());
-    EXPECT_EQ(Store().FullSyncCount(), before + 2);
-    EXPECT_EQ(WalSize(), 0);
+    EXPECT_EQ(Store().FullSyncCount(), beforeQuit + 1);
+    EXPECT_EQ(Store().LastSync().checkpointedFrames, Store().LastSync().walFrames);
 }
 
-TEST_F(CunDangReliabilityTest, AFullDiskKeepsTheGameRunningTellsOnceAndLosesNothing) {
+TEST_F(CunDangReliabilityTest, AFullDiskKeepsTheGameRunningTellsAtOnceAndLosesNothing) {
     FoundAndOpen();
     app->yiYuanShiJianManager->StopShiJianIe();
     const QString recordKey = GameDatas::saveKeys->yiYuanDataKey();
     const QString storedRecord = Store().GetString(recordKey);
+    // A tip slides on the notice line, which would hold up any other notice for many days.
+    GameManager::gameManagerInsta->promptPanel->ShowPromptText(QStringLiteral("一条很长的小贴士"), false);
     Store().SetMaxPageCount(1);
 
     const int ysId = GameDatas::yiShengs.begin()->first;
     GameDatas::yiShengZiDingYiNames[ysId] = QString(200000, QChar(u'名'));
     GameDatas::SaveYiShengZiDingYiNames();
     EXPECT_TRUE(Store().SaveFailing());
-    PromptPanel& prompt = *GameManager::gameManagerInsta->promptPanel;
-    EXPECT_TRUE(prompt.promptText->visible());
-    EXPECT_EQ(prompt.promptText->text(), cundang::kSaveFailedText);
+    MovePromptPanel& toast = *GameManager::gameManagerInsta->movePromptPanel;
+    EXPECT_TRUE(toast.visible());
+    EXPECT_TRUE(toast.promptText->text().contains(cundang::kSaveFailedText));
 
-    // The game goes on in memory; once the notice has slid away, further failures stay quiet.
-    AdvanceSeconds(60);
-    ASSERT_FALSE(prompt.promptText->visible());
+    // The game goes on in memory; once the notice has gone, further failures of this outage stay quiet.
+    AdvanceSeconds(10);
+    ASSERT_FALSE(toast.visible());
     GameDatas::yiYuan->ChangeYiYuanZiJin(-5);
     EXPECT_TRUE(Store().SaveFailing());
-    EXPECT_FALSE(prompt.promptText->visible());
+    EXPECT_FALSE(toast.visible());
     EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, GameDatas::ChuShiYiYuanZiJin - 5);
     {
         // What was stored before the outage is still there for anyone reading the file.
@@ -92,10 +108,35 @@ TEST_F(CunDangReliabilityTest, AFullDiskKeepsTheGameRunningTellsOnceAndLosesNoth
         EXPECT_EQ(other->GetString(recordKey), storedRecord);
     }
 
+    // Suspending tries once more; the player is told again when the game comes back.
+    app->Suspend();
+    EXPECT_FALSE(toast.visible());
+    app->Resume();
+    EXPECT_TRUE(toast.visible());
+    AdvanceSeconds(10);
+
+    // Quitting tries once more too, and the window asks before progress is lost.
+    QString reason;
+    EXPECT_FALSE(app->SaveBeforeLeaving(&reason));
+    EXPECT_TRUE(reason.contains(QStringLiteral("could not be saved"))) << reason.toStdString();
+    int left = 0;
+    app->AskToLeaveUnsaved([&] { ++left; });
+    EXPECT_EQ(DialogText(), cundang::kTuiChuWeiCunDangText);
+    EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("取  消"), QStringLiteral("退  出")}));
+    Press(0);
+    EXPECT_EQ(left, 0);
+    app->AskToLeaveUnsaved([&] { ++left; });
+    Press(1);
+    EXPECT_EQ(left, 1);
+    driver::TextDriver text(*app);
+    EXPECT_FALSE(text.Execute(QStringLiteral("quit"))["ok"].toBool());
+    EXPECT_EQ(text.Finish(&reason), 1);
+
     Store().SetMaxPageCount(0);
     GameDatas::yiYuan->ChangeYiYuanZiJin(-5);  // the next operation saves everything pending
     EXPECT_FALSE(Store().SaveFailing());
     EXPECT_EQ(Store().PendingCount(), 0);
+    EXPECT_TRUE(app->SaveBeforeLeaving(&reason));
     QString error;
     auto other = platform::SqlitePrefsStore::Open(Store().FilePath(), &error);
     ASSERT_TRUE(other) << error.toStdString();

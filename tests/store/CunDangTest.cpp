@@ -2,6 +2,7 @@
 // slot, the version upgrade, custom names per slot and damaged values.
 #include <gtest/gtest.h>
 #include <QJsonDocument>
+#include <limits>
 
 #include "core/CommonDefine.h"
 #include "core/EnumUtil.h"
@@ -61,6 +62,31 @@ class CunDangTest : public GameFixture {
         for (const auto& [id, s] : GameDatas::sheBeiDatas)
             if (s->eKeShi == keShi) return s;
         return nullptr;
+    }
+    // Stores value under the key of slot 0 of a freshly founded hospital and checks that the slot is then
+    // damaged at that key, opens nothing, writes nothing and can still be deleted.
+    CunDangState ExpectDamaged(const char* name, const QString& value) {
+        Found(0);
+        Store().SetString(QStringLiteral("0") + QString::fromLatin1(name), value);
+        Store().Save();
+        const auto stored = SlotValues(0);
+        GameDatas::ResetAll();
+
+        const CunDangState checked = GameDatas::CheckCunDang(0);
+        EXPECT_TRUE(checked.IsDamaged());
+        EXPECT_EQ(checked.damagedKey, QString::fromLatin1(name));
+        EXPECT_FALSE(GameManager::gameManagerInsta->StartGame(0));
+        EXPECT_EQ(GameDatas::cunDangState.damagedKey, QString::fromLatin1(name));
+        EXPECT_EQ(GameDatas::yiYuan, nullptr);
+        EXPECT_FALSE(app->yiYuanShiJianManager->IsRunning());
+        EXPECT_EQ(Store().PendingCount(), 0);
+        EXPECT_EQ(SlotValues(0), stored);
+
+        EXPECT_TRUE(GameManager::gameManagerInsta->StartGame(1));
+        app->yiYuanShiJianManager->StopShiJianIe();
+        GameDatas::DeleteCunDang(0);
+        EXPECT_TRUE(SlotValues(0).empty());
+        return checked;
     }
     int FirstYiShengId(int skip = 0) {
         for (const auto& [id, y] : GameDatas::yiShengs)
@@ -203,7 +229,7 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
         GameDatas::SaveShiJianZongCiShu();
         auto project = GameDatas::zhongJiDatas.begin()->second;
         auto zhongJi = std::make_shared<ZhongJiYanFaData>(project);
-        zhongJi->yiZhiYuBingRenShuLiang = 3000000000LL;  // past 32 bits
+        zhongJi->yiZhiYuBingRenShuLiang = 2147483647;  // the most a 32-bit count holds
         zhongJi->shouQuanType = enZhongJiShouQuanType::MianFeiGongXiang;
         zhongJi->zhuanLiHuoLiCiShu = 2;
         (*GameDatas::zhongJiYanJiuDatas)[project->zhongJiId] = zhongJi;
@@ -239,7 +265,7 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
     EXPECT_EQ(GameDatas::nextShiJianDateTimes->at(enShiJianType::YiLiaoShiGu), QDate(2029, 12, 31));
     EXPECT_EQ(GameDatas::shiJianZongCiShu->at(enShiJianType::YiLiaoShiGu), 3);
     const auto& zhongJi = *GameDatas::zhongJiYanJiuDatas->begin()->second;
-    EXPECT_EQ(zhongJi.yiZhiYuBingRenShuLiang, 3000000000LL);
+    EXPECT_EQ(zhongJi.yiZhiYuBingRenShuLiang, 2147483647);
     EXPECT_EQ(zhongJi.shouQuanType, enZhongJiShouQuanType::MianFeiGongXiang);
     EXPECT_EQ(zhongJi.zhuanLiHuoLiCiShu, 2);
     EXPECT_EQ(GameDatas::erTongGuanAiJiJinDatas->begin()->second, 4);
@@ -457,27 +483,112 @@ TEST_F(CunDangTest, ADamagedSlotIsReportedNeverWrittenAndCanBeDeleted) {
     Found(1);
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(std::string(name) + " = " + value.toStdString());
-        Found(0);
-        Store().SetString(QStringLiteral("0") + QString::fromLatin1(name), value);
-        Store().Save();
-        const auto stored = SlotValues(0);
-        GameDatas::ResetAll();
-
-        const CunDangState checked = GameDatas::CheckCunDang(0);
-        EXPECT_TRUE(checked.IsDamaged());
-        EXPECT_EQ(checked.damagedKey, QString::fromLatin1(name));
-        EXPECT_FALSE(GameManager::gameManagerInsta->StartGame(0));
-        EXPECT_EQ(GameDatas::cunDangState.damagedKey, QString::fromLatin1(name));
-        EXPECT_EQ(GameDatas::yiYuan, nullptr);
-        EXPECT_FALSE(app->yiYuanShiJianManager->IsRunning());
-        EXPECT_EQ(Store().PendingCount(), 0);
-        EXPECT_EQ(SlotValues(0), stored);
-
-        EXPECT_TRUE(GameManager::gameManagerInsta->StartGame(1));
-        app->yiYuanShiJianManager->StopShiJianIe();
-        GameDatas::DeleteCunDang(0);
-        EXPECT_TRUE(SlotValues(0).empty());
+        ExpectDamaged(name, value);
     }
+}
+
+// Every stored field has the range its meaning gives it; a value outside is damage like a value that does
+// not parse, and the field is named with the key. A list key that is there with nothing in it is damage
+// too: the game deletes a key rather than store an empty list.
+TEST_F(CunDangTest, AValueOutsideItsRangeDamagesTheSlotNamingTheField) {
+    const QString d = QStringLiteral("01/01/2027 00:00:00");
+    const QString record = QStringLiteral("yiYuanName,甲,createYiYuanDateTimeYear,2027,");
+    struct Case {
+        const char* key;
+        QString value;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"yiYuanDataKey", record + QStringLiteral("yiYuanDengJi,NULL"), "yiYuanDengJi"},
+        {"yiYuanDataKey", record + QStringLiteral("yiYuanDengJi,11"), "yiYuanDengJi"},
+        {"yiYuanDataKey", record + QStringLiteral("daiKuanJinE,-1"), "daiKuanJinE"},
+        {"yiYuanDataKey", record + QStringLiteral("yiChangHuanQi,12"), "yiChangHuanQi"},
+        {"yiYuanDataKey", record + QStringLiteral("yiChangHuanQi,-1"), "yiChangHuanQi"},
+        {"yiYuanDataKey", QStringLiteral("yiYuanName,甲,createYiYuanDateTimeYear,9999"),
+         "createYiYuanDateTimeYear"},
+        {"yiYuanDataKey", QStringLiteral("yiYuanName,甲,createYiYuanDateTimeYear,1899"),
+         "createYiYuanDateTimeYear"},
+        {"YiYuanZhuangTaiStartDateTimeKey",
+         QStringLiteral("yiYuanZhuangTai,NULL,zhuangTaiStartDateTime,") + d, "yiYuanZhuangTai"},
+        {"YiYuanZhuangTaiStartDateTimeKey", QStringLiteral("shiJianType,YiLiaoShiGu"), "yiYuanZhuangTai"},
+        {"YiYuanZhuangTaiStartDateTimeKey", QStringLiteral("yiYuanZhuangTai,ShengWangJiangDi,canShu,1e300"),
+         "canShu"},
+        {"playerKeShiDataKey", QStringLiteral("NeiKe,XianJi,11,0,") + d + QStringLiteral(",False"),
+         "keYanDengJi"},
+        {"playerKeShiDataKey", QStringLiteral("NeiKe,XianJi,-5,0,") + d + QStringLiteral(",False"),
+         "keYanDengJi"},
+        {"playerKeShiDataKey", QStringLiteral("NeiKe,NULL,0,0,") + d + QStringLiteral(",False"),
+         "keShiDengJi"},
+        {"LianXuKeYanShiBaiCiShuKey", QStringLiteral("NeiKe,-1"), "lianXuKeYanShiBaiCiShu"},
+        {"keShiSheBeiKey", QStringLiteral("101,-5,False"), "zhiLiaoBingRenCount"},
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/2028 00:00:00,") + d +
+             QStringLiteral(",False,False,") + d + QStringLiteral(",False,0,") + d + QStringLiteral(",0,0"),
+         "chuShengShiJian"},
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1800 00:00:00,") + d +
+             QStringLiteral(",False,False,") + d + QStringLiteral(",False,0,") + d + QStringLiteral(",0,0"),
+         "chuShengShiJian"},
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1990 00:00:00,") + d +
+             QStringLiteral(",False,False,") + d + QStringLiteral(",False,0,") + d +
+             QStringLiteral(",0,-100"),
+         "jiaXin"},
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,NULL,NULL,True,01/01/1990 00:00:00,") + d + QStringLiteral(",False,False,") +
+             d + QStringLiteral(",False,0,") + d + QStringLiteral(",0,0"),
+         "linChuangZhiCheng"},
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1990 00:00:00,") + d +
+             QStringLiteral(",False,False,") + d + QStringLiteral(",False,-2,") + d + QStringLiteral(",0,0"),
+         "peiYangCiShu"},
+        {"YiShengBingRenDatasKey", QStringLiteral("1001,3,-2"), "bingRenShuLiang"},
+        {"YiShengQingXuKey", QStringLiteral("1001,ZhiYuLvJiangDi,-3"), "startDateTime"},
+        {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,0,5"), "jiBingDengJi"},
+        {"TongJiMonthKey2", QStringLiteral("NeiKe,ZhiYuShouYi,1,-5"), "shuZhi"},
+        {"TongGuanTongJiKey", QStringLiteral("zhiYuShouYi,-1"), "zhiYuShouYi"},
+        {"TongGuanTongJiKey", QStringLiteral("gongZiFeiYong,5"), "gongZiFeiYong"},
+        {"TongGuanTongJiKey", QStringLiteral("daiKuanCiShu,-1"), "daiKuanCiShu"},
+        {"ZhongJiYanFaKey", QStringLiteral("1,2147483648,NULL,0"), "yiZhiYuBingRenShuLiang"},
+        {"ZhongJiYanFaKey", QStringLiteral("1,5,NULL,-1"), "zhuanLiHuoLiCiShu"},
+        {"ErTongGuanAiJiJinKey", QStringLiteral("1,-1"), "juanXianCiShu"},
+        {"ShiJianZongCiShuKey", QStringLiteral("YiLiaoShiGu,-1"), "shiJianZongCiShu"},
+        {"HeiShiSheBeiKey", QStringLiteral("101,-9"), "sheBeiJiaGe"},
+        {"PiZhunJiaXinCiShuKey", QStringLiteral("-1"), "piZhunJiaXinCiShu"},
+        {"YueLiRunDaBiaoCiShuKey", QStringLiteral("5"), "yueLiRunDaBiaoCiShu"},
+        {"playerYiShengDataKey", QString(), ""},
+        {"TongJiMonthKey", QString(), ""},
+        {"YiShengYanJiuYanKey", QString(), ""},
+    };
+    Found(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.toStdString());
+        EXPECT_EQ(ExpectDamaged(c.key, c.value).damagedField, QString::fromLatin1(c.field));
+    }
+}
+
+TEST_F(CunDangTest, FundsNearTheLimitStopThereAndTheLedgerToo) {
+    Found(0);
+    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+    app->yiYuanShiJianManager->StopShiJianIe();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    GameDatas::yiYuan->yiYuanZiJin = kMax - 5;
+    GameDatas::tongGuanTongJi->SaveZiJinChange(kMax - 5, enTongGuanTongJiZiJinType::zhiYuShouYi);
+    ASSERT_TRUE(
+        GameManager::gameManagerInsta->DoChangeYiYuanZiJin(1000, enTongGuanTongJiZiJinType::zhiYuShouYi));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, kMax);
+    EXPECT_EQ(GameDatas::tongGuanTongJi->GetValue(QStringLiteral("zhiYuShouYi")), kMax);
+    GameDatas::tongGuanTongJi->SaveZiJinChange(std::numeric_limits<std::int64_t>::min(),
+                                               enTongGuanTongJiZiJinType::keYanFeiYong);
+    GameDatas::tongGuanTongJi->SaveZiJinChange(-1, enTongGuanTongJiZiJinType::keYanFeiYong);
+    EXPECT_EQ(GameDatas::tongGuanTongJi->GetValue(QStringLiteral("keYanFeiYong")),
+              std::numeric_limits<std::int64_t>::min());
+    // Spending still works from the top, and what is stored opens again.
+    ASSERT_TRUE(
+        GameManager::gameManagerInsta->DoChangeYiYuanZiJin(-kMax, enTongGuanTongJiZiJinType::keYanFeiYong));
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, 0);
+    Reopen(0);
+    EXPECT_EQ(GameDatas::tongGuanTongJi->GetValue(QStringLiteral("zhiYuShouYi")), kMax);
 }
 
 TEST_F(CunDangTest, AnEmptySlotOpensNothing) {

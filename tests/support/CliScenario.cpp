@@ -43,7 +43,12 @@ QString NextDay(CliSession& cli, const QStringList& awaited) {
     cli.Do(QStringLiteral("days 1"));
     for (int guard = 0; guard < 10; ++guard) {
         const QString text = cli.DialogText();
-        if (text.isEmpty()) return {};
+        if (text.isEmpty()) {
+            // The month's statistics of the 15th are read and closed.
+            if (!cli.Get(QStringLiteral("TongJiPanel.isOpen")).toBool()) return {};
+            cli.Do(QStringLiteral("call TongJiPanel.OnBackButtonClick"));
+            continue;
+        }
         for (const QString& start : awaited)
             if (text.startsWith(start)) return text;
         AnswerCalendar(cli);

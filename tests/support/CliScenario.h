@@ -23,7 +23,7 @@ bool IsCalendarDay(int day);
 // Answers a question of the calendar as a careful director does: pay, approve, otherwise the first answer.
 void AnswerCalendar(CliSession& cli);
 // One day on, then the dialog it opened that starts with one of `awaited` (empty when none); any other
-// question is answered first.
+// question is answered first, and the month's statistics of the 15th are closed.
 QString NextDay(CliSession& cli, const QStringList& awaited);
 
 }  // namespace jcyl::testing

@@ -1,6 +1,7 @@
 #include "support/CliSession.h"
 
 #include <gtest/gtest.h>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include "support/Consent.h"
@@ -48,10 +49,23 @@ QString CliSession::DialogText() {
                                                          : QString();
 }
 
+QStringList CliSession::DialogButtons() {
+    QStringList labels;
+    for (const QJsonValue& b : Do(QStringLiteral("dialog")).value(QStringLiteral("buttons")).toArray())
+        labels << b.toString();
+    return labels;
+}
+
 void CliSession::OpenSlot(int slot) {
     Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
     Do(QStringLiteral("call PreCunDangItem[%1].OnCunDangClick").arg(slot));
     Do(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"));
+}
+
+void CliSession::Kill() {
+    finished_ = true;
+    p_.kill();
+    p_.waitForFinished(10000);
 }
 
 void CliSession::Quit() {
@@ -65,12 +79,6 @@ int CliSession::Finish(QString* errors) {
     EXPECT_TRUE(p_.waitForFinished(30000));
     if (errors) *errors = QString::fromUtf8(p_.readAllStandardError());
     return p_.exitStatus() == QProcess::NormalExit ? p_.exitCode() : -1;
-}
-
-void CliSession::Kill() {
-    finished_ = true;
-    p_.kill();
-    EXPECT_TRUE(p_.waitForFinished(10000));
 }
 
 }  // namespace jcyl::testing

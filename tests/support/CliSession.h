@@ -33,7 +33,9 @@ class CliSession {
     void Quit();
     // Ends the input and waits for the program: its exit status and standard error.
     int Finish(QString* errors = nullptr);
-    // Kills the program at once (SIGKILL), as a phone ends an app, and waits for it to end.
+    // The open decision dialog's labels, in button order.
+    QStringList DialogButtons();
+    // Ends the program at once, as a phone ends an app: nothing is quit or flushed.
     void Kill();
 
   private:

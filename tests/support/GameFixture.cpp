@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/BasePanel.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
@@ -16,6 +17,10 @@ void GameFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
     gameOptions.dataDir = dir.path();
     if (!gameOptions.seed) gameOptions.seed = 12345;
+    StartProgram();
+}
+
+void GameFixture::StartProgram() {
     app = std::make_unique<driver::GameApp>();
     QString error;
     ASSERT_TRUE(app->Init(gameOptions, &error)) << error.toStdString();
@@ -23,9 +28,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::Restart() {
     app.reset();
-    app = std::make_unique<driver::GameApp>();
-    QString error;
-    ASSERT_TRUE(app->Init(gameOptions, &error)) << error.toStdString();
+    StartProgram();
 }
 
 void GameFixture::TearDown() {
@@ -63,6 +66,24 @@ void GameFixture::AdvanceDays(int n) {
         app->Frame(1.0 / 60);
 }
 
+void GameFixture::TickInto(int month, int day) {
+    YiYuan& yiYuan = *GameDatas::yiYuan;
+    const QDate now = yiYuan.yiYuanDateTimeNow;
+    QDate target(now.year(), month, day);
+    if (target <= now) target = target.addYears(1);
+    yiYuan.yiYuanCunHuoDay =
+        static_cast<int>(QDate(yiYuan.createYiYuanDateTimeYear, 1, 1).daysTo(target)) - 1;
+    yiYuan.GetYiYuanDateTimeNow();
+    AdvanceDays(1);
+    ASSERT_EQ(yiYuan.yiYuanDateTimeNow, target);
+}
+
+void GameFixture::Reopen() {
+    app.reset();
+    StartProgram();
+    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+}
+
 bool GameFixture::DialogOpen() {
     return GameManager::gameManagerInsta->selectPanel->IsOpen();
 }
@@ -85,8 +106,13 @@ void GameFixture::Press(int button) {
 }
 
 void GameFixture::AnswerDialogs() {
-    while (DialogOpen())
-        Press(0);
+    // A screen the day opened for reading (the month's statistics) is closed like a dialog.
+    while (!BasePanel::OpenPanels().empty()) {
+        if (DialogOpen())
+            Press(0);
+        else
+            BasePanel::OpenPanels().back()->OnBackButtonClick();
+    }
 }
 
 }  // namespace jcyl::testing

@@ -32,6 +32,11 @@ class GameFixture : public ::testing::Test {
     void AdvanceDays(int n);
     // Waits in real time until the network's pending requests have completed.
     void WaitForNetwork();
+    // The next tick of the day loop lands on month/day (this year, or the next one when it has passed).
+    void TickInto(int month, int day);
+    // The slot as saved, read back by a new program on the same folder and opened as the save slot screen
+    // opens it (GameManager::StartGame): nothing is quit or flushed first.
+    void Reopen();
 
     // The decision dialog (GameManager's SelectPanel) as the player sees it.
     static bool DialogOpen();
@@ -41,13 +46,18 @@ class GameFixture : public ::testing::Test {
     // The dialog's layout (SelectPanel::YangShi).
     static int DialogLayout();
     static void Press(int button);
-    // Answers every open decision with its first button (pay, refuse, close), as a hurried player would.
+    // Answers every open decision with its first button (pay, refuse, close), as a hurried player would,
+    // and closes every other open screen with its back button.
     static void AnswerDialogs();
 
     QTemporaryDir dir;
     // The program's options; a test sets settings here before SetUp or before Restart.
     driver::GameOptions gameOptions;
     std::unique_ptr<driver::GameApp> app;
+
+  private:
+    // A new program on the store in dir, with the fixed seed.
+    void StartProgram();
 };
 
 }  // namespace jcyl::testing

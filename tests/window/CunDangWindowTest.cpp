@@ -1,11 +1,12 @@
 // The save slot screen tapped in the window: a hospital founded from the empty slot, and the back key on
-// the running hospital asking whether to return to the slots.
+// the running hospital leading back to the slots through the record screen.
 #include "WindowTest.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
 #include "screens/CunDangPanel.h"
 #include "screens/MainPanel.h"
+#include "screens/TongGuanPanel.h"
 #include "ui/Group.h"
 #include "ui/InputField.h"
 
@@ -31,9 +32,10 @@ TEST_F(CunDangWindowTest, FoundingFromTheEmptySlotOpensTheHospital) {
     EXPECT_TRUE(Gm().mainPanelView->IsActive());
     EXPECT_TRUE(window.Find(QStringLiteral("MainPanel/zhaoPinButton")));
 
+    // The back key on the running hospital opens the record screen, whose "返回存档" leaves.
     window.Press(Qt::Key_Escape);
-    ASSERT_TRUE(Gm().selectPanel->IsOpen());
-    ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));
+    ASSERT_TRUE(Gm().tongGuanPanel->IsOpen());
+    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/tuiChuCunDangButton")));
     EXPECT_FALSE(Gm().mainPanelView->IsActive());
     EXPECT_TRUE(cunDang.visible());
     EXPECT_TRUE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0")));

@@ -1,0 +1,198 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Jcyl
+
+// The monthly statistics: the department tabs beside the month's table (received, cured, income and
+// cure rate per disease level, the total last), and below it the charts of the hospital's months.
+StaffFrame {
+    id: root
+
+    readonly property TongJiPanel screen: GameManager.screens.tongJiPanel
+    // The height of one line of the table, captions and values alike.
+    readonly property real lineStep: 44
+
+    objectName: "TongJiPanel"
+    panel: screen
+    title: screen.titleText
+    frameWidth: 1060
+    frameHeight: 1680
+    frameTop: 190
+
+    // One column of the table: its heading above its eleven lines, right-aligned at the column's end.
+    component Column4: Item {
+        id: column
+        required property UiText heading
+        required property UiText values
+        width: 160
+        height: parent.height
+        GameText {
+            element: column.heading
+            anchors.right: parent.right
+            y: 0
+            font.bold: true
+        }
+        GameText {
+            element: column.values
+            anchors.right: parent.right
+            y: 56
+            lineHeightMode: Text.FixedHeight
+            lineHeight: root.lineStep
+        }
+    }
+
+    // A chart of the months: value labels and grid lines, month labels, the lines and their legend.
+    component TuBiaoView: Item {
+        id: chart
+        required property TongJiTuBiao tuBiao
+        width: tuBiao.width + 110
+        height: tuBiao.height + 110
+
+        GameText {
+            element: chart.tuBiao.titleText
+            x: 0
+            y: 0
+            font.bold: true
+        }
+        Row {
+            anchors.right: parent.right
+            y: 4
+            spacing: 24
+            Repeater {
+                    // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each line.
+                model: chart.tuBiao.xianList // qmllint disable type
+                Row {
+                    id: legend
+                    required property TuBiaoXian modelData
+                    spacing: 8
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 28
+                        height: 6
+                        color: legend.modelData.color
+                    }
+                    GameText { element: legend.modelData.nameText }
+                }
+            }
+        }
+        Item {
+            id: plot
+            x: 100
+            y: 56
+            width: chart.tuBiao.width
+            height: chart.tuBiao.height
+
+            Rectangle {
+                anchors.fill: parent
+                color: "#330b1220"
+                border.color: "#4d7fb8c2"
+            }
+            Repeater {
+                model: chart.tuBiao.yLabelPositions
+                Item {
+                    id: yLabel
+                    required property point modelData
+                    required property int index
+                    Rectangle {
+                        x: 0
+                        y: yLabel.modelData.y
+                        width: plot.width
+                        height: 1
+                        color: "#337fb8c2"
+                    }
+                    Text {
+                        x: yLabel.modelData.x - width
+                        y: yLabel.modelData.y - height / 2
+                        text: chart.tuBiao.yLabelTexts[yLabel.index]
+                        color: "#cbd5e1"
+                        font.pixelSize: 22
+                    }
+                }
+            }
+            Repeater {
+                model: chart.tuBiao.xLabelPositions
+                Text {
+                    id: xLabel
+                    required property point modelData
+                    required property int index
+                    x: xLabel.modelData.x - width / 2
+                    y: xLabel.modelData.y
+                    text: chart.tuBiao.xLabelTexts[xLabel.index]
+                    color: "#cbd5e1"
+                    font.pixelSize: 22
+                }
+            }
+            Canvas {
+                id: canvas
+                anchors.fill: parent
+                onPaint: {
+                    const ctx = getContext("2d");
+                    ctx.reset();
+                    ctx.lineWidth = 4;
+                    ctx.lineJoin = "round";
+                    for (const xian of chart.tuBiao.xianList) { // qmllint disable type
+                        ctx.strokeStyle = xian.color;
+                        ctx.beginPath();
+                        xian.points.forEach((p, i) => { if (i === 0) ctx.moveTo(p.x, p.y); else ctx.lineTo(p.x, p.y); });
+                        ctx.stroke();
+                        ctx.fillStyle = xian.color;
+                        for (const p of xian.points) {
+                            ctx.beginPath();
+                            ctx.arc(p.x, p.y, 5, 0, 2 * Math.PI);
+                            ctx.fill();
+                        }
+                    }
+                }
+                Connections {
+                    target: chart.tuBiao
+                    function onTuBiaoChanged() { canvas.requestPaint(); }
+                }
+            }
+            GameText {
+                element: chart.tuBiao.kongText
+                anchors.centerIn: parent
+            }
+        }
+    }
+
+    KeShiYeQianView {
+        id: tabs
+        manager: root.screen.keShiYeQianManager
+        x: -20
+        y: 0
+    }
+
+    BorderImage {
+        id: table
+        x: tabs.width
+        width: parent.width - x
+        height: 610
+        border { left: 32; right: 32; top: 32; bottom: 32 }
+        source: "qrc:/images/ui/text_box.svg"
+
+        GameText {
+            element: root.screen.jiBingDengJiText
+            x: 30
+            y: 76
+            lineHeightMode: Text.FixedHeight
+            lineHeight: root.lineStep
+        }
+        Row {
+            x: 150
+            y: 20
+            height: parent.height - 20
+            spacing: 0
+            Column4 { heading: root.screen.jieZhenBiaoTiText; values: root.screen.jieZhenValueText; width: 140 }
+            Column4 { heading: root.screen.zhiYuBiaoTiText; values: root.screen.zhiYuValueText; width: 140 }
+            Column4 { heading: root.screen.shouYiBiaoTiText; values: root.screen.shouYiValueText; width: 200 }
+            Column4 { heading: root.screen.zhiYuLvBiaoTiText; values: root.screen.zhiYuLvValueText; width: 120 }
+        }
+    }
+
+    Column {
+        x: tabs.width
+        y: table.height + 30
+        spacing: 20
+        TuBiaoView { tuBiao: root.screen.shouYiTuBiao }
+        TuBiaoView { tuBiao: root.screen.bingRenTuBiao }
+    }
+}
