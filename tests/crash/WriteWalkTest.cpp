@@ -54,6 +54,7 @@ const QString kLieTou =
     QStringLiteral(R"(,"recruitment":{"type":"LieTouZhaoPin","department":"WaiKe"},"candidates":[2002])");
 const QString kGongZiRi = QStringLiteral(R"(,"day":31,"pending":"ZhiFuGongZi")");
 const QString kPoChanSelect = QStringLiteral(R"(,"day":31,"pending":"PoChanSelect")");
+const QString kHongBao = QStringLiteral(R"(,"pending":"HongBaoSelect","yearEndBonus":false)");
 constexpr qint64 kDaiKuan = 120000;  // the loan at the first grade; repaid as 12 instalments of 20000
 const QString kGongNeng = kOpen + QStringLiteral("call MainPanel.OnGongNengButtonClick\n");
 const QString kErKeYanJiu = QStringLiteral(R"(,"departments":{"ErKe":{"research":4}})");
@@ -146,6 +147,16 @@ const Action kActions[] = {
      kGongNeng + QStringLiteral(
                      "call GongNengPanel.OnGuanAiErTongClick\ncall PerErTongJiBingItem[0].OnZhongJiClick\n"),
      QStringLiteral("press 1\n")},
+    // The random events: the red envelope left open is asked on opening; the transferred patient's cure,
+    // ended by the next day's draw, pays when "领  取" is pressed.
+    {"RedEnvelopeDismissal", Hospital(kHongBao), kOpen, QStringLiteral("press 0\n")},
+    {"RedEnvelopeCriticised", Hospital(kHongBao), kOpen, QStringLiteral("press 1\n")},
+    {"RedEnvelopeTrusted", Hospital(kHongBao), kOpen, QStringLiteral("press 2\n")},
+    {"TransferredPatientCured",
+     Hospital(
+         QStringLiteral(R"(,"day":100,"events":{"allNext":5000},)"
+                        R"("states":[{"state":"CheckYaLiGuoDa","kind":"WaiYuanZhuanSong","startDay":10}])")),
+     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 0\n")},
 };
 
 class WriteWalkTest : public ::testing::TestWithParam<Action> {
