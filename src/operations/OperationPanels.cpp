@@ -5,6 +5,7 @@
 #include "operations/KeShiPanel.h"
 #include "screens/GongNengPanel.h"
 #include "screens/MainPanel.h"
+#include "screens/ZhiDaoPanel.h"
 
 namespace jcyl {
 
@@ -20,6 +21,12 @@ OperationPanels::OperationPanels(GameManager& gm)
                  [p = keShiPanel] { return p->IsTopmost(); });
     RegisterList(QStringLiteral("PreSheBeiItem"), caiGouPanel, "sheBeiList",
                  [p = caiGouPanel] { return p->IsTopmost(); });
+
+    // The beginner's guide leads to a department's research and back out; its rows are set by the refresh.
+    if (ZhiDaoPanel* zhiDao = gm.zhiDaoPanel) {
+        Set(zhiDao->Target(enZhiDao::KeYan), keShiPanel->keYanButtonText);
+        Set(zhiDao->Target(enZhiDao::CloseKeShiPanel), keShiPanel->backButton);
+    }
 
     if (MainPanel* main = gm.mainPanelView) {
         Set(main->showKeShiPanel, [p = keShiPanel] { p->ShowPanel(); });

@@ -7,11 +7,14 @@ namespace jcyl::platform {
 class PrefsStore;
 class Scheduler;
 class Device;
+class ViewGeometry;
 
 struct Platform {
     static PrefsStore* prefs;
     static Scheduler* scheduler;
     static Device* device;
+    // Set by the window while it shows the game; null without one.
+    static ViewGeometry* viewGeometry;
 };
 
 }  // namespace jcyl::platform

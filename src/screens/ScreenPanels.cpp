@@ -2,17 +2,20 @@
 
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
+#include "core/ObjectRegistry.h"
+#include "core/SelectPanel.h"
 #include "screens/CunDangPanel.h"
 #include "screens/GongNengPanel.h"
 #include "screens/MainPanel.h"
 #include "screens/SoundManager.h"
+#include "screens/ZhiDaoPanel.h"
 
 namespace jcyl {
 
 namespace {
 // The screens under the modal ones take taps only while no modal screen covers them.
 bool Uncovered() {
-    return BasePanel::OpenPanels().empty();
+    return !BasePanel::TopmostCovering();
 }
 }  // namespace
 
@@ -20,7 +23,8 @@ ScreenPanels::ScreenPanels(GameManager& gm, platform::Audio& audio)
     : soundManager(new SoundManager(audio, this)),
       cunDangPanel(new CunDangPanel(this)),
       mainPanel(new MainPanel(this)),
-      gongNengPanel(new GongNengPanel(this)) {
+      gongNengPanel(new GongNengPanel(this)),
+      zhiDaoPanel(new ZhiDaoPanel(this)) {
     Set(gm.screens, this);
     Set(gm.soundManager, soundManager);
     Set(gm.playButtonAudio, [s = soundManager] { s->PlayButtonAudio(); });
@@ -41,6 +45,27 @@ ScreenPanels::ScreenPanels(GameManager& gm, platform::Audio& audio)
     RegisterObject(QStringLiteral("MainPanel"), mainPanel,
                    [p = mainPanel] { return p->IsActive() && Uncovered(); });
     RegisterPanel(QStringLiteral("GongNengPanel"), gongNengPanel);
+    WireZhiDao(gm);
+}
+
+// The guide: GameManager::StartGame starts its watcher through the main screen, its mask decides which
+// presses get through while a step shows, and it points at the main screen's buttons and date and at the
+// decision dialog's second button (the recruitment's confirmation, the goals' "继续游戏", the research's
+// "委  派"). The other subsystems point it at their own screens.
+void ScreenPanels::WireZhiDao(GameManager& gm) {
+    Set(gm.zhiDaoPanel, zhiDaoPanel);
+    RegisterObject(QStringLiteral("ZhiDaoPanel"), zhiDaoPanel, [p = zhiDaoPanel] { return p->IsOpen(); });
+    Set(ObjectRegistry::tapGate, [p = zhiDaoPanel](const ObjectRegistry::Tap& tap, QString* error) {
+        return p->AllowsTap(tap, error);
+    });
+    Set(zhiDaoPanel->Target(enZhiDao::DianJiZhaoPinAnNiu), mainPanel->zhaoPinButton);
+    Set(zhiDaoPanel->Target(enZhiDao::DaKaiMenZhen), mainPanel->renYuanButton);
+    Set(zhiDaoPanel->Target(enZhiDao::DaKaiMuBiao), mainPanel->muBiaoButton);
+    Set(zhiDaoPanel->Target(enZhiDao::DaKaiKeShi), mainPanel->keShiButton);
+    Set(zhiDaoPanel->Target(enZhiDao::DongJieShiJian), mainPanel->yiYuanShiJianText);
+    if (SelectPanel* dialog = gm.selectPanel)
+        for (enZhiDao step : {enZhiDao::ZhaoPinQueDing, enZhiDao::CloseMuBiao, enZhiDao::QueDingKeYan})
+            Set(zhiDaoPanel->Target(step), dialog->buttonTextList1[1]);
 }
 
 ScreenPanels::~ScreenPanels() = default;

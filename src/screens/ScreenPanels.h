@@ -1,6 +1,6 @@
 #pragma once
 // The screens around the running hospital, made together by the program's composition: the sound service,
-// the save slot screen, the main screen and the function menu. The views reach them as
+// the save slot screen, the main screen, the function menu and the beginner's guide. The views reach them as
 // GameManager.screens.
 
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -14,6 +14,7 @@ class SoundManager;
 class CunDangPanel;
 class MainPanel;
 class GongNengPanel;
+class ZhiDaoPanel;
 namespace platform {
 class Audio;
 }
@@ -25,9 +26,11 @@ class ScreenPanels : public jcyl::Composition {
     Q_MOC_INCLUDE("screens/CunDangPanel.h")
     Q_MOC_INCLUDE("screens/MainPanel.h")
     Q_MOC_INCLUDE("screens/GongNengPanel.h")
+    Q_MOC_INCLUDE("screens/ZhiDaoPanel.h")
     Q_PROPERTY(jcyl::CunDangPanel* cunDangPanel MEMBER cunDangPanel CONSTANT)
     Q_PROPERTY(jcyl::MainPanel* mainPanel MEMBER mainPanel CONSTANT)
     Q_PROPERTY(jcyl::GongNengPanel* gongNengPanel MEMBER gongNengPanel CONSTANT)
+    Q_PROPERTY(jcyl::ZhiDaoPanel* zhiDaoPanel MEMBER zhiDaoPanel CONSTANT)
 
   public:
     ScreenPanels(GameManager& gameManager, platform::Audio& audio);
@@ -38,6 +41,11 @@ class ScreenPanels : public jcyl::Composition {
     CunDangPanel* cunDangPanel;
     MainPanel* mainPanel;
     GongNengPanel* gongNengPanel;
+    // The beginner's guide over every screen.
+    ZhiDaoPanel* zhiDaoPanel;
+
+  private:
+    void WireZhiDao(GameManager& gm);
 };
 
 }  // namespace jcyl

@@ -10,6 +10,7 @@
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "screens/KeShiYeQianManager.h"
+#include "screens/ZhiDaoPanel.h"
 #include "staff/PreRenYuanItem.h"
 
 namespace jcyl {
@@ -185,6 +186,8 @@ void RenYuanPanel::RefreshPanel(const std::vector<std::shared_ptr<YiSheng>>& pla
     const double n = static_cast<double>(renYuanGoList.size());
     scrollView->setContentHeight(n > 0 ? kItemHeight * n + kItemSpacing * (n - 1) : 0);
     scrollView->setScrollPosition(showXiangQingPosition);
+    if (!renYuanGoList.isEmpty())
+        ZhiDaoPanel::SetTarget(enZhiDao::ChaKanMenZhenYiSheng, renYuanGoList.front()->renYuanBkGo);
     emit listChanged();
 }
 
@@ -401,6 +404,7 @@ void RenYuanPanel::OnPeiYangSelect(const std::any& obj, int clickButtonId) {
 }
 
 void RenYuanPanel::OnBackButtonClick() {
+    ui::ClickScope click(backButton);
     const bool wasOpen = IsOpen();
     BasePanel::OnBackButtonClick();
     if (wasOpen && openType == enOpenRenYuanPanelType::RenMingYanJiuYuan && showJiShuYanJiuPanel)
