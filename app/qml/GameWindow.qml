@@ -30,5 +30,6 @@ Item {
         KeShiPanelView {}
         CaiGouPanelView {}
         ScreenLayers {}
+        ZhiDaoPanelView {}
     }
 }

@@ -19,6 +19,8 @@ StaffFrame {
     component PreRenYuanItemView: BorderImage {
         id: row
 
+        // A list's old rows go at the end of the frame that replaced them; a row whose item has gone draws
+        // nothing.
         required property PreRenYuanItem item
         // The height of one line of the two columns, captions and values alike.
         readonly property real lineStep: 42
@@ -32,6 +34,7 @@ StaffFrame {
             objectName: "renYuanBkGo"
             anchors.fill: parent
             onClicked: row.item.OnButtonClick()
+            ElementAnchor { element: row.item?.renYuanBkGo ?? null }
         }
 
         Row {
@@ -71,13 +74,13 @@ StaffFrame {
             y: 28
             spacing: 10
             Repeater {
-                model: [row.item.beiKaoFlgGo, row.item.daiDingFlgGo, row.item.peiYangFlgGo, row.item.yanJiuFlgGo,
-                        row.item.jiaoXueFlgGo]
+                model: row.item ? [row.item.beiKaoFlgGo, row.item.daiDingFlgGo, row.item.peiYangFlgGo,
+                                   row.item.yanJiuFlgGo, row.item.jiaoXueFlgGo] : []
                 Rectangle {
                     id: flag
                     required property UiGroup modelData
                     required property int index
-                    visible: modelData.visible
+                    visible: flag.modelData?.visible ?? false
                     width: flagText.implicitWidth + 24
                     height: 44
                     radius: 10
@@ -87,7 +90,7 @@ StaffFrame {
                     Text {
                         id: flagText
                         anchors.centerIn: parent
-                        text: row.item.flagNames[flag.index]
+                        text: row.item?.flagNames[flag.index] ?? ""
                         color: "#fdf6e6"
                         font.pixelSize: 28
                         font.bold: true
@@ -125,16 +128,16 @@ StaffFrame {
             spacing: 12
             Repeater {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each icon.
-                model: row.item.rightFlgList // qmllint disable type
+                model: row.item?.rightFlgList ?? [] // qmllint disable type
                 Image {
                     id: qingXu
                     required property UiImage modelData
                     required property int index
                     objectName: "rightFlgList" + index
-                    visible: modelData.visible
+                    visible: qingXu.modelData?.visible ?? false
                     width: 56
                     height: 56
-                    source: modelData.url
+                    source: qingXu.modelData?.url ?? ""
                     sourceSize.width: 56
                     sourceSize.height: 56
                     MouseArea {

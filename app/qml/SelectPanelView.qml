@@ -79,6 +79,7 @@ Item {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each button.
                 model: root.panel.buttonTextList1 // qmllint disable type
                 GameButton {
+                    id: rowButton
                     required property UiButton modelData
                     required property int index
                     // The buttons of the layout shown are the dialog's buttonTextList.
@@ -90,6 +91,7 @@ Item {
                     visible: modelData.visible
                     enabled: modelData.enabled
                     onClicked: root.panel.OnButtonClick(index)
+                    ElementAnchor { element: rowButton.modelData }
                 }
             }
         }
@@ -105,6 +107,7 @@ Item {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each button.
                 model: root.panel.buttonTextList2 // qmllint disable type
                 GameButton {
+                    id: columnButton
                     required property UiButton modelData
                     required property int index
                     objectName: "buttonTextList" + index
@@ -117,6 +120,7 @@ Item {
                     visible: modelData.visible
                     enabled: modelData.enabled
                     onClicked: root.panel.OnButtonClick(index)
+                    ElementAnchor { element: columnButton.modelData }
                 }
             }
         }

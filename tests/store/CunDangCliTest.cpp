@@ -1,10 +1,13 @@
-// Founding, a year of days, quitting and reopening through jcyl-cli give back the same state.
+// Founding, a year of days, quitting and reopening through jcyl-cli give back the same state. The hospital
+// is founded on a device that finished the beginner's guide once, and its director declines it.
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include "support/GuideDone.h"
 
 namespace jcyl {
 namespace {
@@ -46,7 +49,9 @@ QJsonObject Stored(QJsonObject state) {
 
 TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
     QTemporaryDir dir;
-    QString script = QString::fromUtf8(kFound);
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
+    QString script = QString::fromUtf8(kFound) + testing::kBuXuYao;
     // Every question of the year is answered with its first button.
     for (int i = 0; i < 60; ++i)
         script += QStringLiteral("days 365\npress 0\n");
