@@ -67,6 +67,11 @@ const Action kActions[] = {
     {"SocialRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"),
      QStringLiteral("press 1\n")},
+    // A press that completes a step of the beginner's guide saves the step with what the press did.
+    {"GuidedRecruitment", Hospital(QStringLiteral(R"(,"guide":"ZhaoPinQueDing")")),
+     kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"
+                            "seconds 0.05\n"),
+     QStringLiteral("press 1\n")},
     {"EliteRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 2\n"),
      QStringLiteral("press 1\n")},
