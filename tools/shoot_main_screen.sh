@@ -1,6 +1,8 @@
 #!/bin/sh
 # Takes the main screen's pictures for docs/screenshots/ from the real window, offscreen:
 # a new hospital, one with state indicators, the goals dialog and the function menu with a grade refusal.
+# Both hospitals are founded on a device that finished the beginner's guide once (jcyl-fixture writes one in
+# the last slot), and their director declines it.
 # Usage: tools/shoot_main_screen.sh BUILD_DIR   (run from the repository root)
 set -eu
 build=${1:-build}
@@ -13,6 +15,9 @@ mkdir -p "$out"
 run() {  # run DATA_DIR SCRIPT
     "$jcyl" --offscreen --data "$1" --seed 7 --today 2027-03-01 --script "$2" >/dev/null 2>&1
 }
+for dir in "$work/a" "$work/b"; do
+    "$build/fixture/jcyl-fixture" tests/fixtures/guide-done.json --data "$dir" --today 2027-03-01 >/dev/null
+done
 
 # A new hospital, its goals and the function menu under a refusal.
 cat > "$work/new.txt" <<SCRIPT
@@ -20,6 +25,7 @@ start
 call PreCunDangItem[0].OnCunDangClick
 set CunDangPanel.yiYuanNameInputField.text 仁心
 call CunDangPanel.OnQueDingShuRuYiYuanNameClick
+press 0
 seconds 3
 shot $out/main-new-hospital.png
 call MainPanel.OnMuBiaoButtonClick
@@ -54,6 +60,7 @@ cat > "$work/states.txt" <<SCRIPT
 start
 call PreCunDangItem[0].OnCunDangClick
 call CunDangPanel.OnJinRuCunDangClick
+press 0
 seconds 0.4
 shot $out/main-state-indicators.png
 call MainPanel.OnTingYeButtonClick
