@@ -1,7 +1,9 @@
 // Every player action is one save. Each action below is played through jcyl-cli once whole, counting the
 // store's disk writes with the test hook; then once per write, killed just before it (JCYL_KILL_AT_WRITE).
 // The store found after each kill must be the one before the action or the one after it, nothing in between,
-// and both must open with the funds agreeing with the ledger. Built only with JCYL_TEST_HOOKS.
+// and both must open with the funds agreeing with the ledger. Built only with JCYL_TEST_HOOKS. The fixtures'
+// guide is End except where a row says otherwise; the founding row's hospital opens without a frame
+// passing, so its guide has not shown yet.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QJsonDocument>
