@@ -9,10 +9,4 @@ build=${1:-build}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$build/fixture/jcyl-fixture" tests/fixtures/guide-done.json --data "$data" --today 2027-03-01 > /dev/null
-"$build/app/jcyl" --offscreen --data "$data" --today 2027-03-01 --seed 7 \
-  --script docs/screenshots/staff.script > "$data/answers.txt"
-if grep -q '"ok":false' "$data/answers.txt"; then
-  echo "staff.sh: a command was refused:" >&2
-  grep -n '"ok":false' "$data/answers.txt" >&2
-  exit 1
-fi
+docs/screenshots/play.sh "$build" "$data" docs/screenshots/staff.script

@@ -8,10 +8,4 @@ cd "$(dirname "$0")/../.."
 build=${1:-build}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$build/app/jcyl" --offscreen --data "$data" --today 2027-03-01 --seed 7 \
-  --script docs/screenshots/zhidao.script > "$data/answers.txt"
-if grep -q '"ok":false' "$data/answers.txt"; then
-  echo "zhidao.sh: a step was refused:" >&2
-  grep -n '"ok":false' "$data/answers.txt" >&2
-  exit 1
-fi
+docs/screenshots/play.sh "$build" "$data" docs/screenshots/zhidao.script
