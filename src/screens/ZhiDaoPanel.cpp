@@ -102,6 +102,8 @@ platform::Task ZhiDaoPanel::Watcher() {
 }
 
 void ZhiDaoPanel::CheckFrame(float dt) {
+    // No press goes on at the end of a frame; a batch still open belongs to one whose step went meanwhile.
+    pressBatch_.reset();
     PreZhiDaoItem* item = Item(GameDatas::currentZhiDao);
     // A step shown for an earlier step or another target goes; the right one is shown afresh.
     if (shown_ && (shown_ != item || shown_->clickButtonGo != shownTarget_)) HideItem();
