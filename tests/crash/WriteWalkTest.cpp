@@ -1,7 +1,9 @@
 // Every player action is one save. Each action below is played through jcyl-cli once whole, counting the
 // store's disk writes with the test hook; then once per write, killed just before it (JCYL_KILL_AT_WRITE).
 // The store found after each kill must be the one before the action or the one after it, nothing in between,
-// and both must open with the funds agreeing with the ledger. Built only with JCYL_TEST_HOOKS.
+// and both must open with the funds agreeing with the ledger. Built only with JCYL_TEST_HOOKS. The fixtures'
+// guide is End except where a row says otherwise; the founding row's hospital opens without a frame
+// passing, so its guide has not shown yet.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QJsonDocument>
@@ -75,6 +77,11 @@ const Action kActions[] = {
      QStringLiteral("press 1\n")},
     {"SocialRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"),
+     QStringLiteral("press 1\n")},
+    // A press that completes a step of the beginner's guide saves the step with what the press did.
+    {"GuidedRecruitment", Hospital(QStringLiteral(R"(,"guide":"ZhaoPinQueDing")")),
+     kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"
+                            "seconds 0.05\n"),
      QStringLiteral("press 1\n")},
     {"EliteRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 2\n"),

@@ -1,6 +1,7 @@
 // Chance through jcyl-cli on hospitals written by jcyl-fixture: an old chief physician alone in internal
 // medicine is named by the workload warning, causes a medical accident whose demand survives quitting, and
-// the reputation drop of refusing it ends with the recovery text; and doctors speak, taking on moods.
+// the reputation drop of refusing it ends with the recovery text; and doctors speak, taking on moods. The
+// fixtures' guide is End, so the beginner's guide never shows.
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QTemporaryDir>
