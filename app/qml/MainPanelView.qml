@@ -408,12 +408,20 @@ Item {
                 element: root.panel.renWuButton
                 icon: "qrc:/images/MainPanel/Icon/RenWu.svg"
                 onClicked: root.panel.OnRenWuButtonClick()
+                // The subsidy label is the button's caption, on the same soft plate as the others'.
+                Rectangle {
+                    anchors.centerIn: buZhu
+                    width: buZhu.implicitWidth + 20
+                    height: buZhu.implicitHeight + 2
+                    radius: 22
+                    color: "#8c0b1220"
+                }
                 GameText {
+                    id: buZhu
                     element: root.panel.buZhuText
-                    visible: element.visible && element.text.length > 0
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: -height
-                    color: "#93f279"
+                    y: renWu.size + 4
+                    styleColor: "#0b1220"
                 }
             }
         }

@@ -3,12 +3,14 @@
 
 #include "core/EnumUtil.h"
 #include "data/GameDatas.h"
+#include "data/RenWuJiangLiItem.h"
 #include "driver/TextDriver.h"
 #include "model/KeShi.h"
 #include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "model/ZhongJiYanFaData.h"
+#include "screens/MainPanel.h"
 #include "store/TongGuanTongJi.h"
 
 namespace jcyl::driver {
@@ -151,6 +153,21 @@ QJsonArray ErTongGuanAiJiJinJson() {
     return list;
 }
 
+QJsonArray YiLingQuJson() {
+    QJsonArray ids;
+    for (int id : GameDatas::yiLingQuRenWuJiangLiIdList)
+        ids.append(id);
+    return ids;
+}
+
+// The task the subsidy label stands for, with whether it is done now; null once every task is claimed.
+QJsonValue RenWuJiangLiJson() {
+    const std::shared_ptr<RenWuJiangLiItem> renWu = MainPanel::GetCurrentRenWuJiangLiItem();
+    if (!renWu) return QJsonValue::Null;
+    return QJsonObject{{QStringLiteral("renWuId"), renWu->renWuId},
+                       {QStringLiteral("GetIsDaCheng"), renWu->GetIsDaCheng()}};
+}
+
 }  // namespace
 
 QJsonObject HospitalStateJson() {
@@ -201,6 +218,8 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("tongGuanTongJi"), ledger},
         {QStringLiteral("zhongJiYanJiuDatas"), ZhongJiYanJiuJson()},
         {QStringLiteral("erTongGuanAiJiJinDatas"), ErTongGuanAiJiJinJson()},
+        {QStringLiteral("yiLingQuRenWuJiangLiIdList"), YiLingQuJson()},
+        {QStringLiteral("currentRenWuJiangLi"), RenWuJiangLiJson()},
     };
 }
 

@@ -140,15 +140,20 @@ MainPanel::MainPanel(QObject* parent)
     liBaoText->setFontSize(30);
     liBaoText->setBold(true);
     buZhuText->setFontSize(30);
+    buZhuText->setBold(true);
+    buZhuText->setColor(QColor(0xfd, 0xf6, 0xe6));
+    buZhuText->setAlignment(Qt::AlignHCenter);
     youJiangDiaoChaBo->setLabel(QStringLiteral("有奖调查"));
     muBiaoButton->setLabel(QStringLiteral("目标"));
     paiHangButton->setLabel(QStringLiteral("排行"));
 
     keShiButton->setLabel(QStringLiteral("科室"));
     zhaoPinButton->setLabel(QStringLiteral("招聘"));
-    renYuanButton->setLabel(QStringLiteral("人员"));
+    // The tasks send the director to "门诊" for his doctors.
+    renYuanButton->setLabel(QStringLiteral("门诊"));
     gongNengButton->setLabel(QStringLiteral("功能"));
-    renWuButton->setLabel(QStringLiteral("任务"));
+    // The subsidy label is the task button's caption; the button shows while a task is current.
+    renWuButton->setVisible(false);
     RefreshButtons();
 
     // The hint bubble bobs gently so that the director notices it.
@@ -171,7 +176,6 @@ void MainPanel::RefreshButtons() {
     keShiButton->setEnabled(bool(showKeShiPanel));
     zhaoPinButton->setEnabled(showZhaoPinTypePanel && showMianShiPanel);
     renYuanButton->setEnabled(bool(showRenYuanPanel));
-    renWuButton->setEnabled(bool(doRenWuButtonClick));
     youJiangDiaoChaBo->setEnabled(bool(showYouJiangDiaoChaPanel));
 }
 
@@ -356,11 +360,6 @@ void MainPanel::OnYouJiangDiaoChaButtonClick() {
     if (!showYouJiangDiaoChaPanel) return;
     HidePanel();
     showYouJiangDiaoChaPanel();
-}
-
-void MainPanel::OnRenWuButtonClick() {
-    Gm().PlayButtonAudio();
-    if (doRenWuButtonClick) doRenWuButtonClick();
 }
 
 void MainPanel::OnLiBaoButtonClick() {
