@@ -418,6 +418,7 @@ Item {
                 }
                 GameText {
                     id: buZhu
+                    objectName: "buZhuText"
                     element: root.panel.buZhuText
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: renWu.size + 4

@@ -142,6 +142,14 @@ const Action kActions[] = {
               QStringLiteral(R"(,"ultimateResearch":[{"id":23,"cured":2000,"licence":"ZhuanLiShouQuan"}])")),
      kZhongJi + QStringLiteral("call PreZhongJiItem[6].OnZhongJiClick\npress 1\n"),
      QStringLiteral("press 0\n")},
+    // 2001 is a 副教授, so the first task is done: its subsidy, single and double; and a revival gift.
+    {"SubsidyClaim", Hospital(), kOpen + QStringLiteral("call MainPanel.OnRenWuButtonClick\npress 1\n"),
+     QStringLiteral("press 0\n")},
+    {"DoubleSubsidyClaim", Hospital(),
+     kOpen + QStringLiteral("call MainPanel.OnRenWuButtonClick\npress 1\npress 1\n"),
+     QStringLiteral("press 0\n")},
+    {"RevivalGift", Hospital(QStringLiteral(R"(,"day":31,"pending":"FuHuoLingQuLiBao")")), kOpen,
+     QStringLiteral("press 0\n")},
     {"Donation", Hospital(kErKeYanJiu),
      kGongNeng + QStringLiteral(
                      "call GongNengPanel.OnGuanAiErTongClick\ncall PerErTongJiBingItem[0].OnZhongJiClick\n"),
