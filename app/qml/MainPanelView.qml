@@ -421,7 +421,10 @@ Item {
                     objectName: "buZhuText"
                     element: root.panel.buZhuText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: renWu.size + 4
+                    // Where the other buttons' labels stand; a second line ("可领取") lifts it onto the
+                    // disc's rim, so that it stays inside the bar.
+                    y: Math.min(renWu.size + 4, renWu.height + 16 - height)
+                    lineHeight: 0.9
                     styleColor: "#0b1220"
                 }
             }

@@ -18,3 +18,4 @@ sh docs/screenshots/month.sh "$build"
 window docs/screenshots/staff.script
 window docs/screenshots/closeups.script
 sh docs/screenshots/research.sh "$build"
+sh docs/screenshots/renwu.sh "$build"

@@ -139,7 +139,7 @@ MainPanel::MainPanel(QObject* parent)
     liBaoText->setText(QStringLiteral("彩蛋"));
     liBaoText->setFontSize(30);
     liBaoText->setBold(true);
-    buZhuText->setFontSize(30);
+    buZhuText->setFontSize(28);
     buZhuText->setBold(true);
     buZhuText->setColor(QColor(0xfd, 0xf6, 0xe6));
     buZhuText->setAlignment(Qt::AlignHCenter);
