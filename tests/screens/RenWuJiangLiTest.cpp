@@ -16,7 +16,6 @@
 #include "model/YiYuan.h"
 #include "model/ZhongJiYanFaData.h"
 #include "platform/SqlitePrefsStore.h"
-#include "platform/headless/HeadlessDevice.h"
 #include "screens/MainPanel.h"
 #include "store/TongGuanTongJi.h"
 #include "support/GameFixture.h"
@@ -31,10 +30,7 @@ class RenWuJiangLiTest : public testing::GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        GameDatas::UpgradeCunDangVersion();
-        app->headlessDevice->SetToday(QDate(2027, 3, 1));
-        GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
-        ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+        FoundAndStart();
         main = GameManager::gameManagerInsta->mainPanelView;
         // The day loop stands still: every change here is the test's.
         app->yiYuanShiJianManager->StopShiJianIe();

@@ -50,6 +50,13 @@ void GameFixture::FoundAndOpen(const QDate& today) {
     app->yiYuanShiJianManager->StartShiJianIe();
 }
 
+void GameFixture::FoundAndStart() {
+    GameDatas::UpgradeCunDangVersion();
+    app->headlessDevice->SetToday(QDate(2027, 3, 1));
+    GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
+    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+}
+
 void GameFixture::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds * 60);
     for (long i = 0; i < frames; ++i)
