@@ -37,6 +37,7 @@ Item {
         TongJiPanelView {}
         TongGuanPanelView {}
         ScreenLayers {}
+        ZhiDaoPanelView {}
     }
 
     // The phone's native dialog lies over the whole window, the game's canvas included.

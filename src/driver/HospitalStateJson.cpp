@@ -205,6 +205,7 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("isPoChan"), y.isPoChan},
         {QStringLiteral("isNianZhongJiang"), y.isNianZhongJiang},
         {QStringLiteral("isJiXianMoShi"), y.isJiXianMoShi},
+        {QStringLiteral("piZhunJiaXinCiShu"), GameDatas::ReadPiZhunJiaXinCiShu()},
         {QStringLiteral("currentZhiDao"), EnumName(GameDatas::currentZhiDao)},
         // Months in a row at the next grade's profit target (the profit counter).
         {QStringLiteral("yueLiRunDaBiaoCiShu"), GameDatas::GetYueLiRunDaBiaoCiShu()},

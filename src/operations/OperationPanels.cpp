@@ -10,6 +10,7 @@
 #include "screens/KeShiYeQianManager.h"
 #include "screens/MainPanel.h"
 #include "staff/RenYuanPanel.h"
+#include "screens/ZhiDaoPanel.h"
 
 namespace jcyl {
 
@@ -41,6 +42,12 @@ OperationPanels::OperationPanels(GameManager& gm)
                  [p = zhongJiYanFaPanel] { return p->IsTopmost(); });
     RegisterList(QStringLiteral("PerErTongJiBingItem"), guanAiErTongPanel, "erTongJiBingItemGoList",
                  [p = guanAiErTongPanel] { return p->IsTopmost(); });
+
+    // The beginner's guide leads to a department's research and back out; its rows are set by the refresh.
+    if (ZhiDaoPanel* zhiDao = gm.zhiDaoPanel) {
+        Set(zhiDao->Target(enZhiDao::KeYan), keShiPanel->keYanButtonText);
+        Set(zhiDao->Target(enZhiDao::CloseKeShiPanel), keShiPanel->backButton);
+    }
 
     if (MainPanel* main = gm.mainPanelView) {
         Set(main->showKeShiPanel, [p = keShiPanel] { p->ShowPanel(); });

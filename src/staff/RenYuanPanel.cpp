@@ -11,6 +11,7 @@
 #include "model/YiYuan.h"
 #include "operations/JiShuYanJiuPanel.h"
 #include "screens/KeShiYeQianManager.h"
+#include "screens/ZhiDaoPanel.h"
 #include "staff/PreRenYuanItem.h"
 
 namespace jcyl {
@@ -185,6 +186,8 @@ void RenYuanPanel::RefreshPanel(const std::vector<std::shared_ptr<YiSheng>>& pla
     const double n = static_cast<double>(renYuanGoList.size());
     scrollView->setContentHeight(n > 0 ? kItemHeight * n + kItemSpacing * (n - 1) : 0);
     scrollView->setScrollPosition(showXiangQingPosition);
+    if (!renYuanGoList.isEmpty())
+        ZhiDaoPanel::SetTarget(enZhiDao::ChaKanMenZhenYiSheng, renYuanGoList.front()->renYuanBkGo);
     emit listChanged();
 }
 
@@ -407,6 +410,7 @@ void RenYuanPanel::OnPeiYangSelect(const std::any& obj, int clickButtonId) {
 }
 
 void RenYuanPanel::OnBackButtonClick() {
+    ui::ClickScope click(backButton);
     const bool wasOpen = IsOpen();
     BasePanel::OnBackButtonClick();
     if (wasOpen && openType == enOpenRenYuanPanelType::RenMingYanJiuYuan && showJiShuYanJiuPanel)

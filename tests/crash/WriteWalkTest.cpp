@@ -1,7 +1,9 @@
 // Every player action is one save. Each action below is played through jcyl-cli once whole, counting the
 // store's disk writes with the test hook; then once per write, killed just before it (JCYL_KILL_AT_WRITE).
 // The store found after each kill must be the one before the action or the one after it, nothing in between,
-// and both must open with the funds agreeing with the ledger. Built only with JCYL_TEST_HOOKS.
+// and both must open with the funds agreeing with the ledger. Built only with JCYL_TEST_HOOKS. The fixtures'
+// guide is End except where a row says otherwise; the founding row's hospital opens without a frame
+// passing, so its guide has not shown yet.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QJsonDocument>
@@ -54,6 +56,7 @@ const QString kLieTou =
     QStringLiteral(R"(,"recruitment":{"type":"LieTouZhaoPin","department":"WaiKe"},"candidates":[2002])");
 const QString kGongZiRi = QStringLiteral(R"(,"day":31,"pending":"ZhiFuGongZi")");
 const QString kPoChanSelect = QStringLiteral(R"(,"day":31,"pending":"PoChanSelect")");
+const QString kHongBao = QStringLiteral(R"(,"pending":"HongBaoSelect","yearEndBonus":false)");
 constexpr qint64 kDaiKuan = 120000;  // the loan at the first grade; repaid as 12 instalments of 20000
 const QString kGongNeng = kOpen + QStringLiteral("call MainPanel.OnGongNengButtonClick\n");
 const QString kErKeYanJiu = QStringLiteral(R"(,"departments":{"ErKe":{"research":4}})");
@@ -74,6 +77,11 @@ const Action kActions[] = {
      QStringLiteral("press 1\n")},
     {"SocialRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"),
+     QStringLiteral("press 1\n")},
+    // A press that completes a step of the beginner's guide saves the step with what the press did.
+    {"GuidedRecruitment", Hospital(QStringLiteral(R"(,"guide":"ZhaoPinQueDing")")),
+     kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"
+                            "seconds 0.05\n"),
      QStringLiteral("press 1\n")},
     {"EliteRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 2\n"),
@@ -154,6 +162,16 @@ const Action kActions[] = {
      kGongNeng + QStringLiteral(
                      "call GongNengPanel.OnGuanAiErTongClick\ncall PerErTongJiBingItem[0].OnZhongJiClick\n"),
      QStringLiteral("press 1\n")},
+    // The random events: the red envelope left open is asked on opening; the transferred patient's cure,
+    // ended by the next day's draw, pays when "领  取" is pressed.
+    {"RedEnvelopeDismissal", Hospital(kHongBao), kOpen, QStringLiteral("press 0\n")},
+    {"RedEnvelopeCriticised", Hospital(kHongBao), kOpen, QStringLiteral("press 1\n")},
+    {"RedEnvelopeTrusted", Hospital(kHongBao), kOpen, QStringLiteral("press 2\n")},
+    {"TransferredPatientCured",
+     Hospital(
+         QStringLiteral(R"(,"day":100,"events":{"allNext":5000},)"
+                        R"("states":[{"state":"CheckYaLiGuoDa","kind":"WaiYuanZhuanSong","startDay":10}])")),
+     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 0\n")},
 };
 
 class WriteWalkTest : public ::testing::TestWithParam<Action> {

@@ -2,7 +2,8 @@
 // medicine's class Ⅰ equipment, its expansion to 市级, its strategy and research; the report and what it
 // does to a resident's cure rate (the three class Ⅰ kinds give level 1 a bonus of 0.3, a research success
 // 0.2 more); a second project, a black-market offer; then leaving and coming back. Every action changes
-// the funds by exactly what its own ledger counter booked.
+// the funds by exactly what its own ledger counter booked. The fixture's guide is End, so the beginner's
+// guide never shows.
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 // Founding, a year of days, quitting and reopening through jcyl-cli give back the same state; quitting
-// while saves fail says so and exits with status 1.
+// while saves fail says so and exits with status 1. The hospital of the year is founded on a device that
+// finished the beginner's guide once, and its director declines it.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "support/Consent.h"
+#include "support/GuideDone.h"
 
 namespace jcyl {
 namespace {
@@ -52,8 +54,11 @@ QJsonObject Stored(QJsonObject state) {
 
 TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
     QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
     // With speed-up on, no statistics screen stops the days on the 15th.
-    QString script = QString::fromUtf8(kFound) + QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
+    QString script =
+        QString::fromUtf8(kFound) + testing::kBuXuYao + QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
     // Every question of the year is answered with its first button.
     for (int i = 0; i < 60; ++i)
         script += QStringLiteral("days 365\npress 0\n");
@@ -76,6 +81,9 @@ TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
 
 TEST(CunDangCliTest, QuittingWithProgressThatCannotBeSavedSaysWhyAndExitsWithOne) {
     QTemporaryDir dir;
+    // A device that finished the guide once, so that the director declines it and the days run.
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
     QProcess p;
     p.start(QStringLiteral(JCYL_CLI_PATH),
             {QStringLiteral("--data"), dir.path(), QStringLiteral("--today"), QStringLiteral("2027-03-01")});
@@ -86,7 +94,7 @@ TEST(CunDangCliTest, QuittingWithProgressThatCannotBeSavedSaysWhyAndExitsWithOne
             if (!p.waitForReadyRead(30000)) return QJsonObject();
         return QJsonDocument::fromJson(p.readLine()).object();
     };
-    for (const QByteArray& line : QByteArray(kFound).split('\n'))
+    for (const QByteArray& line : (QString::fromUtf8(kFound) + testing::kBuXuYao).toUtf8().split('\n'))
         if (!line.isEmpty()) ask(line);
     ASSERT_TRUE(ask("days 3")[QStringLiteral("ok")].toBool());
 

@@ -50,11 +50,23 @@ void GameFixture::FoundAndOpen(const QDate& today) {
     app->yiYuanShiJianManager->StartShiJianIe();
 }
 
+bool GameFixture::StartGame(int slot) {
+    if (!GameManager::gameManagerInsta->StartGame(slot)) return false;
+    if (GameDatas::currentZhiDao == enZhiDao::End) return true;
+    if (DialogButtons() == QStringList{QStringLiteral("不需要"), QStringLiteral("需  要")}) {
+        Press(0);
+    } else {
+        GameDatas::currentZhiDao = enZhiDao::CloseKeShiPanel;
+        GameDatas::SaveCurrentZhiDao();
+    }
+    return GameDatas::currentZhiDao == enZhiDao::End;
+}
+
 void GameFixture::FoundAndStart() {
     GameDatas::UpgradeCunDangVersion();
     app->headlessDevice->SetToday(QDate(2027, 3, 1));
     GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
-    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+    ASSERT_TRUE(StartGame(0));
 }
 
 void GameFixture::AdvanceSeconds(double seconds) {
@@ -88,7 +100,7 @@ void GameFixture::TickInto(int month, int day) {
 void GameFixture::Reopen() {
     app.reset();
     StartProgram();
-    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+    ASSERT_TRUE(StartGame(0));
 }
 
 bool GameFixture::DialogOpen() {

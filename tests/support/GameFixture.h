@@ -14,6 +14,13 @@
 namespace jcyl::testing {
 
 class GameFixture : public ::testing::Test {
+  public:
+    // Opens the slot as the save slot screen does (GameManager::StartGame), for a director who needs no
+    // beginner's guide: the skip question is answered "不需要", and where it does not come (a device that
+    // never finished the guide) the guide is ended as that answer ends it. False when the slot does not
+    // open.
+    static bool StartGame(int slot);
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -27,7 +34,7 @@ class GameFixture : public ::testing::Test {
     // that GameManager::StartGame adds (and without the program's start, so no consent is asked).
     void FoundAndOpen(const QDate& today = QDate(2027, 3, 1));
     // Founds 测试医院 in slot 0 on 1 March 2027 in the current save format and opens it as the save slot
-    // screen does (GameManager::StartGame: the main screen, the day loop, the guide's offer).
+    // screen does, for a director who needs no beginner's guide (StartGame).
     void FoundAndStart();
     // Advances virtual time in frames of 1/60 s, with the network's completions, as jcyl-cli does.
     void AdvanceSeconds(double seconds);
