@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
-#include "core/EnumUtil.h"
 #include "support/CliLedger.h"
 #include "support/CliSession.h"
 #include "support/Consent.h"
@@ -31,10 +30,7 @@ const QString kEnter = QStringLiteral("call CunDangPanel.OnJinRuCunDangClick");
 // The hospital of a fixture text, with no random event during the scenario.
 QJsonObject Hospital(const char* json) {
     QJsonObject hospital = QJsonDocument::fromJson(QByteArray(json)).object();
-    QJsonObject next;
-    for (const EnumMember& m : EnumTraits<enShiJianType>::members)
-        if (QLatin1String(m.name) != QLatin1String("NULL")) next.insert(QLatin1String(m.name), 36500);
-    hospital.insert(QStringLiteral("events"), QJsonObject{{"next", next}});
+    hospital.insert(QStringLiteral("events"), QJsonObject{{"allNext", 36500}});
     return hospital;
 }
 
