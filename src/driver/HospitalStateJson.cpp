@@ -131,6 +131,13 @@ QJsonObject HospitalStateJson() {
     QJsonArray keShis;
     for (const auto& entry : y.playerkeShis)
         keShis.append(KeShiJson(*entry.second));
+    QJsonArray liShi;
+    for (const TongJiLiShiData& m : GameDatas::ReadTongJiLiShi())
+        liShi.append(QJsonObject{{QStringLiteral("year"), m.year},
+                                 {QStringLiteral("month"), m.month},
+                                 {QStringLiteral("shouYi"), static_cast<qint64>(m.shouYi)},
+                                 {QStringLiteral("jieZhenBingRen"), static_cast<qint64>(m.jieZhenBingRen)},
+                                 {QStringLiteral("zhiYuBingRen"), static_cast<qint64>(m.zhiYuBingRen)}});
     QJsonObject ledger;
     if (const TongGuanTongJi* t = GameDatas::tongGuanTongJi.get())
         for (const QString& name : TongGuanTongJi::PropertyNames())
@@ -161,6 +168,8 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("shiJianZongCiShu"),
          ShiJianJson(GameDatas::shiJianZongCiShu, [](int ciShu) { return QJsonValue(ciShu); })},
         {QStringLiteral("tongGuanTongJi"), ledger},
+        // The months the statistics screen charts, oldest first (TongJiLiShiKey).
+        {QStringLiteral("tongJiLiShi"), liShi},
     };
 }
 

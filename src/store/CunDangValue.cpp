@@ -49,7 +49,12 @@ void RunLateWriterOf(const QString& key) {
 }
 int readOnlyDepth = 0;
 int readSessionDepth = 0;
+int checkOnlyDepth = 0;
+// Where a check-only reading reads from; null: the game's store.
+platform::PrefsStore* readSource = nullptr;
 bool fullSyncAfterBatch = false;
+std::vector<std::function<void()>> afterCommit;
+bool saveFailed = false;
 // Cleared by a successful save; while a failure has not been shown, every failed save tries to show it.
 bool saveFailedShown = false;
 
@@ -59,6 +64,10 @@ platform::PrefsStore* Prefs() {
 
 bool Writable() {
     return readOnlyDepth == 0 && Prefs() != nullptr;
+}
+
+platform::PrefsStore* Source() {
+    return readSource ? readSource : Prefs();
 }
 
 // Long enough to read it twice.
@@ -75,7 +84,8 @@ void ShowSaveFailed() {
 }
 
 void SaveNow() {
-    if (Prefs()->Save()) {
+    saveFailed = !Prefs()->Save();
+    if (!saveFailed) {
         saveFailedShown = false;
         return;
     }
@@ -186,13 +196,13 @@ void Commit() {
 }
 
 QString Get(const QString& key) {
-    RunLateWriterOf(key);
-    return Prefs() ? Prefs()->GetString(key) : QString();
+    if (!readSource) RunLateWriterOf(key);
+    return Source() ? Source()->GetString(key) : QString();
 }
 
 bool Has(const QString& key) {
-    RunLateWriterOf(key);
-    return Prefs() && Prefs()->HasKey(key);
+    if (!readSource) RunLateWriterOf(key);
+    return Source() && Source()->HasKey(key);
 }
 
 void BeginBatch() {
@@ -223,6 +233,22 @@ void EndBatch() {
     batchDirty = false;
     if (fullSyncAfterBatch && Prefs()) Prefs()->RequestFullSync();
     fullSyncAfterBatch = false;
+    // A task may open a batch of its own; it then runs what it queues itself.
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(afterCommit);
+    for (const auto& task : tasks)
+        task();
+}
+
+void RunAfterCommit(std::function<void()> task) {
+    if (batchDepth > 0)
+        afterCommit.push_back(std::move(task));
+    else
+        task();
+}
+
+bool AllSaved() {
+    return !saveFailed;
 }
 
 void RequestFullSync() {
@@ -233,7 +259,9 @@ void RequestFullSync() {
 }
 
 bool SaveAgain() {
-    if (!Prefs() || !Prefs()->Save()) return Prefs() == nullptr;
+    if (!Prefs()) return true;
+    saveFailed = !Prefs()->Save();
+    if (saveFailed) return false;
     saveFailedShown = false;
     return true;
 }
@@ -250,6 +278,19 @@ ReadOnlyScope::ReadOnlyScope() {
 }
 ReadOnlyScope::~ReadOnlyScope() {
     --readOnlyDepth;
+}
+
+CheckOnlyScope::CheckOnlyScope(platform::PrefsStore* source) : outerSource_(readSource) {
+    ++checkOnlyDepth;
+    if (source) readSource = source;
+}
+CheckOnlyScope::~CheckOnlyScope() {
+    readSource = outerSource_;
+    --checkOnlyDepth;
+}
+
+bool CheckingOnly() {
+    return checkOnlyDepth > 0;
 }
 
 ReadSession::ReadSession() {
