@@ -142,9 +142,30 @@ bool ToBool(const QString& text, bool* out) {
 }
 
 bool ToDate(const QString& text, QDate* out) {
-    const QDateTime dt = QLocale::c().toDateTime(text.trimmed(), kDateFormat);
-    if (!dt.isValid() || dt.date().year() < 1 || dt.date().year() > 9999) return false;
-    *out = dt.date();
+    // Read by hand, exactly the text DateText writes ("MM/dd/yyyy HH:mm:ss", every number with all its
+    // digits) and without a time zone: the locale's reader takes the text as local time, so it refused a
+    // midnight that a daylight-saving change skips (a doctor born on that day made his slot unreadable in
+    // Chile or Lebanon), and it asked the system's zone on every date, which made reading a slot slow.
+    const QString t = text.trimmed();
+    if (t.size() != kDateTextSize) return false;
+    bool ok = true;
+    auto number = [&](qsizetype at, int digits) {
+        int v = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            const char16_t c = t[i].unicode();
+            ok = ok && c >= u'0' && c <= u'9';
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    const int month = number(0, 2), day = number(3, 2), year = number(6, 4);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (!ok || t[2] != u'/' || t[5] != u'/' || t[10] != u' ' || t[13] != u':' || t[16] != u':' || year < 1 ||
+        hour > 23 || minute > 59 || second > 59)
+        return false;
+    const QDate date(year, month, day);
+    if (!date.isValid()) return false;
+    *out = date;
     return true;
 }
 
