@@ -128,11 +128,13 @@ QStringList Settings::Keys() {
 }
 
 QString Settings::DocumentUrl(const QString& fileName) {
-    const QDir dir(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
+    const QDir dir(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                : QDir::currentPath());
     // Beside the program in a build; installed (the package's /usr/bin), in share/jcyl beside bin.
     const QString installed = dir.filePath(QStringLiteral("../share/jcyl/") + fileName);
-    const QString path =
-        !QFile::exists(dir.filePath(fileName)) && QFile::exists(installed) ? installed : dir.filePath(fileName);
+    const QString path = !QFile::exists(dir.filePath(fileName)) && QFile::exists(installed)
+                             ? installed
+                             : dir.filePath(fileName);
     return QUrl::fromLocalFile(QDir::cleanPath(path)).toString();
 }
 
