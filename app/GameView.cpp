@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "ElementAnchor.h"
 #include "core/GameManager.h"
+#include "platform/Platform.h"
 
 namespace jcyl::qml {
 
@@ -18,6 +20,13 @@ GameView::GameView(GameManager* gameManager, const QSize& size) {
     connect(this, &QWindow::widthChanged, this, adapt);
     connect(this, &QWindow::heightChanged, this, adapt);
     installEventFilter(&backKey_);
+    // The guide finds its targets where this window draws them.
+    platform::Platform::viewGeometry = &ElementAnchors::Instance();
+}
+
+GameView::~GameView() {
+    if (platform::Platform::viewGeometry == &ElementAnchors::Instance())
+        platform::Platform::viewGeometry = nullptr;
 }
 
 bool GameView::Load(const QString& file, const QVariantMap& initialProperties, QString* error) {

@@ -18,6 +18,7 @@ namespace jcyl::qml {
 class GameView : public QQuickView {
   public:
     GameView(GameManager* gameManager, const QSize& size);
+    ~GameView() override;
 
     // Loads qrc:/Jcyl/<file>; false with the QML errors, one a line.
     bool Load(const QString& file, const QVariantMap& initialProperties, QString* error);

@@ -1,30 +1,12 @@
 // One frame of the loop while the notice line slides, and the heap allocations it makes (none are
 // expected: the slide's coroutine and the scheduler's lists are made once, when the notice starts).
 #include <benchmark/benchmark.h>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCount.h"
 #include "BenchGame.h"
 #include "core/CorePanels.h"
 #include "core/PromptPanel.h"
 #include "driver/GameApp.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -36,13 +18,13 @@ void BM_NoticeSlidingFrame(benchmark::State& state) {
     app.core->promptPanel->ShowPromptText(QString(5000, QChar(u'医')), false);
     for (int i = 0; i < 10; ++i)
         app.scheduler.Advance(1.0 / 60);
-    const long before = allocations.load();
+    const long before = Allocations();
     long frames = 0;
     for (auto _ : state) {
         app.scheduler.Advance(1.0 / 60);
         ++frames;
     }
-    const long made = allocations.load() - before;
+    const long made = Allocations() - before;
     if (!app.core->promptPanel->visible()) state.SkipWithError("the notice stopped sliding during the run");
     state.counters["allocsPerFrame"] = frames ? static_cast<double>(made) / frames : 0;
 }

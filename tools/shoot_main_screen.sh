@@ -27,6 +27,7 @@ start agree
 call PreCunDangItem[0].OnCunDangClick
 set CunDangPanel.yiYuanNameInputField.text 仁心
 call CunDangPanel.OnQueDingShuRuYiYuanNameClick
+press 0
 seconds 3
 shot $out/main-new-hospital.png
 call MainPanel.OnMuBiaoButtonClick
@@ -36,6 +37,8 @@ call MainPanel.OnGongNengButtonClick
 call GongNengPanel.OnCaiGouButtonClick
 shot $out/main-function-menu-refusal.png
 SCRIPT
+# A device that finished the beginner's guide once (the hospital in the last slot); the director declines it.
+"$fixture" tests/fixtures/guide-done.json --data "$work/a" --today 2027-03-01 >/dev/null
 run "$work/a" "$work/new.txt"
 
 # Forty days on in extreme mode, under a health-commission suspension and a reputation drop; speed-up is

@@ -29,11 +29,15 @@ Item {
         MianShiPanelView {}
         KeShiPanelView {}
         CaiGouPanelView {}
+        JiShuYanJiuPanelView {}
+        ZhongJiYanFaPanelView {}
+        GuanAiErTongPanelView {}
         YouJiangDiaoChaPanelView {}
         YinSiZhengCeSelectPanelView {}
         TongJiPanelView {}
         TongGuanPanelView {}
         ScreenLayers {}
+        ZhiDaoPanelView {}
     }
 
     // The phone's native dialog lies over the whole window, the game's canvas included.

@@ -70,10 +70,19 @@ StaffFrame {
             valueX: 146
         }
         CaptionedValues {
+            id: rightValues
             element: row.item?.rightValueText ?? null
             x: 640
             y: 44
             valueX: 170
+        }
+        // The busyness, the right column's last line, where the beginner's guide points.
+        Item {
+            x: rightValues.x
+            y: rightValues.y + rightValues.height - rightValues.lineStep
+            width: 290
+            height: rightValues.lineStep
+            ElementAnchor { element: row.item?.keShiFanMangDuZhiDao ?? null }
         }
 
         // The strategy and research flags, on the row's top edge.
@@ -112,6 +121,7 @@ StaffFrame {
             anchors.fill: parent
             onClicked: row.item.OnKeShiButtonClick()
         }
+        ElementAnchor { element: row.item }
     }
 
     frameWidth: 1060
@@ -194,6 +204,7 @@ StaffFrame {
             height: 124
             label: root.screen.keYanButtonText.label
             onClicked: root.screen.OnKeYanButtonClick()
+            ElementAnchor { element: root.screen.keYanButtonText }
         }
         GameButton {
             objectName: "kuoJianButton"

@@ -74,4 +74,6 @@ Item {
         enabled: root.element.enabled
         onClicked: root.clicked()
     }
+    // Where the beginner's guide finds the button.
+    ElementAnchor { element: root.element }
 }

@@ -95,6 +95,7 @@ Item {
             element: root.panel.yiYuanShiJianText
             anchors.centerIn: parent
             lineHeight: 1.1
+            ElementAnchor { element: root.panel.yiYuanShiJianText }
         }
     }
 

@@ -64,6 +64,7 @@ StaffFrame {
             anchors.fill: parent
             onClicked: row.item.OnItemClick()
         }
+        ElementAnchor { element: row.item }
     }
 
     GameScrollView {
@@ -130,6 +131,7 @@ StaffFrame {
             height: 130
             label: root.screen.pinYongButton.label
             onClicked: root.screen.OnPinYongClick()
+            ElementAnchor { element: root.screen.pinYongButton }
         }
         GameButton {
             objectName: "xieJueButton"

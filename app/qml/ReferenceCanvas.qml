@@ -7,6 +7,7 @@ import Jcyl
 // reference size grows along the axis that is not matched.
 Item {
     id: canvas
+    objectName: "ReferenceCanvas"
 
     readonly property real layoutScale: GameManager.canvasScalerMatch === 1 ? parent.height / 1920
                                                                            : parent.width / 1080

@@ -19,6 +19,8 @@ StaffFrame {
     component PreRenYuanItemView: BorderImage {
         id: row
 
+        // A list's old rows go at the end of the frame that replaced them; a row whose item has gone draws
+        // nothing.
         required property PreRenYuanItem item
         // The height of one line of the two columns, captions and values alike.
         readonly property real lineStep: 42
@@ -32,6 +34,7 @@ StaffFrame {
             objectName: "renYuanBkGo"
             anchors.fill: parent
             onClicked: row.item.OnButtonClick()
+            ElementAnchor { element: row.item?.renYuanBkGo ?? null }
         }
 
         Row {
@@ -77,7 +80,7 @@ StaffFrame {
                     id: flag
                     required property UiGroup modelData
                     required property int index
-                    visible: modelData?.visible ?? false
+                    visible: flag.modelData?.visible ?? false
                     width: flagText.implicitWidth + 24
                     height: 44
                     radius: 10
@@ -131,10 +134,10 @@ StaffFrame {
                     required property UiImage modelData
                     required property int index
                     objectName: "rightFlgList" + index
-                    visible: modelData?.visible ?? false
+                    visible: qingXu.modelData?.visible ?? false
                     width: 56
                     height: 56
-                    source: modelData?.url ?? ""
+                    source: qingXu.modelData?.url ?? ""
                     sourceSize.width: 56
                     sourceSize.height: 56
                     MouseArea {

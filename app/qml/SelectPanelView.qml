@@ -75,6 +75,7 @@ Item {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each button.
                 model: root.panel.buttonTextList1 // qmllint disable type
                 GameButton {
+                    id: rowButton
                     required property UiButton modelData
                     required property int index
                     // The buttons of the layout shown are the dialog's buttonTextList.
@@ -87,6 +88,7 @@ Item {
                     enabled: modelData.enabled
                     danger: modelData.destructive
                     onClicked: root.panel.OnButtonClick(index)
+                    ElementAnchor { element: rowButton.modelData }
                 }
             }
         }
@@ -102,6 +104,7 @@ Item {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each button.
                 model: root.panel.buttonTextList2 // qmllint disable type
                 GameButton {
+                    id: columnButton
                     required property UiButton modelData
                     required property int index
                     objectName: "buttonTextList" + index
@@ -115,6 +118,7 @@ Item {
                     enabled: modelData.enabled
                     danger: modelData.destructive
                     onClicked: root.panel.OnButtonClick(index)
+                    ElementAnchor { element: columnButton.modelData }
                 }
             }
         }

@@ -69,5 +69,6 @@ Item {
             anchors.fill: parent
             onClicked: if (root.panel) root.panel.OnBackButtonClick()
         }
+        ElementAnchor { element: root.panel !== null ? root.panel.backButton : null }
     }
 }

@@ -39,6 +39,7 @@ StaffFrame {
                     label: card.modelData.label
                     fontSize: 46
                     onClicked: root.screen.OnZhaoPinButtonClick(card.index + 1)
+                    ElementAnchor { element: card.modelData }
                 }
                 GameText {
                     // Qt 6.4's tooling describes no QList<QObject*>; the texts are UiText, one a kind.
@@ -48,6 +49,8 @@ StaffFrame {
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignLeft
                     lineHeight: 1.2
+                    // Qt 6.4's tooling describes no QList<QObject*>; the texts are UiText, one a kind.
+                    ElementAnchor { element: root.screen.zhaoPinTypeTextList[card.index] } // qmllint disable type
                 }
             }
         }

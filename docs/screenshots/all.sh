@@ -15,5 +15,7 @@ window() {  # window SCRIPT: a first start in a fresh data folder
 sh tools/shoot_main_screen.sh "$build"
 sh docs/screenshots/cundang.sh "$build"
 sh docs/screenshots/month.sh "$build"
+sh docs/screenshots/events.sh "$build"
 window docs/screenshots/staff.script
 window docs/screenshots/closeups.script
+sh docs/screenshots/research.sh "$build"

@@ -16,7 +16,12 @@ namespace {
 const QString kFrozenLine = QStringLiteral("\r\n时间冻结中…");
 }
 
-BasePanel::BasePanel(QObject* parent) : QObject(parent) {}
+BasePanel::BasePanel(QObject* parent)
+    : QObject(parent), panelGo(new ui::Group(this)), backButton(new ui::Button(this)) {
+    panelGo->setVisible(false);
+    backButton->setParentElement(panelGo);
+    backButton->onClick().SetHandler(this, "OnBackButtonClick");
+}
 
 BasePanel::~BasePanel() {
     // A screen torn down while open (the program ending, a test's teardown) no longer counts as open.
@@ -37,6 +42,7 @@ void BasePanel::ShowPanelNoHideMainPanel() {
     isOpen_ = true;
     openOrder_ = ++openCount_;
     openPanels_.push_back(this);
+    panelGo->setVisible(true);
     emit openChanged();
 }
 
@@ -46,6 +52,7 @@ void BasePanel::ShowPanel() {
 }
 
 void BasePanel::OnBackButtonClick() {
+    ui::ClickScope click(backButton);
     GameManager* gm = GameManager::gameManagerInsta;
     gm->PlayButtonAudio();
     if (!isOpen_) return;
@@ -59,7 +66,14 @@ void BasePanel::OnBackButtonClick() {
     }
     isOpen_ = false;
     std::erase(openPanels_, this);
+    panelGo->setVisible(false);
     emit openChanged();
+}
+
+BasePanel* BasePanel::TopmostCovering() {
+    for (auto it = openPanels_.rbegin(); it != openPanels_.rend(); ++it)
+        if ((*it)->CoversScreens()) return *it;
+    return nullptr;
 }
 
 }  // namespace jcyl

@@ -8,6 +8,7 @@
 namespace jcyl {
 
 std::map<QString, ObjectRegistry::Entry> ObjectRegistry::entries_;
+ObjectRegistry::TapGate ObjectRegistry::tapGate;
 
 namespace {
 
@@ -197,6 +198,10 @@ bool ObjectRegistry::CheckReach(const QString& objectPath, const QByteArray& mem
         ownerPath = path;
     }
     return member.isEmpty() || gated(owner, ownerPath, member);
+}
+
+bool ObjectRegistry::CheckTap(const Tap& tap, QString* error) {
+    return !tapGate || tapGate(tap, error);
 }
 
 }  // namespace jcyl

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <functional>
 #include <map>
 
@@ -49,6 +50,20 @@ class ObjectRegistry {
     // buttons), and so are the elements that an owner names for a member with Q_CLASSINFO(member,
     // "group,button"). False with a message naming the screen.
     static bool CheckReach(const QString& objectPath, const QByteArray& member, QString* error);
+
+    // One press the driver is about to make: a handler with its arguments (`press K` is the dialog's
+    // OnButtonClick(K); typing is `set`).
+    struct Tap {
+        const QObject* object = nullptr;
+        QByteArray member;
+        QVariantList args;
+    };
+    // A screen that lets only some presses through while it shows (the beginner's guide's mask) says so
+    // here: false with a message refuses the press. Empty lets everything through.
+    using TapGate = std::function<bool(const Tap& tap, QString* error)>;
+    static TapGate tapGate;
+    // Whether the gate lets the press through; asked after CheckReach, once the arguments are known.
+    static bool CheckTap(const Tap& tap, QString* error);
 
   private:
     struct Entry {

@@ -31,9 +31,16 @@ SelectPanel::SelectPanel(QObject* parent)
       bk2RectTransfrom(new ui::Group(this)),
       scrollRectTransform(new ui::ScrollView(this)),
       panelText(new ui::Text(this)) {
+    buttonGrid1->setParentElement(panelGo);
+    buttonGrid2->setParentElement(panelGo);
     for (int i = 0; i < kSlots; ++i) {
-        buttonTextList1.append(new ui::Button(this));
-        buttonTextList2.append(new ui::Button(this));
+        for (auto [list, grid] :
+             {std::pair{&buttonTextList1, buttonGrid1}, std::pair{&buttonTextList2, buttonGrid2}}) {
+            auto* button = new ui::Button(this);
+            button->setParentElement(grid);
+            button->onClick().SetHandler(this, "OnButtonClick", i);
+            list->append(button);
+        }
     }
     buttonGrid1->setCellWidth(kRowCellWidth);
     buttonGrid1->setCellHeight(kRowCellHeight);
@@ -112,6 +119,8 @@ void SelectPanel::ShowPanel(const QStringList& buttonStringList, const QString& 
 }
 
 void SelectPanel::OnButtonClick(int p) {
+    // The slot pressed, taken before the answer may show another dialog in the other layout.
+    ui::ClickScope click(buttonTextList->value(p));
     // Hidden slots and a closed dialog offer nothing to press.
     if (!IsOpen() || p < 0 || p >= std::min(labelCount_, static_cast<int>(buttonTextList->size()))) return;
     GameManager::gameManagerInsta->PlayButtonAudio();

@@ -4,6 +4,7 @@
 // The loop and the order of the dispatch live here; the subsystems fill its tables (DayDispatch).
 
 #include <QString>
+#include <QStringList>
 #include <any>
 #include <functional>
 
@@ -89,6 +90,46 @@ class YiYuanShiJianManager {
     void OnYiYuanDengJiTiSheng(const std::any& obj, int clickButtonId);
     void DoNianZhongJiang();
     void DoNianZhongJiangSelect(const std::any& obj, int clickButtonId);
+
+    // ---- the patient and department events; each says whether it showed its dialog ----
+    bool DoMianFeiZhiLiao();
+    void DoMianFeiZhiLiaoSelect(const std::any& obj, int clickButtonId);
+    void MianFeiZhiLiaoJieShu(const YiYuanZhuangTaiData& zhuangTai);
+    bool DoJuanZengKeShi(enShiJianType shiJianType);
+    void DoJuanZengKeShiSelect(const std::any& obj, int clickButtonId);
+    bool DoJiaoXueRenWu();
+    void DoJiaoXueSelect(const std::any& obj, int clickButtonId);
+    bool DoZiRanZaiHai();
+    void DoZiRanZaiHaiSelect(const std::any& obj, int clickButtonId);
+    void ZiRanZaiHaiJieShu(const YiYuanZhuangTaiData& zhuangTai);
+    bool DoZhuanJiaHuiZhen();
+    void DoZhuanJiaHuiZhenSelect(const std::any& obj, int clickButtonId);
+    void ZhuanJiaHuiZhenJieShu(const YiYuanZhuangTaiData& zhuangTai);
+    // The ids of the hospital's chief physicians, in roster order.
+    QStringList GetZhuRenYiShiShuLiang() const;
+    bool DoBingRenTaoFei();
+    void DoBingRenTaoFeiSelect(const std::any& obj, int clickButtonId);
+    bool DoWaiYuanZhuanSong();
+    void DoWaiYuanZhuanSongSelect(const std::any& obj, int clickButtonId);
+    void WaiYuanZhuanSongJieShu(const YiYuanZhuangTaiData& zhuangTai);
+    bool DoShouShuWuQianZi();
+    void DoShouShuWuQianZiSelect(const std::any& obj, int clickButtonId);
+    bool DoYinDuYao();
+    void DoYinDuYaoSelect(const std::any& obj, int clickButtonId);
+
+    // ---- the staff and inspection events ----
+    bool DoLingDaoShiCha();
+    bool DoWeiShengJiShengWeiXunShi();
+    bool DoYiShengTuiXiu();
+    bool DoZhangGongZi();
+    void DoZhangGongZiSelect(const std::any& obj, int clickButtonId);
+    // Also asked again on every tick while the pending decision is HongBaoSelect.
+    bool DoYiShengShouHongBao();
+    void DoHongBaoSelect(const std::any& obj, int clickButtonId);
+    bool DoHuangNiu();
+    void DoHuangNiuSelect(const std::any& obj, int clickButtonId);
+    bool DoXueShuBuDuan();
+    void DoXueShuBuDuanSelect(const std::any& obj, int clickButtonId);
 
   private:
     platform::Task ShiJianIe();

@@ -366,6 +366,10 @@ class GameDatas {
     // The kind's next date: a gap after today, or a random day of the period after the current one; the
     // maximum date once its attempts are used up.
     static QDate RandomShiJianDateTime(enShiJianType shiJianType);
+    // The daily extra workload a disaster of that size brings each department; 0 for any other value.
+    static int GetZiRanZaiHaiAddGongZuoQiangDu(enZiRanZaiHaiJiBie ziRanZaiHaiJiBie);
+    // What curing a transferred severe patient pays at the current grade; 0 at the top grade.
+    static std::int64_t GetWaiYuanJiZhenShouYi();
 
     // ---- month start and gifts (events/, services/) ----
     // The loan on offer, the compensation demanded and the developer-funds base at the current grade.

@@ -8,6 +8,7 @@
 #include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
+#include "model/ZhongJiYanFaData.h"
 #include "store/TongGuanTongJi.h"
 
 namespace jcyl::driver {
@@ -73,6 +74,20 @@ std::int64_t JinRi(enKeShi eKeShi, enTongJiType type) {
     return sum;
 }
 
+// Today's counts of one kind by disease level ("4": n), for what follows a level (ultimate research).
+QJsonObject JinRiDengJi(enKeShi eKeShi, enTongJiType type) {
+    QJsonObject out;
+    if (!GameDatas::tongJi || !GameDatas::tongJi->tongJi_Day) return out;
+    const TongJiData& day = *GameDatas::tongJi->tongJi_Day;
+    auto keShi = day.find(eKeShi);
+    if (keShi == day.end()) return out;
+    auto levels = keShi->second.find(type);
+    if (levels == keShi->second.end()) return out;
+    for (const auto& [dengJi, n] : levels->second)
+        out.insert(QString::number(dengJi), static_cast<qint64>(n));
+    return out;
+}
+
 QJsonObject KeShiJson(const KeShi& k) {
     QJsonArray sheBeis;
     for (const auto& [sheBeiId, list] : k.keShiSheBeis)
@@ -95,6 +110,7 @@ QJsonObject KeShiJson(const KeShi& k) {
         {QStringLiteral("jieDaiBingRen"), static_cast<qint64>(JinRi(k.eKeShi, enTongJiType::JieDaiBingRen))},
         {QStringLiteral("bingRenZhiYu"), static_cast<qint64>(JinRi(k.eKeShi, enTongJiType::BingRenZhiYu))},
         {QStringLiteral("zhiYuShouYi"), static_cast<qint64>(JinRi(k.eKeShi, enTongJiType::ZhiYuShouYi))},
+        {QStringLiteral("bingRenZhiYuDengJi"), JinRiDengJi(k.eKeShi, enTongJiType::BingRenZhiYu)},
         {QStringLiteral("GetZuoZhenRenShu"), k.GetZuoZhenRenShu()},
         {QStringLiteral("GetKeShiFanMangDu"), k.GetKeShiFanMangDu()},
         {QStringLiteral("GetWeiHuFeiYong"), static_cast<qint64>(k.GetWeiHuFeiYong())},
@@ -111,6 +127,28 @@ QJsonObject ShiJianJson(const std::shared_ptr<OrderedMap<enShiJianType, V>>& map
         for (const auto& [type, v] : *map)
             out.insert(EnumName(type), value(v));
     return out;
+}
+
+// The ultimate research records in their order, and each children's fund with its donations.
+QJsonArray ZhongJiYanJiuJson() {
+    QJsonArray list;
+    if (GameDatas::zhongJiYanJiuDatas)
+        for (const auto& [id, r] : *GameDatas::zhongJiYanJiuDatas)
+            list.append(QJsonObject{
+                {QStringLiteral("zhongJiId"), id},
+                {QStringLiteral("yiZhiYuBingRenShuLiang"), static_cast<qint64>(r->yiZhiYuBingRenShuLiang)},
+                {QStringLiteral("shouQuanType"), EnumName(r->shouQuanType)},
+                {QStringLiteral("zhuanLiHuoLiCiShu"), r->zhuanLiHuoLiCiShu},
+                {QStringLiteral("GetYanFaJinDu"), r->GetYanFaJinDu()}});
+    return list;
+}
+
+QJsonArray ErTongGuanAiJiJinJson() {
+    QJsonArray list;
+    if (GameDatas::erTongGuanAiJiJinDatas)
+        for (const auto& [id, ciShu] : *GameDatas::erTongGuanAiJiJinDatas)
+            list.append(QJsonArray{id, ciShu});
+    return list;
 }
 
 }  // namespace
@@ -157,6 +195,7 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("isPoChan"), y.isPoChan},
         {QStringLiteral("isNianZhongJiang"), y.isNianZhongJiang},
         {QStringLiteral("isJiXianMoShi"), y.isJiXianMoShi},
+        {QStringLiteral("piZhunJiaXinCiShu"), GameDatas::ReadPiZhunJiaXinCiShu()},
         {QStringLiteral("currentZhiDao"), EnumName(GameDatas::currentZhiDao)},
         // Months in a row at the next grade's profit target (the profit counter).
         {QStringLiteral("yueLiRunDaBiaoCiShu"), GameDatas::GetYueLiRunDaBiaoCiShu()},
@@ -168,6 +207,8 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("shiJianZongCiShu"),
          ShiJianJson(GameDatas::shiJianZongCiShu, [](int ciShu) { return QJsonValue(ciShu); })},
         {QStringLiteral("tongGuanTongJi"), ledger},
+        {QStringLiteral("zhongJiYanJiuDatas"), ZhongJiYanJiuJson()},
+        {QStringLiteral("erTongGuanAiJiJinDatas"), ErTongGuanAiJiJinJson()},
         // The months the statistics screen charts, oldest first (TongJiLiShiKey).
         {QStringLiteral("tongJiLiShi"), liShi},
     };

@@ -72,6 +72,9 @@ QJsonObject Press(const QStringList& args) {
     if (*k < 0 || *k >= count)
         return TextDriver::Error(QStringLiteral("the dialog has ") + QString::number(count) +
                                  QStringLiteral(" buttons"));
+    QString error;
+    if (!ObjectRegistry::CheckTap({panel, QByteArrayLiteral("OnButtonClick"), {*k}}, &error))
+        return TextDriver::Error(error);
     panel->OnButtonClick(*k);
     return Ok();
 }
@@ -137,6 +140,7 @@ QJsonObject Call(const QStringList& args) {
         std::array<QVariant, 10> storage;
         std::array<QGenericArgument, 10> argv;
         const QStringList enums = EnumArgumentsOf(mo, name);
+        ObjectRegistry::Tap tap{object, name, {}};
         for (int p = 0; p < m.parameterCount(); ++p) {
             QString why;
             QVariant v = Argument(values[p], m.parameterMetaType(p), enums.value(p), &why);
@@ -146,7 +150,9 @@ QJsonObject Call(const QStringList& args) {
                                          QStringLiteral(": ") + why);
             storage[p] = v;
             argv[p] = QGenericArgument(m.parameterMetaType(p).name(), storage[p].constData());
+            tap.args.append(v);
         }
+        if (!ObjectRegistry::CheckTap(tap, &error)) return TextDriver::Error(error);
         QVariant result;
         QGenericReturnArgument ret;
         if (m.returnMetaType().isValid() && m.returnMetaType().id() != QMetaType::Void) {
@@ -189,6 +195,8 @@ QJsonObject Set(const QStringList& args) {
     auto* field = qobject_cast<ui::InputField*>(object);
     if (!field || name != "text")
         return TextDriver::Error(path + QStringLiteral(" cannot be set: only an input field's text can"));
+    if (!ObjectRegistry::CheckTap({field, name, {args.mid(1).join(u' ')}}, &error))
+        return TextDriver::Error(error);
     field->setText(args.mid(1).join(u' '));
     return Ok();
 }

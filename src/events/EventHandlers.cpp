@@ -36,6 +36,34 @@ EventHandlers::EventHandlers(GameManager& gm) {
 
     Set(d.randomShiJian, [&days] { return days.RandomShiJian(); });
     Set(d[enShiJianType::WuDuanYiNao], [&days] { return days.ShowYiNaoPeiChang(); });
+
+    // The event kinds the draw walks, the ends of the states they leave, and the red envelope asked again.
+    using K = enShiJianType;
+    Set(d[K::MianFeiZhiLiao], [&days] { return days.DoMianFeiZhiLiao(); });
+    for (const K kind :
+         {K::KuoJianShiJiKeShi, K::KuoJianShengJiKeShi, K::KuoJianGuoJiaJiKeShi, K::KuoJianShiJieJiKeShi})
+        Set(d[kind], [&days, kind] { return days.DoJuanZengKeShi(kind); });
+    Set(d[K::JiaoXueRenWu1], [&days] { return days.DoJiaoXueRenWu(); });
+    Set(d[K::ZiRanZaiHai], [&days] { return days.DoZiRanZaiHai(); });
+    Set(d[K::ZhuanJiaHuiZhen], [&days] { return days.DoZhuanJiaHuiZhen(); });
+    Set(d[K::LingDaoShiCha], [&days] { return days.DoLingDaoShiCha(); });
+    Set(d[K::WeiShengWeiXunShi], [&days] { return days.DoWeiShengJiShengWeiXunShi(); });
+    Set(d[K::YiShengTuiXiu], [&days] { return days.DoYiShengTuiXiu(); });
+    Set(d[K::ZhangGongZi], [&days] { return days.DoZhangGongZi(); });
+    Set(d[K::YiShengShouHongBao], [&days] { return days.DoYiShengShouHongBao(); });
+    Set(d[K::BingRenTaoFei], [&days] { return days.DoBingRenTaoFei(); });
+    Set(d[K::WaiYuanZhuanSong], [&days] { return days.DoWaiYuanZhuanSong(); });
+    Set(d[K::ShouShuWuQianZi], [&days] { return days.DoShouShuWuQianZi(); });
+    Set(d[K::YinDuYao], [&days] { return days.DoYinDuYao(); });
+    Set(d[K::HuangNiu], [&days] { return days.DoHuangNiu(); });
+    Set(d[K::XueShuBuDuan], [&days] { return days.DoXueShuBuDuan(); });
+    Set(d.JieShu(K::MianFeiZhiLiao), [&days](const YiYuanZhuangTaiData& z) { days.MianFeiZhiLiaoJieShu(z); });
+    Set(d.JieShu(K::ZiRanZaiHai), [&days](const YiYuanZhuangTaiData& z) { days.ZiRanZaiHaiJieShu(z); });
+    Set(d.JieShu(K::ZhuanJiaHuiZhen),
+        [&days](const YiYuanZhuangTaiData& z) { days.ZhuanJiaHuiZhenJieShu(z); });
+    Set(d.JieShu(K::WaiYuanZhuanSong),
+        [&days](const YiYuanZhuangTaiData& z) { days.WaiYuanZhuanSongJieShu(z); });
+    Set(d[enDaiChuLiShiJian::HongBaoSelect], [&days] { days.DoYiShengShouHongBao(); });
 }
 
 EventHandlers::~EventHandlers() = default;

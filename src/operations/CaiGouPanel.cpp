@@ -8,9 +8,9 @@
 #include "data/GameDatas.h"
 #include "model/KeShi.h"
 #include "model/YiYuan.h"
+#include "operations/GongNengFanHui.h"
 #include "operations/PreSheBeiItem.h"
 #include "screens/KeShiYeQianManager.h"
-#include "screens/MainPanel.h"
 
 namespace jcyl {
 
@@ -121,11 +121,7 @@ void CaiGouPanel::DoKeShiYeQianClick() {
 }
 
 void CaiGouPanel::OnBackButtonClick() {
-    const bool wasOpen = IsOpen();
-    BasePanel::OnBackButtonClick();
-    if (wasOpen) {
-        if (MainPanel* main = GameManager::gameManagerInsta->mainPanelView) main->OnGongNengButtonClick();
-    }
+    GongNengFanHui(*this);
 }
 
 void CaiGouPanel::DoBuySheBei(const std::shared_ptr<SheBeiData>& sheBeiData) {

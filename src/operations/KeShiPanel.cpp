@@ -8,6 +8,7 @@
 #include "model/YiYuan.h"
 #include "operations/PreKeShiItem.h"
 #include "operations/PreSheBeiItem.h"
+#include "screens/ZhiDaoPanel.h"
 
 namespace jcyl {
 
@@ -94,6 +95,9 @@ KeShiPanel::KeShiPanel(QObject* parent)
     keShiText->setColor(QColor(0xcb, 0xd5, 0xe1));
     keShiText->setVisible(false);
     xiangQingBk->setVisible(false);
+    xiangQingBk->setParentElement(panelGo);
+    keYanButtonText->setParentElement(xiangQingBk);
+    keYanButtonText->onClick().SetHandler(this, "OnKeYanButtonClick");
 }
 
 KeShiPanel::~KeShiPanel() = default;
@@ -143,6 +147,10 @@ void KeShiPanel::RefreshPanel(const std::vector<enKeShi>& playerkeShis) {
     const auto n = static_cast<double>(keShiGoList.size());
     scrollView->setContentHeight(n > 0 ? kItemHeight * n + kItemSpacing * (n - 1) : 0);
     scrollView->setScrollPosition(showXiangQingPosition);
+    if (!xiangQingBk->visible() && !keShiGoList.isEmpty()) {
+        ZhiDaoPanel::SetTarget(enZhiDao::ChaKanKeShi, keShiGoList.front());
+        ZhiDaoPanel::SetTarget(enZhiDao::KeShiFanMangDu, keShiGoList.front()->keShiFanMangDuZhiDao);
+    }
     emit listChanged();
 }
 
@@ -196,6 +204,7 @@ void KeShiPanel::RefreshKeShiSheBei() {
 // ---- research ----
 
 void KeShiPanel::OnKeYanButtonClick() {
+    ui::ClickScope click(keYanButtonText);
     GameManager::gameManagerInsta->PlayButtonAudio();
     const KeShi* k = SelectedKeShi();
     if (!IsOpen() || !k || k->IsKeYan()) return;

@@ -27,7 +27,7 @@ bool YouShangYueShouYi() {
 }  // namespace
 
 PreKeShiItem::PreKeShiItem(KeShiPanel* keShiPanel, const KeShi& k, QObject* parent)
-    : QObject(parent),
+    : Element(parent),
       keShi(k.eKeShi),
       keShiNameText(new ui::Text(this)),
       keShiFlgImage(new ui::Image(this)),
@@ -44,7 +44,9 @@ PreKeShiItem::PreKeShiItem(KeShiPanel* keShiPanel, const KeShi& k, QObject* pare
         t->setFontSize(kFontSize);
         t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    keShiFanMangDuZhiDao->setVisible(false);
+    if (keShiPanel) setParentElement(keShiPanel->panelGo);
+    keShiFanMangDuZhiDao->setParentElement(this);
+    onClick().SetHandler(this, "OnKeShiButtonClick");
     SetKeShi(k);
 }
 
@@ -104,6 +106,7 @@ void PreKeShiItem::SetKeShi(const KeShi& k) {
 }
 
 void PreKeShiItem::OnKeShiButtonClick() {
+    ui::ClickScope click(this);
     GameManager::gameManagerInsta->PlayButtonAudio();
     if (keShiPanel_) keShiPanel_->DoShowXiangQingBk(keShi);
 }

@@ -8,6 +8,7 @@
 
 #include "core/Enums.h"
 #include "ui/CaptionedText.h"
+#include "ui/Element.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -17,7 +18,8 @@ namespace jcyl {
 class KeShi;
 class KeShiPanel;
 
-class PreKeShiItem : public QObject {
+// The row itself is the element a tap on it presses.
+class PreKeShiItem : public jcyl::ui::Element {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
@@ -54,7 +56,8 @@ class PreKeShiItem : public QObject {
     ui::CaptionedText* rightValueText;
     ui::Group* ceLueFlg;
     ui::Group* keYanFlg;
-    // Where the beginner's guide points at the busyness; hidden until the guide shows it.
+    // Where the beginner's guide points at the busyness: nothing is drawn for it; the view anchors it on
+    // the busyness line.
     ui::Group* keShiFanMangDuZhiDao;
 
   private:

@@ -11,5 +11,6 @@ Http* Platform::http = nullptr;
 StoreLogin* Platform::storeLogin = nullptr;
 AntiAddiction* Platform::antiAddiction = nullptr;
 UsageStatistics* Platform::usageStatistics = nullptr;
+ViewGeometry* Platform::viewGeometry = nullptr;
 
 }  // namespace jcyl::platform

@@ -12,6 +12,7 @@ class Http;
 class StoreLogin;
 class AntiAddiction;
 class UsageStatistics;
+class ViewGeometry;
 
 struct Platform {
     static PrefsStore* prefs;
@@ -24,6 +25,8 @@ struct Platform {
     static StoreLogin* storeLogin;
     static AntiAddiction* antiAddiction;
     static UsageStatistics* usageStatistics;
+    // Set by the window while it shows the game; null without one.
+    static ViewGeometry* viewGeometry;
 };
 
 }  // namespace jcyl::platform

@@ -43,7 +43,7 @@ GongNengPanel::GongNengPanel(QObject* parent)
     heiShiButton->setLabel(QStringLiteral("黑市采购"));
     baoBiaoButton->setLabel(QStringLiteral("统计报表"));
     guanAiErTongButton->setLabel(QStringLiteral("关爱儿童"));
-    zhongJiYanFaButton->setLabel(QStringLiteral("重疾研发"));
+    zhongJiYanFaButton->setLabel(QStringLiteral("重疾研究"));
     jiShuYanJiuZhongXinButton->setLabel(QStringLiteral("技术研发中心"));
     RefreshButtons();
 }

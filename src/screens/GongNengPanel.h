@@ -17,6 +17,9 @@ class GongNengPanel : public jcyl::BasePanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    Q_CLASSINFO("OnGuanAiErTongClick", "guanAiErTongButton")
+    Q_CLASSINFO("OnZhongJiYanFaClick", "zhongJiYanFaButton")
+    Q_CLASSINFO("OnJiShuYanJiuZhongXinClick", "jiShuYanJiuZhongXinButton")
     Q_CLASSINFO("OnBaoBiaoButtonClick", "baoBiaoButton")
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* caiGouButton MEMBER caiGouButton CONSTANT)

@@ -17,6 +17,7 @@
 #include "screens/MoveLoop.h"
 #include "screens/PositionShake.h"
 #include "screens/PreZiJinChangeItem.h"
+#include "screens/ZhiDaoPanel.h"
 
 namespace jcyl {
 
@@ -57,6 +58,7 @@ QString MainPanel::PlatformName() {
 
 MainPanel::MainPanel(QObject* parent)
     : QObject(parent),
+      panelGo(new ui::Group(this)),
       yiYuanNameText(new ui::Text(this)),
       yiYuanDengJiImage(new ui::Image(this)),
       yiYuanDengJiText(new ui::Text(this)),
@@ -151,6 +153,17 @@ MainPanel::MainPanel(QObject* parent)
     renWuButton->setLabel(QStringLiteral("任务"));
     RefreshButtons();
 
+    // What the beginner's guide points at, with the handlers behind the buttons.
+    panelGo->setVisible(false);
+    for (ui::Element* e : std::initializer_list<ui::Element*>{yiYuanShiJianText, muBiaoButton, bottomGo})
+        e->setParentElement(panelGo);
+    for (ui::Element* e : std::initializer_list<ui::Element*>{keShiButton, zhaoPinButton, renYuanButton})
+        e->setParentElement(bottomGo);
+    keShiButton->onClick().SetHandler(this, "OnKeShiClick");
+    zhaoPinButton->onClick().SetHandler(this, "OnZhaoPinClick");
+    renYuanButton->onClick().SetHandler(this, "OnRenYuanClick");
+    muBiaoButton->onClick().SetHandler(this, "OnMuBiaoButtonClick");
+
     // The hint bubble bobs gently so that the director notices it.
     zhaoPinTiShiMove_ = std::make_unique<MoveLoop>(zhaoPinTiShiGo, QPointF(0, 14), 28);
     liBaoShake_ = std::make_unique<PositionShake>(liBaoImageTransform, 10.0, 10.0f, 3, 45.0f, true);
@@ -178,6 +191,7 @@ void MainPanel::RefreshButtons() {
 void MainPanel::SetActive(bool isActive) {
     if (isActive_ == isActive) return;
     isActive_ = isActive;
+    panelGo->setVisible(isActive);
     if (isActive) {
         // Opening a hospital always begins without the workload and remark bubbles.
         yaLiTiShiText->setVisible(false);
@@ -310,6 +324,8 @@ void MainPanel::DoTuiChuCunDang() {
     // returns to 0 and the next hospital never starts frozen. While leaving, a back button that would
     // return to the function menu does not reopen it.
     isTuiChuCunDang_ = true;
+    // The guide's screen does not close by its back button; leaving takes its step off without advancing.
+    if (gm.zhiDaoPanel) gm.zhiDaoPanel->StopZhiDao();
     for (int guard = 0; !BasePanel::OpenPanels().empty() && guard < 64; ++guard)
         BasePanel::OpenPanels().back()->OnBackButtonClick();
     isTuiChuCunDang_ = false;
@@ -318,9 +334,14 @@ void MainPanel::DoTuiChuCunDang() {
     if (gm.showCunDangPanel) gm.showCunDangPanel();
 }
 
+void MainPanel::CheckZhiDao() {
+    if (Gm().zhiDaoPanel) Gm().zhiDaoPanel->CheckZhiDao();
+}
+
 // ---- buttons ----
 
 void MainPanel::OnKeShiClick() {
+    ui::ClickScope click(keShiButton);
     Gm().PlayButtonAudio();
     if (!showKeShiPanel) return;
     HidePanel();
@@ -328,6 +349,7 @@ void MainPanel::OnKeShiClick() {
 }
 
 void MainPanel::OnZhaoPinClick() {
+    ui::ClickScope click(zhaoPinButton);
     Gm().PlayButtonAudio();
     if (!showZhaoPinTypePanel || !showMianShiPanel) return;
     if (GameDatas::GetZhaoPinStartDateTime() != kMinDate ||
@@ -338,6 +360,7 @@ void MainPanel::OnZhaoPinClick() {
 }
 
 void MainPanel::OnRenYuanClick() {
+    ui::ClickScope click(renYuanButton);
     Gm().PlayButtonAudio();
     if (!showRenYuanPanel) return;
     HidePanel();
@@ -487,6 +510,7 @@ QString MainPanel::GetMuBiaoText() {
 }
 
 void MainPanel::OnMuBiaoButtonClick() {
+    ui::ClickScope click(muBiaoButton);
     Gm().PlayButtonAudio();
     if (!GameDatas::yiYuan) return;
     Dialog().ShowPanel(

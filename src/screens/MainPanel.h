@@ -117,6 +117,8 @@ class MainPanel : public QObject, public MainPanelHooks {
     void YiShengYanLunCheck() override;
     // The workload bubble names the most overloaded doctor; a watched treatment fails under him.
     void GongZuoQiangDuDaTiShi() override;
+    // Starts the beginner's guide's watcher.
+    void CheckZhiDao() override;
     Q_INVOKABLE void DoTuiChuCunDang() override;
 
     void RefreshTop() override;
@@ -160,6 +162,8 @@ class MainPanel : public QObject, public MainPanelHooks {
     std::function<void()> showTongGuanPanel;
     std::function<void()> doRenWuButtonClick;
 
+    // The screen itself as the root of its elements' parent links: visible while a hospital is open.
+    ui::Group* panelGo;
     ui::Text* yiYuanNameText;
     ui::Image* yiYuanDengJiImage;
     ui::Text* yiYuanDengJiText;

@@ -4,19 +4,22 @@
 #include "core/GameManager.h"
 #include "data/GameDatas.h"
 #include "model/TongJi.h"
+#include "core/ObjectRegistry.h"
+#include "core/SelectPanel.h"
 #include "screens/CunDangPanel.h"
 #include "screens/GongNengPanel.h"
 #include "screens/MainPanel.h"
 #include "screens/SoundManager.h"
 #include "screens/TongGuanPanel.h"
 #include "screens/TongJiPanel.h"
+#include "screens/ZhiDaoPanel.h"
 
 namespace jcyl {
 
 namespace {
 // The screens under the modal ones take taps only while no modal screen covers them.
 bool Uncovered() {
-    return BasePanel::OpenPanels().empty();
+    return !BasePanel::TopmostCovering();
 }
 }  // namespace
 
@@ -26,7 +29,8 @@ ScreenPanels::ScreenPanels(GameManager& gm, platform::Audio& audio)
       mainPanel(new MainPanel(this)),
       gongNengPanel(new GongNengPanel(this)),
       tongJiPanel(new TongJiPanel(this)),
-      tongGuanPanel(new TongGuanPanel(this)) {
+      tongGuanPanel(new TongGuanPanel(this)),
+      zhiDaoPanel(new ZhiDaoPanel(this)) {
     Set(gm.screens, this);
     Set(gm.soundManager, soundManager);
     Set(gm.playButtonAudio, [s = soundManager] { s->PlayButtonAudio(); });
@@ -58,6 +62,27 @@ ScreenPanels::ScreenPanels(GameManager& gm, platform::Audio& audio)
     Set(gm.tongGuanPanel, tongGuanPanel);
     Set(mainPanel->showTongGuanPanel, [p = tongGuanPanel] { p->ShowPanel(); });
     RegisterPanel(QStringLiteral("TongGuanPanel"), tongGuanPanel);
+    WireZhiDao(gm);
+}
+
+// The guide: GameManager::StartGame starts its watcher through the main screen, its mask decides which
+// presses get through while a step shows, and it points at the main screen's buttons and date and at the
+// decision dialog's second button (the recruitment's confirmation, the goals' "继续游戏", the research's
+// "委  派"). The other subsystems point it at their own screens.
+void ScreenPanels::WireZhiDao(GameManager& gm) {
+    Set(gm.zhiDaoPanel, zhiDaoPanel);
+    RegisterObject(QStringLiteral("ZhiDaoPanel"), zhiDaoPanel, [p = zhiDaoPanel] { return p->IsOpen(); });
+    Set(ObjectRegistry::tapGate, [p = zhiDaoPanel](const ObjectRegistry::Tap& tap, QString* error) {
+        return p->AllowsTap(tap, error);
+    });
+    Set(zhiDaoPanel->Target(enZhiDao::DianJiZhaoPinAnNiu), mainPanel->zhaoPinButton);
+    Set(zhiDaoPanel->Target(enZhiDao::DaKaiMenZhen), mainPanel->renYuanButton);
+    Set(zhiDaoPanel->Target(enZhiDao::DaKaiMuBiao), mainPanel->muBiaoButton);
+    Set(zhiDaoPanel->Target(enZhiDao::DaKaiKeShi), mainPanel->keShiButton);
+    Set(zhiDaoPanel->Target(enZhiDao::DongJieShiJian), mainPanel->yiYuanShiJianText);
+    if (SelectPanel* dialog = gm.selectPanel)
+        for (enZhiDao step : {enZhiDao::ZhaoPinQueDing, enZhiDao::CloseMuBiao, enZhiDao::QueDingKeYan})
+            Set(zhiDaoPanel->Target(step), dialog->buttonTextList1[1]);
 }
 
 ScreenPanels::~ScreenPanels() = default;

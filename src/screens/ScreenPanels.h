@@ -1,7 +1,7 @@
 #pragma once
 // The screens around the running hospital, made together by the program's composition: the sound service,
-// the save slot screen, the main screen, the function menu, the statistics screen and the record screen.
-// The views reach them as GameManager.screens.
+// the save slot screen, the main screen, the function menu, the statistics screen, the record screen and the
+// beginner's guide. The views reach them as GameManager.screens.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -16,6 +16,7 @@ class MainPanel;
 class GongNengPanel;
 class TongJiPanel;
 class TongGuanPanel;
+class ZhiDaoPanel;
 namespace platform {
 class Audio;
 }
@@ -34,6 +35,8 @@ class ScreenPanels : public jcyl::Composition {
     Q_PROPERTY(jcyl::GongNengPanel* gongNengPanel MEMBER gongNengPanel CONSTANT)
     Q_PROPERTY(jcyl::TongJiPanel* tongJiPanel MEMBER tongJiPanel CONSTANT)
     Q_PROPERTY(jcyl::TongGuanPanel* tongGuanPanel MEMBER tongGuanPanel CONSTANT)
+    Q_MOC_INCLUDE("screens/ZhiDaoPanel.h")
+    Q_PROPERTY(jcyl::ZhiDaoPanel* zhiDaoPanel MEMBER zhiDaoPanel CONSTANT)
 
   public:
     ScreenPanels(GameManager& gameManager, platform::Audio& audio);
@@ -46,6 +49,11 @@ class ScreenPanels : public jcyl::Composition {
     GongNengPanel* gongNengPanel;
     TongJiPanel* tongJiPanel;
     TongGuanPanel* tongGuanPanel;
+    // The beginner's guide over every screen.
+    ZhiDaoPanel* zhiDaoPanel;
+
+  private:
+    void WireZhiDao(GameManager& gm);
 };
 
 }  // namespace jcyl

@@ -8,6 +8,7 @@
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiSheng.h"
+#include "screens/ZhiDaoPanel.h"
 #include "staff/PreMianShiRenYuanItem.h"
 
 namespace jcyl {
@@ -40,6 +41,9 @@ MianShiPanel::MianShiPanel(QObject* parent)
     kongBaiText->setColor(QColor(0xcb, 0xd5, 0xe1));
     kongBaiText->setText(QStringLiteral("暂无应聘人员\r\n请耐心等待面试人员前来应聘"));
     xiangQingBk->setVisible(false);
+    xiangQingBk->setParentElement(panelGo);
+    pinYongButton->setParentElement(xiangQingBk);
+    pinYongButton->onClick().SetHandler(this, "OnPinYongClick");
     QStringList dengJi;
     for (int level = 1; level <= GameDatas::maxJiBingDengJi; ++level)
         dengJi << QString::number(level) + QStringLiteral("级疾病治愈率");
@@ -75,6 +79,8 @@ void MianShiPanel::RefreshPanel(const std::vector<std::shared_ptr<YiSheng>>& lis
     });
     ShowItems(sorted);
     scrollView->setScrollPosition(showXiangQingPosition);
+    if (!xiangQingBk->visible() && !mianShiRenYuanItemList.isEmpty())
+        ZhiDaoPanel::SetTarget(enZhiDao::XuanZeMianShi, mianShiRenYuanItemList.front());
 }
 
 void MianShiPanel::ShowItems(const std::vector<std::shared_ptr<YiSheng>>& list) {
@@ -124,6 +130,7 @@ void MianShiPanel::CloseXiangQing() {
 }
 
 void MianShiPanel::OnPinYongClick() {
+    ui::ClickScope click(pinYongButton);
     GameManager* gm = GameManager::gameManagerInsta;
     gm->PlayButtonAudio();
     const std::shared_ptr<YiSheng> yiSheng = currentXiangQingYiSheng;

@@ -15,11 +15,13 @@ const QString kGao = QStringLiteral("<color=#00ff00>(高)</color>");
 }
 
 PreMianShiRenYuanItem::PreMianShiRenYuanItem(MianShiPanel* mianShiPanel, QObject* parent)
-    : QObject(parent),
+    : Element(parent),
       renYuanNameText(new ui::Text(this)),
       leftValueText(new ui::CaptionedText(this)),
       rightValueText(new ui::CaptionedText(this)),
       mianShiPanel_(mianShiPanel) {
+    if (mianShiPanel) setParentElement(mianShiPanel->panelGo);
+    onClick().SetHandler(this, "OnItemClick");
     renYuanNameText->setFontSize(42);
     renYuanNameText->setBold(true);
     leftValueText->setFontSize(34);
@@ -68,6 +70,7 @@ void PreMianShiRenYuanItem::SetYiShengData(const std::shared_ptr<YiSheng>& y) {
 }
 
 void PreMianShiRenYuanItem::OnItemClick() {
+    ui::ClickScope click(this);
     GameManager::gameManagerInsta->PlayButtonAudio();
     if (yiSheng) mianShiPanel_->DoShowRenYuanXiangQing(yiSheng);
 }

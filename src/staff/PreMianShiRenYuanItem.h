@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ui/CaptionedText.h"
+#include "ui/Element.h"
 #include "ui/Text.h"
 
 namespace jcyl {
@@ -14,7 +15,8 @@ namespace jcyl {
 class YiSheng;
 class MianShiPanel;
 
-class PreMianShiRenYuanItem : public QObject {
+// The row itself is the element a tap on it presses.
+class PreMianShiRenYuanItem : public jcyl::ui::Element {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")

@@ -24,6 +24,8 @@ PreRenYuanItem::PreRenYuanItem(RenYuanPanel* renYuanPanel, QObject* parent)
       yanJiuFlgGo(new ui::Group(this)),
       jiaoXueFlgGo(new ui::Group(this)),
       renYuanPanel_(renYuanPanel) {
+    if (renYuanPanel) renYuanBkGo->setParentElement(renYuanPanel->panelGo);
+    renYuanBkGo->onClick().SetHandler(this, "OnButtonClick");
     renYuanNameText->setFontSize(42);
     renYuanNameText->setBold(true);
     leftValueText->setFontSize(32);
@@ -111,6 +113,7 @@ void PreRenYuanItem::RefreshYiShengName() {
 }
 
 void PreRenYuanItem::OnButtonClick() {
+    ui::ClickScope click(renYuanBkGo);
     GameManager::gameManagerInsta->PlayButtonAudio();
     if (yiSheng) renYuanPanel_->DoRenYuanClick(yiSheng);
 }

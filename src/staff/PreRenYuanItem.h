@@ -23,6 +23,8 @@ class PreRenYuanItem : public QObject {
     QML_UNCREATABLE("made by the game")
     // The mood icons pass the mood they show (driver/EnumArguments.h).
     Q_CLASSINFO("enum:OnQingXuClick", "enYiShengQingXu")
+    // A tap on the row's background looks at the doctor.
+    Q_CLASSINFO("OnButtonClick", "renYuanBkGo")
     Q_PROPERTY(jcyl::ui::Group* renYuanBkGo MEMBER renYuanBkGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* renYuanNameText MEMBER renYuanNameText CONSTANT)
     Q_PROPERTY(jcyl::ui::CaptionedText* leftValueText MEMBER leftValueText CONSTANT)

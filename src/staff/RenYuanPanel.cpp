@@ -9,7 +9,9 @@
 #include "model/XueLiLinChuangData.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
+#include "operations/JiShuYanJiuPanel.h"
 #include "screens/KeShiYeQianManager.h"
+#include "screens/ZhiDaoPanel.h"
 #include "staff/PreRenYuanItem.h"
 
 namespace jcyl {
@@ -144,10 +146,7 @@ void RenYuanPanel::RefreshPanel(const std::vector<std::shared_ptr<YiSheng>>& pla
     };
     switch (openType) {
         case enOpenRenYuanPanelType::RenMingYanJiuYuan:
-            std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-                const auto ka = std::tuple(a->xueLi, a->linChuangZhiCheng, a->jiaoXueZhiCheng, -a->ysId);
-                return ka > std::tuple(b->xueLi, b->linChuangZhiCheng, b->jiaoXueZhiCheng, -b->ysId);
-            });
+            JiShuYanJiuPanel::SortYiShengList(list);
             break;
         case enOpenRenYuanPanelType::XuanZheJiaoXueYiSheng:
             std::stable_sort(list.begin(), list.end(), byKeys([](const YiSheng& y) {
@@ -187,6 +186,8 @@ void RenYuanPanel::RefreshPanel(const std::vector<std::shared_ptr<YiSheng>>& pla
     const double n = static_cast<double>(renYuanGoList.size());
     scrollView->setContentHeight(n > 0 ? kItemHeight * n + kItemSpacing * (n - 1) : 0);
     scrollView->setScrollPosition(showXiangQingPosition);
+    if (!renYuanGoList.isEmpty())
+        ZhiDaoPanel::SetTarget(enZhiDao::ChaKanMenZhenYiSheng, renYuanGoList.front()->renYuanBkGo);
     emit listChanged();
 }
 
@@ -208,7 +209,13 @@ void RenYuanPanel::DoRenYuanClick(const std::shared_ptr<YiSheng>& yiSheng) {
                                                   "学职称影响降低的科研等级上限，"
                                                   "医生的临床职称影响提升收益的疾病等级上限</color>"),
                                [this, yiSheng](const std::any&, int id) {
-                                   if (id != 1) return;
+                                   // Appointed once, and only while the chooser that asked is open.
+                                   if (id != 1 || !IsOpen() ||
+                                       openType != enOpenRenYuanPanelType::RenMingYanJiuYuan ||
+                                       yiSheng->isYanJiuYuan ||
+                                       !GameDatas::xueLiKeYanHuaFeiZheKous.contains(yiSheng->xueLi) ||
+                                       !GameDatas::yiYuan->playerYiShengs.contains(yiSheng->ysId))
+                                       return;
                                    GameDatas::SaveBatch batch;
                                    yiSheng->isYanJiuYuan = true;
                                    GameDatas::SaveYanJiuYuan();
@@ -403,6 +410,7 @@ void RenYuanPanel::OnPeiYangSelect(const std::any& obj, int clickButtonId) {
 }
 
 void RenYuanPanel::OnBackButtonClick() {
+    ui::ClickScope click(backButton);
     const bool wasOpen = IsOpen();
     BasePanel::OnBackButtonClick();
     if (wasOpen && openType == enOpenRenYuanPanelType::RenMingYanJiuYuan && showJiShuYanJiuPanel)

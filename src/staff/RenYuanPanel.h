@@ -94,7 +94,7 @@ class RenYuanPanel : public jcyl::BasePanel {
     std::shared_ptr<YiSheng> selectYiSheng;
     double showXiangQingPosition = 0;
 
-    // The research centre, reopened when the screen closes after appointing; its own issue sets it.
+    // The research centre, reopened when the screen closes after appointing; the operations set it.
     std::function<void()> showJiShuYanJiuPanel;
     // The research centre's tab bar, refreshed after an appointment.
     std::function<void()> refreshJiShuYanJiuYeQian;

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/YiYuanShiJianManager.h"
 #include "screens/MainPanel.h"
+#include "screens/ZhiDaoPanel.h"
 #include "staff/EditRenYuanNamePanel.h"
 #include "staff/MianShiPanel.h"
 #include "staff/RenYuanPanel.h"
@@ -39,6 +40,18 @@ StaffPanels::StaffPanels(GameManager& gm)
         Set(main->showMianShiPanel, [p = mianShiPanel] { p->ShowPanel(); });
         Set(main->showRenYuanPanel, [p = renYuanPanel] { p->ShowPanel(); });
         main->RefreshButtons();
+    }
+
+    // The beginner's guide explains the three kinds, leads through a social recruitment and its hiring, and
+    // back out of the personnel screen; the rows it points at are set by the screens' refreshes.
+    if (ZhiDaoPanel* zhiDao = gm.zhiDaoPanel) {
+        const enZhiDao jieShao[] = {enZhiDao::SheHuiZhaoPinJieShao, enZhiDao::MingXiaoZhaoPinjieShao,
+                                    enZhiDao::LieTouZhaoPinJieShao};
+        for (int i = 0; i < 3; ++i)
+            Set(zhiDao->Target(jieShao[i]), zhaoPinTypePanel->zhaoPinTypeTextList[i]);
+        Set(zhiDao->Target(enZhiDao::XuanZeSheHuiZhaoPin), zhaoPinTypePanel->zhaoPinTypeButtonList[0]);
+        Set(zhiDao->Target(enZhiDao::PinYongMianShi), mianShiPanel->pinYongButton);
+        Set(zhiDao->Target(enZhiDao::CloseMenZhen), renYuanPanel->backButton);
     }
 
     YiYuanShiJianManager& days = *gm.yiYuanShiJianManager;

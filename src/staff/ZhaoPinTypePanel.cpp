@@ -34,9 +34,12 @@ ZhaoPinTypePanel::ZhaoPinTypePanel(QObject* parent) : BasePanel(parent), titleTe
     for (int i = 0; i < 3; ++i) {
         auto* button = new ui::Button(this);
         button->setLabel(CommonDefine::GetEnumDescription(static_cast<enZhaoPinType>(i + 1)));
+        button->setParentElement(panelGo);
+        button->onClick().SetHandler(this, "OnZhaoPinButtonClick", i + 1);
         zhaoPinTypeButtonList.append(button);
         auto* text = new ui::Text(this);
         text->setFontSize(34);
+        text->setParentElement(panelGo);
         zhaoPinTypeTextList.append(text);
     }
 }
@@ -63,6 +66,7 @@ void ZhaoPinTypePanel::ShowPanel() {
 }
 
 void ZhaoPinTypePanel::OnZhaoPinButtonClick(int zpType) {
+    ui::ClickScope click(zhaoPinTypeButtonList.value(zpType - 1));
     GameManager* gm = GameManager::gameManagerInsta;
     gm->PlayButtonAudio();
     // Only a kind shown on the open screen starts anything: a second tap, or a late one, finds it closed

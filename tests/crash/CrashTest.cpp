@@ -4,6 +4,8 @@
 // before, the hospital is solvent (no loan, no bankruptcy), and its funds equal its ledger's money less the
 // year-end bonuses paid, which the ledger leaves unbooked; and the backup the kill left restores a whole
 // generation. JCYL_CRASH_KILLS sets the number of kills (30 by default), JCYL_CRASH_SEED the random moments.
+// The hospital is founded on a device that finished the beginner's guide once, and its director declines it
+// (support/GuideDone.h).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <QDate>
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -22,6 +25,7 @@
 
 #include "CliRun.h"
 #include "support/Consent.h"
+#include "support/GuideDone.h"
 
 namespace jcyl::crash {
 namespace {
@@ -29,7 +33,8 @@ namespace {
 const QString kFound =
     QStringLiteral(JCYL_START_AGREEING
                    "call PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 测试\n"
-                   "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n");
+                   "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n") +
+    testing::kBuXuYao;
 const QString kOpen = QStringLiteral(
     JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
 // Whatever dialog is open is shown, then answered with its second button if it has one (approve, accept,
@@ -63,11 +68,23 @@ int Tab(const QJsonObject& yiSheng) {
     return tab;
 }
 
-// One cycle of play after a `state` answer: a recruitment of the given kind and its hire below full staff,
-// else a dismissal in the department of the oldest doctor once he is old, or of the latest one; then some
-// sixty days with every question answered, then the state again.
-QString Cycle(const QJsonObject& state, int kind, int keShi) {
+// The doctors of each department, by tab.
+std::map<int, int> PerTab(const QJsonArray& yiShengs) {
+    std::map<int, int> count;
+    for (int tab = 0; tab < 7; ++tab)
+        count[tab] = 0;
+    for (const QJsonValue& y : yiShengs)
+        ++count[Tab(y.toObject())];
+    return count;
+}
+
+// One cycle of play after a `state` answer: a recruitment of the given kind and its hire below full staff
+// (the head-hunter for the department with the fewest doctors, so that the staff spreads and earns), else a
+// dismissal in the department of the oldest doctor once he is old, or of the latest one of the department
+// with the most; then some sixty days with every question answered, then the state again.
+QString Cycle(const QJsonObject& state, int kind) {
     const QJsonArray yiShengs = state[QStringLiteral("playerYiShengs")].toArray();
+    const std::map<int, int> perTab = PerTab(yiShengs);
     const qint64 ziJin = state[QStringLiteral("yiYuanZiJin")].toInteger();
     QString s;
     if (yiShengs.size() < kFullStaff) {
@@ -75,22 +92,34 @@ QString Cycle(const QJsonObject& state, int kind, int keShi) {
             s +=
                 QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick ") +
                 QString::number(kind) + QStringLiteral("\ndialog\npress 1\n");
-            if (kind == 3)
-                s += QStringLiteral("call SelectKeShiPanel.OnKeShiButtonClick ") + QString::number(keShi) +
-                     u'\n';
-            // The interview comes on the next ordinary day (the beginner's guide still runs).
-            s += kAnswer + QStringLiteral("days 3\n") + kAnswer + QStringLiteral("days 3\n") +
-                 QStringLiteral(
+            if (kind == 3) {
+                const auto fewest =
+                    std::min_element(perTab.begin(), perTab.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+                s += QStringLiteral("call SelectKeShiPanel.OnKeShiButtonClick ") +
+                     QString::number(fewest->first + 1) + u'\n';
+            }
+            // The candidates come by the kind's daily chance: the days stop when the interview screen opens.
+            s += kAnswer;
+            for (int i = 0; i < 4; ++i)
+                s += QStringLiteral("days 15\n") + kAnswer;
+            // One is hired, and the recruitment ends with the others turned away.
+            s += QStringLiteral(
                      "call PreMianShiRenYuanItem[0].OnItemClick\ncall MianShiPanel.OnPinYongClick\n") +
-                 kAnswer + QStringLiteral("call MianShiPanel.OnXieJueSuoYouButtonClick\n");
+                 kAnswer + QStringLiteral("call MianShiPanel.OnTiQianJieShuZhaoPinClick\npress 1\n");
         }
     } else if (ziJin > 200000) {
         QJsonObject oldest = yiShengs.first().toObject();
         for (const QJsonValue& y : yiShengs)
             if (y.toObject()[QStringLiteral("GetAge")].toInt() > oldest[QStringLiteral("GetAge")].toInt())
                 oldest = y.toObject();
-        const QJsonObject target =
-            oldest[QStringLiteral("GetAge")].toInt() >= kOldAge ? oldest : yiShengs.last().toObject();
+        const int most = std::max_element(perTab.begin(), perTab.end(), [](const auto& a, const auto& b) {
+                             return a.second < b.second;
+                         })->first;
+        QJsonObject latest;
+        for (const QJsonValue& y : yiShengs)
+            if (Tab(y.toObject()) == most) latest = y.toObject();
+        const QJsonObject target = oldest[QStringLiteral("GetAge")].toInt() >= kOldAge ? oldest : latest;
         s += QStringLiteral(
                  "call MainPanel.OnRenYuanClick\ncall RenYuanPanel.keShiYeQianManager.keShiYeQianGoList[") +
              QString::number(Tab(target)) +
@@ -221,6 +250,8 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
                           : 30;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error, kToday)) << error.toStdString();
     std::mt19937 rng(static_cast<unsigned>(qEnvironmentVariableIntValue("JCYL_CRASH_SEED") + 1));
     CrashRun crash;
     int lastDay = -1;
@@ -258,7 +289,7 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
                     openedDay = lastDay;
                     if (k == kills) break;
                 }
-                p.write((kAnswer + Cycle(answer, cycle % 3 + 1, cycle % 7 + 1)).toUtf8());
+                p.write((kAnswer + Cycle(answer, cycle % 3 + 1)).toUtf8());
                 ++cycle;
             }
             if (reopened && k == kills) break;

@@ -3,7 +3,8 @@
 // The store found after each kill must be the one before the action or the one after it, nothing in between,
 // and both must open with the funds agreeing with the ledger; the backup file too holds its generation of
 // before or of after, whole (an action writes it at most once, after the store). Built only with
-// JCYL_TEST_HOOKS.
+// JCYL_TEST_HOOKS. The fixtures' guide is End except where a row says otherwise; the founding row's hospital
+// opens without a frame passing, so its guide has not shown yet.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QJsonDocument>
@@ -59,7 +60,14 @@ const QString kLieTou =
     QStringLiteral(R"(,"recruitment":{"type":"LieTouZhaoPin","department":"WaiKe"},"candidates":[2002])");
 const QString kGongZiRi = QStringLiteral(R"(,"day":31,"pending":"ZhiFuGongZi")");
 const QString kPoChanSelect = QStringLiteral(R"(,"day":31,"pending":"PoChanSelect")");
+const QString kHongBao = QStringLiteral(R"(,"pending":"HongBaoSelect","yearEndBonus":false)");
 constexpr qint64 kDaiKuan = 120000;  // the loan at the first grade; repaid as 12 instalments of 20000
+const QString kGongNeng = kOpen + QStringLiteral("call MainPanel.OnGongNengButtonClick\n");
+const QString kErKeYanJiu = QStringLiteral(R"(,"departments":{"ErKe":{"research":4}})");
+const QString kZhongJi =
+    kGongNeng + QStringLiteral(
+                    "call GongNengPanel.OnZhongJiYanFaClick\n"
+                    "call ZhongJiYanFaPanel.keShiYeQianManager.keShiYeQianGoList[2].OnYeQianClick\n");
 
 const Action kActions[] = {
     {"Founding", QString(),
@@ -73,6 +81,11 @@ const Action kActions[] = {
      QStringLiteral("press 1\n"), 0, 0, false, true},
     {"SocialRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"),
+     QStringLiteral("press 1\n")},
+    // A press that completes a step of the beginner's guide saves the step with what the press did.
+    {"GuidedRecruitment", Hospital(QStringLiteral(R"(,"guide":"ZhaoPinQueDing")")),
+     kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"
+                            "seconds 0.05\n"),
      QStringLiteral("press 1\n")},
     {"EliteRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 2\n"),
@@ -120,6 +133,41 @@ const Action kActions[] = {
      QStringLiteral("press 1\n")},
     {"CompensationRefused", Hospital(QStringLiteral(R"(,"pending":"ZhiYuLvDiYiNao")")), kOpen,
      QStringLiteral("press 0\n")},
+    // The 硕士 1014, first in the chooser, appointed; then as the one researcher dismissed.
+    {"Appointment", Hospital(QStringLiteral(R"(,"grade":"YiJiYiDeng")")),
+     kGongNeng + QStringLiteral(
+                     "call GongNengPanel.OnJiShuYanJiuZhongXinClick\ncall JiShuYanJiuPanel.DoRenMingClick\n"
+                     "call PreRenYuanItem[0].OnButtonClick\n"),
+     QStringLiteral("press 1\n")},
+    {"ResearcherDismissal",
+     QStringLiteral(R"({"name":"霁川","grade":"YiJiYiDeng","funds":500000,"ledger":{"kaiFaZheZiJin":500000},)"
+                    R"("doctors":[{"id":1014,"researcher":true}]})"),
+     kGongNeng +
+         QStringLiteral(
+             "call GongNengPanel.OnJiShuYanJiuZhongXinClick\ncall PreYanJiuYuanItem[0].OnYiShengClick\n"),
+     QStringLiteral("call JiShuYanJiuPanel.OnJieChuClick\n")},
+    {"ResearchGroup", Hospital(kErKeYanJiu, 2000000),
+     kZhongJi + QStringLiteral("call PreZhongJiItem[0].OnZhongJiClick\n"), QStringLiteral("press 1\n")},
+    // The licensed patent is listed last, after the six projects not yet done.
+    {"PatentSale",
+     Hospital(kErKeYanJiu +
+              QStringLiteral(R"(,"ultimateResearch":[{"id":23,"cured":2000,"licence":"ZhuanLiShouQuan"}])")),
+     kZhongJi + QStringLiteral("call PreZhongJiItem[6].OnZhongJiClick\npress 1\n"),
+     QStringLiteral("press 0\n")},
+    {"Donation", Hospital(kErKeYanJiu),
+     kGongNeng + QStringLiteral(
+                     "call GongNengPanel.OnGuanAiErTongClick\ncall PerErTongJiBingItem[0].OnZhongJiClick\n"),
+     QStringLiteral("press 1\n")},
+    // The random events: the red envelope left open is asked on opening; the transferred patient's cure,
+    // ended by the next day's draw, pays when "领  取" is pressed.
+    {"RedEnvelopeDismissal", Hospital(kHongBao), kOpen, QStringLiteral("press 0\n")},
+    {"RedEnvelopeCriticised", Hospital(kHongBao), kOpen, QStringLiteral("press 1\n")},
+    {"RedEnvelopeTrusted", Hospital(kHongBao), kOpen, QStringLiteral("press 2\n")},
+    {"TransferredPatientCured",
+     Hospital(
+         QStringLiteral(R"(,"day":100,"events":{"allNext":5000},)"
+                        R"("states":[{"state":"CheckYaLiGuoDa","kind":"WaiYuanZhuanSong","startDay":10}])")),
+     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 0\n")},
     {"Restoring", Hospital(),
      QStringLiteral(JCYL_START_AGREEING "call PreCunDangItem[0].OnHuiFuBeiFenClick\n"),
      QStringLiteral("press 1\n"), 0, 0, false, true, true},

@@ -149,6 +149,15 @@ TEST_F(ResourceLoadTest, EachIncomeRowGivesTheFundsDonationAndCap) {
     EXPECT_EQ(GameDatas::erTongGuanAiJiJinConfigDatas.at(12).juanXianJinE, 10800000000000LL);
 }
 
+TEST_F(ResourceLoadTest, ALevelFourIncomeOfAThousandMakesDonationsOf3600000AtMostFive) {
+    ResourceFiles files = MinimalResourceFiles();
+    files[QStringLiteral("GameDatas/ZhiYuShouYi")] =
+        Lines({"12", "22", "40", "1000", "145", "250", "440", "740", "1200", "2000"});
+    Load(files);
+    EXPECT_EQ(GameDatas::erTongGuanAiJiJinConfigDatas.at(4).juanXianJinE, 3600000);
+    EXPECT_EQ(GameDatas::erTongGuanAiJiJinConfigDatas.at(4).maxJuanXianCiShu, 5);
+}
+
 TEST_F(ResourceLoadTest, TheLastFourDoctorsAreTheSpecialOnesOrAllWhenFewer) {
     const std::pair<QStringList, std::vector<int>> cases[] = {
         {{"1,甲,3,1,0,1,26", "2,乙,3,1,0,1,26", "3,丙,3,1,0,1,26", "4,丁,3,1,0,1,26", "5,戊,3,1,0,1,26",

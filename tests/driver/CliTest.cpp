@@ -1,4 +1,5 @@
-// jcyl-cli as a player's script drives it: one command per line, one JSON answer per line.
+// jcyl-cli as a player's script drives it: one command per line, one JSON answer per line. The hospitals
+// are founded on a device that finished the beginner's guide once, and their directors decline it.
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QJsonDocument>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "support/Consent.h"
+#include "support/GuideDone.h"
 
 namespace jcyl {
 namespace {
@@ -32,67 +34,81 @@ CliRun RunCli(const QStringList& args, const QString& input) {
     return run;
 }
 
+// A data folder of a device that finished the guide once.
+void GuideDone(const QTemporaryDir& dir) {
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
+}
+
 TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
     QTemporaryDir dir;
-    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"}, JCYL_START_AGREEING
-                        "call PreCunDangItem[0].OnCunDangClick\n"
+    GuideDone(dir);
+    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
+                        JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\n"
                         "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
-                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n"
-                        "days 5\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
+                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
+                            testing::kBuXuYao + "days 5\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    ASSERT_EQ(run.answers.size(), 8);  // nothing after quit
-    for (int i = 0; i < 4; ++i)
+    ASSERT_EQ(run.answers.size(), 9);  // nothing after quit
+    for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(run.answers[i]["ok"].toBool()) << i;
-    EXPECT_EQ(run.answers[4]["date"].toString(), QStringLiteral("第1年1月6日"));
-    EXPECT_EQ(run.answers[4]["days"].toInt(), 5);
-    EXPECT_EQ(run.answers[5]["yiYuanName"].toString(), QStringLiteral("仁和医院"));
-    EXPECT_EQ(run.answers[5]["yiYuanCunHuoDay"].toInt(), 5);
-    EXPECT_EQ(run.answers[5]["createYiYuanDateTimeYear"].toInt(), 2027);
-    EXPECT_TRUE(run.answers[6]["has"].toBool());
-    EXPECT_TRUE(run.answers[6]["value"].toString().contains(QStringLiteral("yiYuanCunHuoDay,5,")));
+    EXPECT_EQ(run.answers[5]["date"].toString(), QStringLiteral("第1年1月6日"));
+    EXPECT_EQ(run.answers[5]["days"].toInt(), 5);
+    EXPECT_EQ(run.answers[6]["yiYuanName"].toString(), QStringLiteral("仁和医院"));
+    EXPECT_EQ(run.answers[6]["yiYuanCunHuoDay"].toInt(), 5);
+    EXPECT_EQ(run.answers[6]["createYiYuanDateTimeYear"].toInt(), 2027);
+    EXPECT_EQ(run.answers[6]["currentZhiDao"].toString(), QStringLiteral("End"));
+    EXPECT_TRUE(run.answers[7]["has"].toBool());
+    EXPECT_TRUE(run.answers[7]["value"].toString().contains(QStringLiteral("yiYuanCunHuoDay,5,")));
 }
 
 TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndTheStatisticsAndEndsOnTheFirstWageDay) {
     QTemporaryDir dir;
+    GuideDone(dir);
     CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"}, JCYL_START_AGREEING
                         "call PreCunDangItem[0].OnCunDangClick\n"
                         "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
-                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n"
-                        "days 31\npress 1\npress 0\ndays 22\ncall TongJiPanel.OnBackButtonClick\n"
-                        "days 17\ndialog\nstate\n");
+                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
+                            testing::kBuXuYao +
+                            "days 31\npress 1\npress 0\ndays 22\ncall TongJiPanel.OnBackButtonClick\n"
+                            "days 17\ndialog\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    ASSERT_EQ(run.answers.size(), 12);
-    EXPECT_EQ(run.answers[4]["date"].toString(), QStringLiteral("第1年1月10日"));
-    EXPECT_EQ(run.answers[4]["stoppedBy"].toString(), QStringLiteral("SelectPanel"));
-    EXPECT_TRUE(run.answers[5]["ok"].toBool());
+    ASSERT_EQ(run.answers.size(), 13);
+    EXPECT_EQ(run.answers[5]["date"].toString(), QStringLiteral("第1年1月10日"));
+    EXPECT_EQ(run.answers[5]["stoppedBy"].toString(), QStringLiteral("SelectPanel"));
     EXPECT_TRUE(run.answers[6]["ok"].toBool());
+    EXPECT_TRUE(run.answers[7]["ok"].toBool());
     // The month's statistics on the 15th.
-    EXPECT_EQ(run.answers[7]["date"].toString(), QStringLiteral("第1年1月15日"));
-    EXPECT_EQ(run.answers[7]["stoppedBy"].toString(), QStringLiteral("TongJiPanel"));
-    EXPECT_TRUE(run.answers[8]["ok"].toBool());
-    EXPECT_EQ(run.answers[9]["date"].toString(), QStringLiteral("第1年2月1日"));
-    EXPECT_TRUE(run.answers[10]["text"].toString().contains(QStringLiteral("工资")))
-        << run.answers[10]["text"].toString().toStdString();
-    EXPECT_EQ(run.answers[11]["yiYuanCunHuoDay"].toInt(), 31);
-    EXPECT_TRUE(run.answers[11]["isHouQin"].toBool());
+    EXPECT_EQ(run.answers[8]["date"].toString(), QStringLiteral("第1年1月15日"));
+    EXPECT_EQ(run.answers[8]["stoppedBy"].toString(), QStringLiteral("TongJiPanel"));
+    EXPECT_TRUE(run.answers[9]["ok"].toBool());
+    EXPECT_EQ(run.answers[10]["date"].toString(), QStringLiteral("第1年2月1日"));
+    EXPECT_TRUE(run.answers[11]["text"].toString().contains(QStringLiteral("工资")))
+        << run.answers[11]["text"].toString().toStdString();
+    EXPECT_EQ(run.answers[12]["yiYuanCunHuoDay"].toInt(), 31);
+    EXPECT_TRUE(run.answers[12]["isHouQin"].toBool());
 }
 
 TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     QTemporaryDir dir;
-    CliRun run =
-        RunCli({"--data", dir.path()}, "fly\ndays\ndays -3\nseconds x\nstate\n" JCYL_START_AGREEING
-                                       "call PreCunDangItem[7].OnCunDangClick\n"
-                                       "call PreCunDangItem[1].OnCunDangClick\n"
-                                       "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
-                                       "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\nseconds 1\n");
+    GuideDone(dir);
+    CliRun run = RunCli({"--data", dir.path()},
+                        "fly\ndays\ndays -3\nseconds x\nstate\n" JCYL_START_AGREEING
+                        "
+                        "call PreCunDangItem[7].OnCunDangClick\n"
+                        "call PreCunDangItem[1].OnCunDangClick\n"
+                        "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
+                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
+                            testing::kBuXuYao + "seconds 2\n");
     ASSERT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.answers.size(), 11);
+    ASSERT_EQ(run.answers.size(), 12);
     for (int i : {0, 1, 2, 3, 4, 6}) {
         EXPECT_FALSE(run.answers[i]["ok"].toBool()) << i;
         EXPECT_FALSE(run.answers[i]["error"].toString().isEmpty()) << i;
     }
-    EXPECT_TRUE(run.answers[10]["ok"].toBool());
-    EXPECT_EQ(run.answers[10]["date"].toString(), QStringLiteral("第1年1月2日"));
+    // The day after the answer is skipped, as after every closed question.
+    EXPECT_TRUE(run.answers[11]["ok"].toBool());
+    EXPECT_EQ(run.answers[11]["date"].toString(), QStringLiteral("第1年1月2日"));
 }
 
 TEST(CliTest, AFileThatIsNotAStoreStopsTheProgramAndIsLeftAlone) {

@@ -1,76 +1,28 @@
 // Chance through jcyl-cli on hospitals written by jcyl-fixture: an old chief physician alone in internal
 // medicine is named by the workload warning, causes a medical accident whose demand survives quitting, and
-// the reputation drop of refusing it ends with the recovery text; and doctors speak, taking on moods.
+// the reputation drop of refusing it ends with the recovery text; and doctors speak, taking on moods. The
+// fixtures' guide is End, so the beginner's guide never shows.
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
 #include "core/EnumUtil.h"
 #include "core/Enums.h"
-#include "support/CliSession.h"
-#include "support/ProgramRun.h"
+#include "support/CliScenario.h"
 
 namespace jcyl {
 namespace {
 
+using testing::CliArgs;
 using testing::CliSession;
+using testing::Day;
+using testing::IsCalendarDay;
+using testing::NextDay;
+using testing::WriteFixture;
 
-const QString kToday = QStringLiteral("2027-03-01");
 const QString kShiGu =
     QStringLiteral("院长大人，由于本院<color=#ca8f43>医生工作压力过大导致一起医疗事故</color>");
 const QString kHuiFu = QStringLiteral("在过去的一段时间里，本院全体医护人员辛勤付出，本院声望终于得以恢复！");
-
-QStringList CliArgs(const QString& dataDir) {
-    return {"--data", dataDir, "--today", kToday, "--seed", "7"};
-}
-
-void WriteFixture(const char* name, const QString& dataDir) {
-    const testing::ProgramRun run = testing::RunProgram(
-        QStringLiteral(JCYL_FIXTURE_PATH),
-        {QStringLiteral(JCYL_TEST_FIXTURES "/") + QLatin1String(name), "--data", dataDir, "--today", kToday});
-    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-}
-
-int Day(CliSession& cli) {
-    return cli.State()[QStringLiteral("yiYuanCunHuoDay")].toInt();
-}
-
-// A day of the calendar's events (or none): the draw only runs on the others.
-bool IsCalendarDay(int day) {
-    const QDate date = QDate(2027, 1, 1).addDays(day);
-    static const QStringList kDays{"1/10",  "2/10",  "5/20", "6/20", "6/10",
-                                   "12/20", "12/31", "7/10", "6/18", "11/11"};
-    return date.day() == 1 || date.day() == 15 ||
-           kDays.contains(QString::number(date.month()) + u'/' + QString::number(date.day()));
-}
-
-// Answers a question of the calendar as a careful director does: pay, approve, otherwise the first answer.
-void Answer(CliSession& cli) {
-    const QJsonArray buttons = cli.Do(QStringLiteral("dialog"))[QStringLiteral("buttons")].toArray();
-    int press = 0;
-    for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i] == QStringLiteral("支  付") || buttons[i] == QStringLiteral("批  准")) press = i;
-    cli.Do(QStringLiteral("press ") + QString::number(press));
-}
-
-// One day on, then the dialog it opened (empty when none); the month's questions are answered first.
-QString NextDay(CliSession& cli, const QStringList& awaited) {
-    cli.Do(QStringLiteral("days 1"));
-    for (int guard = 0; guard < 10; ++guard) {
-        const QString text = cli.DialogText();
-        if (text.isEmpty()) {
-            // The month's statistics of the 15th are read and closed.
-            if (!cli.Get(QStringLiteral("TongJiPanel.isOpen")).toBool()) return {};
-            cli.Do(QStringLiteral("call TongJiPanel.OnBackButtonClick"));
-            continue;
-        }
-        for (const QString& start : awaited)
-            if (text.startsWith(start)) return text;
-        Answer(cli);
-    }
-    ADD_FAILURE() << "a dialog kept coming back";
-    return {};
-}
 
 TEST(RandomShiJianScenarioTest, AnOverworkedChiefPhysicianCausesAnAccidentWhoseRefusalCostsSixtyDays) {
     QTemporaryDir dir;

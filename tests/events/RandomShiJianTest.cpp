@@ -7,11 +7,12 @@
 #include "core/GameManager.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
+#include "events/ShiJianFixture.h"
+#include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "platform/Platform.h"
 #include "platform/PrefsStore.h"
-#include "support/GameFixture.h"
 
 namespace jcyl {
 namespace {
@@ -20,70 +21,9 @@ using Kind = enShiJianType;
 
 const QString kHuiFu = QStringLiteral("在过去的一段时间里，本院全体医护人员辛勤付出，本院声望终于得以恢复！");
 
-// While it lives, RandomInt answers from the script instead of the generator.
-struct ScriptedRandom {
-    explicit ScriptedRandom(std::function<int(int, int)> script) {
-        CommonDefine::ScriptRandomInt(std::move(script));
-    }
-    ~ScriptedRandom() { CommonDefine::ScriptRandomInt({}); }
-};
-
-// The draws of RandomHit (1 to 1000000) answer `hit`; any other range its lower end.
-std::function<int(int, int)> Draws(int hit) {
-    return [hit](int min, int max) { return max == 1000000 ? hit : min; };
-}
-
-class RandomShiJianTest : public testing::GameFixture {
-  protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        FoundAndOpen(QDate(2027, 3, 1));
-    }
-
-    static YiYuan& yiYuan() { return *GameDatas::yiYuan; }
-    YiYuanShiJianManager& days() { return *app->yiYuanShiJianManager; }
-    // A day of the hospital's life as a date; day 0 is 1 January 2027.
-    static QDate Day(int day) { return QDate(2027, 1, 1).addDays(day); }
-    static void SetDay(int day) {
-        yiYuan().yiYuanCunHuoDay = day;
-        yiYuan().GetYiYuanDateTimeNow();
-    }
-    static void SetGrade(enYiYuanDengJi dengJi) { yiYuan().yiYuanDengJi = dengJi; }
-    static OrderedMap<Kind, QDate>& Dates() { return *GameDatas::nextShiJianDateTimes; }
-    static int Count(Kind kind) {
-        const auto it = GameDatas::shiJianZongCiShu->find(kind);
-        return it != GameDatas::shiJianZongCiShu->end() ? it->second : 0;
-    }
-    static bool Scheduled(Kind kind) { return Dates().find(kind) != Dates().end(); }
-    static QString Stored(const char* key) {
-        return platform::Platform::prefs->GetString(QStringLiteral("0") + QLatin1String(key));
-    }
-    // A hired doctor of the catalogue, `age` years old today, working `gongZuo` against his capacity.
-    static YiSheng& Doctor(int ysId, int age, int gongZuo = 0) {
-        if (yiYuan().playerYiShengs.find(ysId) == yiYuan().playerYiShengs.end()) {
-            EXPECT_TRUE(GameDatas::AddPlayerYiSheng(ysId, enZhaoPinType::SheHuiZhaoPin));
-        }
-        YiSheng& d = *yiYuan().playerYiShengs.at(ysId);
-        d.chuShengShiJian = yiYuan().yiYuanDateTimeNow.addYears(-age);
-        d.gongZuoQiangDu = gongZuo;
-        return d;
-    }
-    static std::shared_ptr<YiYuanZhuangTaiData> AddState(enYiYuanZhuangTai zhuangTai, Kind kind, int daysAgo,
-                                                         QStringList canShu = {}) {
-        auto z = std::make_shared<YiYuanZhuangTaiData>();
-        z->yiYuanZhuangTai = zhuangTai;
-        z->shiJianType = kind;
-        z->zhuangTaiStartDateTime = yiYuan().yiYuanDateTimeNow.addDays(-daysAgo);
-        z->canShuList = std::move(canShu);
-        yiYuan().yiYuanZhuangTaiList.push_back(z);
-        return z;
-    }
-    // Only the kind under test can be due today.
-    static void NothingElseDue() {
-        Dates()[Kind::YiLiaoShiGu] = kMaxDate;
-        Dates()[Kind::WuDuanYiNao] = kMaxDate;
-    }
-};
+using RandomShiJianTest = testing::ShiJianFixture;
+using testing::Draws;
+using testing::ScriptedRandom;
 
 TEST_F(RandomShiJianTest, AnIntervalKindFallsInThePeriodAfterTodaysCountedFromTheFoundingYear) {
     struct Case {
@@ -286,9 +226,10 @@ TEST_F(RandomShiJianTest, HowEachStateEnds) {
         // A kind without a schedule (a save of an unknown kind) has no time to wait.
         {enYiYuanZhuangTai::ShengWangJiangDi, Kind::NULL_, 0, true, kHuiFu},
         {enYiYuanZhuangTai::AddGongZuoQiangDu, Kind::NULL_, 0, true, {}},
-        // The watched treatment's success belongs to its event; without it the state just ends.
+        // The watched treatment's success belongs to its event; without its end the state just ends.
         {enYiYuanZhuangTai::CheckYaLiGuoDa, Kind::WaiYuanZhuanSong, 90, true, {}},
     };
+    days().dispatch.JieShu(Kind::WaiYuanZhuanSong) = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.zhuangTai).toStdString() + " " + EnumName(c.kind).toStdString());
         SetDay(200);
@@ -315,6 +256,9 @@ TEST_F(RandomShiJianTest, HowEachStateEnds) {
 // ---- the walk ----
 
 TEST_F(RandomShiJianTest, TheWalkSchedulesAndCountsOnlyKindsWhoseEventIsBuilt) {
+    // Only the unprovoked disturbance is built here.
+    for (auto& operation : days().dispatch.shiJian)
+        if (&operation != &days().dispatch[Kind::WuDuanYiNao]) operation = nullptr;
     SetDay(30);
     EXPECT_FALSE(days().RandomShiJian());
     QList<Kind> scheduled;
@@ -354,6 +298,64 @@ TEST_F(RandomShiJianTest, ADueKindUsesUpItsAttemptWhetherOrNotItsEventShows) {
         AnswerDialogs();
         if (!c.doctor) continue;
         GameDatas::RemovePlayerYiSheng(yiYuan().playerYiShengs.at(1001));
+    }
+}
+
+TEST_F(RandomShiJianTest, TheWalkRaisesEveryKindPastItsChance) {
+    struct Case {
+        Kind kind;
+        enYiYuanDengJi dengJi;
+        float menKan;  // 0: none
+    };
+    using G = enYiYuanDengJi;
+    const Case cases[] = {
+        {Kind::MianFeiZhiLiao, G::YiJiYiDeng, 0.5f},
+        {Kind::KuoJianShiJiKeShi, G::YiJiYiDeng, 0},
+        {Kind::KuoJianShengJiKeShi, G::ErJiYiDeng, 0},
+        {Kind::KuoJianGuoJiaJiKeShi, G::SanJiBingDeng, 0},
+        {Kind::KuoJianShiJieJiKeShi, G::SanJiJiaDeng, 0},
+        {Kind::JiaoXueRenWu1, G::ErJiYiDeng, 0},
+        {Kind::ZiRanZaiHai, G::ErJiYiDeng, 0.5f},
+        {Kind::ZhuanJiaHuiZhen, G::SanJiYiDeng, 0},
+        {Kind::LingDaoShiCha, G::YiJiJiaDeng, 0},
+        {Kind::WeiShengWeiXunShi, G::YiJiJiaDeng, 0.3f},
+        {Kind::YiShengTuiXiu, G::YiJiJiaDeng, 0},
+        {Kind::ZhangGongZi, G::YiJiJiaDeng, 0},
+        {Kind::YiShengShouHongBao, G::YiJiJiaDeng, 0.5f},
+        {Kind::BingRenTaoFei, G::YiJiJiaDeng, 0.3f},
+        {Kind::WaiYuanZhuanSong, G::YiJiJiaDeng, 0.3f},
+        {Kind::ShouShuWuQianZi, G::YiJiJiaDeng, 0.2f},
+        {Kind::YinDuYao, G::ErJiYiDeng, 0.1f},
+        {Kind::HuangNiu, G::ErJiJiaDeng, 0.3f},
+        {Kind::XueShuBuDuan, G::ErJiYiDeng, 0.2f},
+    };
+    yiYuan().isNianZhongJiang = false;
+    yiYuan().shanLiangDianShu = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.kind).toStdString());
+        SetGrade(c.dengJi);
+        // Every event finds what it asks about: an old resident, a chief, surgery at the grade's level.
+        Doctor(1007, 95);
+        Doctor(1005, 60);
+        GameDatas::tongJi->InitTongJiDay();
+        GameDatas::tongJi->DoTongJi(enKeShi::WaiKe, enTongJiType::JieDaiBingRen, ToInt(c.dengJi), 2);
+        int attempts = 0;
+        if (c.menKan > 0) {
+            OnlyDue(c.kind);
+            ScriptedRandom miss(Draws(testing::Miss(c.menKan)));
+            EXPECT_FALSE(days().RandomShiJian());
+            EXPECT_FALSE(DialogOpen());
+            EXPECT_EQ(Count(c.kind), ++attempts);
+        }
+        OnlyDue(c.kind);
+        ScriptedRandom hit(Draws(testing::kHit));
+        EXPECT_TRUE(days().RandomShiJian());
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(Count(c.kind), ++attempts);
+        EXPECT_GT(Dates().at(c.kind), yiYuan().yiYuanDateTimeNow);
+        AnswerDialogs();
+        yiYuan().daiChuLiShiJian = enDaiChuLiShiJian::NULL_;
+        yiYuan().yiYuanZhuangTaiList.clear();
     }
 }
 

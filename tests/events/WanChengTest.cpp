@@ -65,7 +65,7 @@ class WanChengTest : public OperationsFixture {
         QString error;
         ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
         app->headlessDevice->SetToday(QDate(2027, 3, 1));
-        ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+        ASSERT_TRUE(StartGame(0));
         CountDraws();
     }
 

@@ -14,6 +14,7 @@
 #include "model/YiYuan.h"
 #include "model/ZhongJiYanFaData.h"
 #include "store/TongGuanTongJi.h"
+#include "support/GameFixture.h"
 
 namespace jcyl {
 namespace {
@@ -106,9 +107,9 @@ TEST(PatientFlowDriverTest, AYearOfDaysInTheHeadlessDriverEarnsEveryDay) {
     testing::ResourceTablesGuard tables;
     testing::SetTestTables(0.8f);
     driver::TextDriver text(app);
-    // Founded in slot 0 and opened as the save slot screen does it.
+    // Founded in slot 0 and opened as the save slot screen does it, by a director who needs no guide.
     GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
-    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+    ASSERT_TRUE(testing::GameFixture::StartGame(0));
     ASSERT_NE(GameDatas::tongGuanTongJi, nullptr);
     int id = 0;
     for (const auto& entry : GameDatas::yiYuan->playerkeShis) {
@@ -181,7 +182,10 @@ TEST(PatientFlowDriverTest, AYearOfDaysInTheHeadlessDriverEarnsEveryDay) {
         EXPECT_LE(y["gongZuoQiangDu"].toInt(), 20);
         const double zhiYuLv = y["zhiYuLvs"].toObject()["1"].toDouble();
         EXPECT_GT(zhiYuLv, 0.0);
-        EXPECT_LE(zhiYuLv, static_cast<double>(0.8f));
+        // A remark's mood may have raised it.
+        if (y["qingXus"].toArray().isEmpty()) {
+            EXPECT_LE(zhiYuLv, static_cast<double>(0.8f));
+        }
         EXPECT_GT(y["GetYiShengXinZi"].toInteger(), 0);
     }
     EXPECT_EQ(yiShengs[0].toObject()["GetAge"].toInt(), 32);  // hired at 31, a year ago

@@ -5,8 +5,13 @@
 #include "model/KeShi.h"
 #include "model/YiYuan.h"
 #include "operations/CaiGouPanel.h"
+#include "operations/GuanAiErTongPanel.h"
+#include "operations/JiShuYanJiuPanel.h"
 #include "operations/KeShiPanel.h"
+#include "operations/ZhongJiYanFaPanel.h"
+#include "screens/GongNengPanel.h"
 #include "screens/KeShiYeQianManager.h"
+#include "screens/MainPanel.h"
 #include "screens/PreKeShiYeQianItem.h"
 #include "store/TongGuanTongJi.h"
 
@@ -17,6 +22,9 @@ void OperationsFixture::SetUp() {
     keShiPanel = gm->keShiPanel;
     caiGouPanel = gm->caiGouPanel;
     gongNengPanel = gm->gongNengPanel;
+    jiShuYanJiuPanel = gm->jiShuYanJiuPanel;
+    zhongJiYanFaPanel = gm->zhongJiYanFaPanel;
+    guanAiErTongPanel = gm->guanAiErTongPanel;
 }
 
 KeShi& OperationsFixture::Dept(enKeShi keShi) {
@@ -46,6 +54,23 @@ void OperationsFixture::SelectCaiGouTab(enKeShi keShi) {
     for (PreKeShiYeQianItem* tab : caiGouPanel->keShiYeQianManager->keShiYeQianGoList)
         if (tab->ekeShi == keShi) return tab->OnYeQianClick();
     ADD_FAILURE() << "no tab";
+}
+
+QString OperationsFixture::SelectTab(KeShiYeQianManager& tabs, enKeShi keShi) {
+    for (PreKeShiYeQianItem* tab : tabs.keShiYeQianGoList)
+        if (tab->ekeShi == keShi) {
+            tab->OnYeQianClick();
+            return tab->keShiNameText->text();
+        }
+    ADD_FAILURE() << "no tab";
+    return QString();
+}
+
+void OperationsFixture::OpenFromMenu(void (GongNengPanel::*button)()) {
+    main->OnGongNengButtonClick();
+    ASSERT_TRUE(gongNengPanel->IsTopmost());
+    (gongNengPanel->*button)();
+    EXPECT_FALSE(gongNengPanel->IsOpen());
 }
 
 }  // namespace jcyl::testing

@@ -13,6 +13,10 @@ class KeShi;
 class KeShiPanel;
 class CaiGouPanel;
 class GongNengPanel;
+class JiShuYanJiuPanel;
+class ZhongJiYanFaPanel;
+class GuanAiErTongPanel;
+class KeShiYeQianManager;
 
 namespace testing {
 
@@ -28,10 +32,17 @@ class OperationsFixture : public StaffFixture {
     static std::int64_t Ledger(const char* counter);
     // Selects the tab of a department on the purchasing screen.
     void SelectCaiGouTab(enKeShi keShi);
+    // Selects a department's tab of a tab bar; its label.
+    static QString SelectTab(KeShiYeQianManager& tabs, enKeShi keShi);
+    // Opens a screen of the function menu as a player does: the menu, then its button.
+    void OpenFromMenu(void (GongNengPanel::*button)());
 
     KeShiPanel* keShiPanel = nullptr;
     CaiGouPanel* caiGouPanel = nullptr;
     GongNengPanel* gongNengPanel = nullptr;
+    JiShuYanJiuPanel* jiShuYanJiuPanel = nullptr;
+    ZhongJiYanFaPanel* zhongJiYanFaPanel = nullptr;
+    GuanAiErTongPanel* guanAiErTongPanel = nullptr;
 };
 
 }  // namespace testing

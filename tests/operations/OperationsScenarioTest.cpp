@@ -2,18 +2,23 @@
 // medicine's class Ⅰ equipment, its expansion to 市级, its strategy and research; the report and what it
 // does to a resident's cure rate (the three class Ⅰ kinds give level 1 a bonus of 0.3, a research success
 // 0.2 more); a second project, a black-market offer; then leaving and coming back. Every action changes
-// the funds by exactly what its own ledger counter booked.
+// the funds by exactly what its own ledger counter booked. The fixture's guide is End, so the beginner's
+// guide never shows.
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+#include "support/CliLedger.h"
 #include "support/CliSession.h"
 #include "support/ProgramRun.h"
 
 namespace jcyl {
 namespace {
 
+using testing::Act;
 using testing::CliSession;
+using testing::LedgerOf;
+using testing::ZiJinOf;
 
 const QString kToday = QStringLiteral("2027-03-01");
 const QStringList kCliArgs{"--today", kToday, "--seed", "5"};
@@ -22,26 +27,6 @@ QJsonObject KeShiOf(const QJsonObject& state, const QString& eKeShi) {
     for (const QJsonValue& k : state[QStringLiteral("playerkeShis")].toArray())
         if (k[QStringLiteral("eKeShi")].toString() == eKeShi) return k.toObject();
     return {};
-}
-
-qint64 LedgerOf(const QJsonObject& state, const char* counter) {
-    return state[QStringLiteral("tongGuanTongJi")][QLatin1String(counter)].toInteger();
-}
-
-qint64 ZiJin(const QJsonObject& state) {
-    return state[QStringLiteral("yiYuanZiJin")].toInteger();
-}
-
-// Runs the commands of one action and checks that the funds moved by exactly the change of its counter;
-// the change.
-qint64 Act(CliSession& cli, const char* counter, const QStringList& commands) {
-    const QJsonObject before = cli.State();
-    for (const QString& c : commands)
-        cli.Do(c);
-    const QJsonObject after = cli.State();
-    const qint64 change = LedgerOf(after, counter) - LedgerOf(before, counter);
-    EXPECT_EQ(ZiJin(after) - ZiJin(before), change) << counter;
-    return change;
 }
 
 // Lets the days pass, paying what the month asks, until the research report; its text.
@@ -213,7 +198,7 @@ TEST(OperationsScenarioTest, ADirectorEquipsExpandsResearchesAndBuysOnTheBlackMa
                 << eKeShi.toStdString() << " " << field;
     }
     EXPECT_EQ(again.Do(QStringLiteral("key 0HeiShiSheBeiKey"))[QStringLiteral("value")].toString(), heiShi);
-    EXPECT_EQ(ZiJin(after), ZiJin(before));
+    EXPECT_EQ(ZiJinOf(after), ZiJinOf(before));
 }
 
 }  // namespace

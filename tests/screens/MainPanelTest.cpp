@@ -29,7 +29,7 @@ class MainPanelTest : public testing::GameFixture {
         gm = GameManager::gameManagerInsta;
         app->headlessDevice->SetToday(QDate(2027, 3, 1));
         GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
-        ASSERT_TRUE(gm->StartGame(0));
+        ASSERT_TRUE(StartGame(0));
         main = gm->mainPanelView;
         menu = gm->gongNengPanel;
     }
@@ -262,7 +262,7 @@ TEST_F(MainPanelTest, SpeedUpIsStoredForTheDeviceAndAppliedWhenTheScreenShows) {
     // The switch belongs to the device: showing the screen again reads it back.
     days.isJiaSu = false;
     main->DoTuiChuCunDang();
-    ASSERT_TRUE(gm->StartGame(0));
+    ASSERT_TRUE(StartGame(0));
     EXPECT_TRUE(days.isJiaSu);
     EXPECT_TRUE(main->jiaSuButtonGo2->visible());
 
@@ -288,7 +288,7 @@ TEST_F(MainPanelTest, LeavingWithTwoModalScreensOpenUnfreezesAndStopsTheLoop) {
     AdvanceSeconds(3);
 
     // The hospital opens again on the day it was left, and its days run at once.
-    ASSERT_TRUE(gm->StartGame(0));
+    ASSERT_TRUE(StartGame(0));
     EXPECT_TRUE(main->IsActive());
     EXPECT_EQ(yiYuan().yiYuanCunHuoDay, day);
     AdvanceDays(2);

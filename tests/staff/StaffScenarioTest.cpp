@@ -1,6 +1,7 @@
 // A new director's first three months through jcyl-cli: found a hospital, recruit and interview, hire
 // two doctors, watch them earn, pay the wages, look after one of them on the personnel screen, leave and
-// come back; the funds change by exactly what the ledger booked.
+// come back; the funds change by exactly what the ledger booked. He has played before: the device finished
+// the beginner's guide once, and he declines it for his new hospital.
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 
 #include "support/CliSession.h"
 #include "support/Consent.h"
+#include "support/GuideDone.h"
 
 namespace jcyl {
 namespace {
@@ -17,14 +19,16 @@ class Cli : public testing::CliSession {
   public:
     explicit Cli(const QString& dataDir)
         : CliSession({"--data", dataDir, "--today", "2027-03-01", "--seed", "11"}) {}
-    // Days pass; the month's questions are answered as a careful director would: pay, approve.
-    void Days(int n) {
+    // Days pass; the month's questions are answered as a careful director would: pay, approve. With
+    // `until`, they stop early when that screen opens.
+    void Days(int n, const QString& until = QString()) {
         const int target = State()[QStringLiteral("yiYuanCunHuoDay")].toInt() + n;
         for (int guard = 0; guard < 50; ++guard) {
             const int day = State()[QStringLiteral("yiYuanCunHuoDay")].toInt();
             if (day >= target) return;
             const QJsonObject r = Do(QStringLiteral("days ") + QString::number(target - day));
             if (r[QStringLiteral("stoppedBy")].isNull()) continue;
+            if (r[QStringLiteral("stoppedBy")].toString() == until) return;
             // The month's statistics are read and closed.
             if (r[QStringLiteral("stoppedBy")].toString() == QStringLiteral("TongJiPanel")) {
                 Do(QStringLiteral("call TongJiPanel.OnBackButtonClick"));
@@ -72,6 +76,8 @@ const QStringList kKeShi{"NULL", "NeiKe", "WaiKe", "ErKe", "YanKe", "ZhongLiuKe"
 
 TEST(StaffScenarioTest, ANewDirectorRecruitsEarnsPaysAndLooksAfterHisDoctors) {
     QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
     QJsonObject before;
     QString renamedId;
     {
@@ -80,6 +86,8 @@ TEST(StaffScenarioTest, ANewDirectorRecruitsEarnsPaysAndLooksAfterHisDoctors) {
         cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
         cli.Do(QStringLiteral("set CunDangPanel.yiYuanNameInputField.text 仁心"));
         cli.Do(QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick"));
+        ASSERT_EQ(cli.Do(QStringLiteral("dialog"))[QStringLiteral("text")].toString(), testing::kXuYaoZhiDao);
+        cli.Do(testing::kBuXuYao.trimmed());
         const QJsonObject founded = cli.State();
         ASSERT_EQ(founded[QStringLiteral("yiYuanName")].toString(), QStringLiteral("仁心医院"));
         EXPECT_EQ(founded[QStringLiteral("yiYuanZiJin")].toInteger(), Booked(founded));
@@ -93,14 +101,20 @@ TEST(StaffScenarioTest, ANewDirectorRecruitsEarnsPaysAndLooksAfterHisDoctors) {
         cli.Do(QStringLiteral("press 0"));
         EXPECT_EQ(cli.Get(QStringLiteral("MainPanel.zhaoPinTiShiText")).toString(),
                   QStringLiteral("招聘中\r\n剩余60天"));
-        const QJsonObject arrived = cli.Do(QStringLiteral("days 10"));
-        ASSERT_EQ(arrived[QStringLiteral("stoppedBy")].toString(), QStringLiteral("MianShiPanel"));
+        // They come on an ordinary day, by the recruitment's daily chance.
+        cli.Days(59, QStringLiteral("MianShiPanel"));
+        ASSERT_TRUE(cli.Get(QStringLiteral("MianShiPanel.isOpen")).toBool());
         ASSERT_GE(cli.Get(QStringLiteral("MianShiPanel.mianShiRenYuanItemList")).toArray().size(), 2);
         for (int i = 0; i < 2; ++i) {
             cli.Do(QStringLiteral("call PreMianShiRenYuanItem[0].OnItemClick"));
             cli.Do(QStringLiteral("call MianShiPanel.OnPinYongClick"));
         }
-        cli.Do(QStringLiteral("call MianShiPanel.OnXieJueSuoYouButtonClick"));
+        // The rest are turned away with the recruitment, which would otherwise bring more for 60 days.
+        cli.Do(QStringLiteral("call MianShiPanel.OnTiQianJieShuZhaoPinClick"));
+        EXPECT_EQ(cli.Do(QStringLiteral("dialog"))[QStringLiteral("text")].toString(),
+                  QStringLiteral("确认提前结束本次招聘？"));
+        cli.Do(QStringLiteral("press 1"));
+        EXPECT_EQ(cli.Get(QStringLiteral("MainPanel.zhaoPinTiShiText")).toString(), QString());
         const QJsonArray doctors = cli.State()[QStringLiteral("playerYiShengs")].toArray();
         ASSERT_EQ(doctors.size(), 2);
 

@@ -1,5 +1,6 @@
 // Founding, a year of days, quitting and reopening through jcyl-cli give back the same state; quitting
-// while saves fail says so and exits with status 1.
+// while saves fail says so and exits with status 1. The hospital of the year is founded on a device that
+// finished the beginner's guide once, and its director declines it.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "support/Consent.h"
+#include "support/GuideDone.h"
 
 namespace jcyl {
 namespace {
@@ -52,8 +54,10 @@ QJsonObject Stored(QJsonObject state) {
 
 TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
     QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
     // With speed-up on, no statistics screen stops the days on the 15th.
-    QString script = QString::fromUtf8(kFound) + QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
+    QString script = QString::fromUtf8(kFound) + testing::kBuXuYao + QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
     // Every question of the year is answered with its first button.
     for (int i = 0; i < 60; ++i)
         script += QStringLiteral("days 365\npress 0\n");

@@ -50,6 +50,18 @@ void GameFixture::FoundAndOpen(const QDate& today) {
     app->yiYuanShiJianManager->StartShiJianIe();
 }
 
+bool GameFixture::StartGame(int slot) {
+    if (!GameManager::gameManagerInsta->StartGame(slot)) return false;
+    if (GameDatas::currentZhiDao == enZhiDao::End) return true;
+    if (DialogButtons() == QStringList{QStringLiteral("不需要"), QStringLiteral("需  要")}) {
+        Press(0);
+    } else {
+        GameDatas::currentZhiDao = enZhiDao::CloseKeShiPanel;
+        GameDatas::SaveCurrentZhiDao();
+    }
+    return GameDatas::currentZhiDao == enZhiDao::End;
+}
+
 void GameFixture::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds * 60);
     for (long i = 0; i < frames; ++i)

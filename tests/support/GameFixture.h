@@ -14,6 +14,13 @@
 namespace jcyl::testing {
 
 class GameFixture : public ::testing::Test {
+  public:
+    // Opens the slot as the save slot screen does (GameManager::StartGame), for a director who needs no
+    // beginner's guide: the skip question is answered "不需要", and where it does not come (a device that
+    // never finished the guide) the guide is ended as that answer ends it. False when the slot does not
+    // open.
+    static bool StartGame(int slot);
+
   protected:
     void SetUp() override;
     void TearDown() override;

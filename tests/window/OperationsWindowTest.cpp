@@ -1,6 +1,6 @@
 // The department screen and purchasing tapped in the window: a department's detail box, a research
 // project delegated and paid once; a regular purchase for another department's tab, and the way back to
-// the function menu.
+// the function menu. The director declines the beginner's guide.
 #include "WindowTest.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
@@ -15,7 +15,7 @@
 namespace jcyl::testing {
 namespace {
 
-using OperationsWindowTest = WindowTest;
+using OperationsWindowTest = GuideDoneWindowTest;
 
 KeShi& Dept(enKeShi keShi) {
     return *GameDatas::yiYuan->playerkeShis.at(keShi);
@@ -23,6 +23,7 @@ KeShi& Dept(enKeShi keShi) {
 
 TEST_F(OperationsWindowTest, ADepartmentsResearchIsDelegatedFromItsDetailBox) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁济")));
+    ASSERT_TRUE(window.DeclineGuide());
     const std::int64_t ziJin = GameDatas::yiYuan->yiYuanZiJin;
     KeShiPanel& keShi = *Gm().keShiPanel;
 
@@ -57,6 +58,7 @@ TEST_F(OperationsWindowTest, ADepartmentsResearchIsDelegatedFromItsDetailBox) {
 
 TEST_F(OperationsWindowTest, ARegularPurchaseForAnotherTabAndBackToTheMenu) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁济")));
+    ASSERT_TRUE(window.DeclineGuide());
     GameDatas::yiYuan->yiYuanDengJi = enYiYuanDengJi::YiJiYiDeng;
     const std::int64_t ziJin = GameDatas::yiYuan->yiYuanZiJin;
     CaiGouPanel& caiGou = *Gm().caiGouPanel;

@@ -1,6 +1,6 @@
 // Recruitment, interviews and the personnel screen tapped in the window: a social recruitment chosen and
 // paid, the candidates who arrive interviewed and one hired, his row on the personnel screen, and the
-// back key closing the topmost screen each time.
+// back key closing the topmost screen each time. The director declines the beginner's guide.
 #include "WindowTest.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
@@ -16,10 +16,11 @@
 namespace jcyl::testing {
 namespace {
 
-using StaffWindowTest = WindowTest;
+using StaffWindowTest = GuideDoneWindowTest;
 
 TEST_F(StaffWindowTest, ASocialRecruitmentBringsADoctorWhoIsHiredAndListed) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
+    ASSERT_TRUE(window.DeclineGuide());
     const std::int64_t ziJin = GameDatas::yiYuan->yiYuanZiJin;
 
     ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/zhaoPinButton")));
@@ -33,7 +34,7 @@ TEST_F(StaffWindowTest, ASocialRecruitmentBringsADoctorWhoIsHiredAndListed) {
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
     EXPECT_FALSE(Gm().selectPanel->IsOpen());
 
-    // The candidates come on a later day and the interview screen opens for them.
+    // The candidates come on a later day, by the daily chance, and the interview screen opens for them.
     ASSERT_TRUE(window.StepUntil([&] { return Gm().mianShiPanel->IsOpen(); }, 60));
     const auto candidates = GameDatas::GetCurrentMianShiYiShengList();
     ASSERT_GE(candidates.size(), 2u);

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/SelectPanel.h"
+#include "support/GuideDone.h"
 
 namespace jcyl::testing {
 
@@ -157,6 +159,14 @@ void TappedWindow::Settle() {
     if (auto r = Tap(QStringLiteral("CunDangPanel/yiYuanNameInputField")); !r) return r;
     Type(name);
     return Tap(QStringLiteral("CunDangPanel/queDingButton"));
+}
+
+::testing::AssertionResult TappedWindow::DeclineGuide() {
+    Settle();
+    const SelectPanel& dialog = *app.gameManager->selectPanel;
+    if (!dialog.IsOpen() || dialog.panelText->text() != kXuYaoZhiDao)
+        return ::testing::AssertionFailure() << "the guide's skip question is not asked";
+    return Tap(QStringLiteral("SelectPanel/buttonTextList0"));
 }
 
 }  // namespace jcyl::testing

@@ -47,6 +47,8 @@ class TappedWindow {
 
     // Founds a hospital in the first slot as a player does: the empty slot, the name, 确定.
     ::testing::AssertionResult FoundHospital(const QString& name);
+    // Answers the skip question of the beginner's guide "不需要" (a device that finished it once).
+    ::testing::AssertionResult DeclineGuide();
 
     // Every warning Qt reported while the window ran (a binding that failed, an unknown property).
     static QStringList Problems();

@@ -6,6 +6,7 @@
 
 #include "TappedWindow.h"
 #include "core/GameManager.h"
+#include "support/GuideDone.h"
 
 namespace jcyl::testing {
 
@@ -20,6 +21,17 @@ class WindowTest : public ::testing::Test {
     GameManager& Gm() { return *window.app.gameManager; }
 
     TappedWindow window;
+};
+
+// A window test on a device that finished the beginner's guide once (support/GuideDone.h): a hospital
+// founded there asks the skip question, which TappedWindow::DeclineGuide answers.
+class GuideDoneWindowTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        QString error;
+        ASSERT_TRUE(WriteGuideDoneFolder(window.dir.path(), &error)) << error.toStdString();
+        WindowTest::SetUp();
+    }
 };
 
 }  // namespace jcyl::testing
