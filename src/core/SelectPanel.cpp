@@ -31,6 +31,8 @@ SelectPanel::SelectPanel(QObject* parent)
       bk2RectTransfrom(new ui::Group(this)),
       scrollRectTransform(new ui::ScrollView(this)),
       panelText(new ui::Text(this)) {
+    // A decision is answered only by its answers: it has no back button to tap.
+    backButton->setVisible(false);
     buttonGrid1->setParentElement(panelGo);
     buttonGrid2->setParentElement(panelGo);
     for (int i = 0; i < kSlots; ++i) {

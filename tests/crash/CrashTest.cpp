@@ -4,8 +4,7 @@
 // before, the hospital is solvent (no loan, no bankruptcy), and its funds equal its ledger's money less the
 // year-end bonuses paid, which the ledger leaves unbooked; and the backup the kill left restores a whole
 // generation. JCYL_CRASH_KILLS sets the number of kills (30 by default), JCYL_CRASH_SEED the random moments.
-// The hospital is founded on a device that finished the beginner's guide once, and its director declines it
-// (support/GuideDone.h).
+// The hospital is written by jcyl-fixture with its guide ended.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <QDate>
@@ -25,16 +24,17 @@
 
 #include "CliRun.h"
 #include "support/Consent.h"
-#include "support/GuideDone.h"
 
 namespace jcyl::crash {
 namespace {
 
-const QString kFound =
-    QStringLiteral(JCYL_START_AGREEING
-                   "call PreCunDangItem[0].OnCunDangClick\nset CunDangPanel.yiYuanNameInputField.text 测试\n"
-                   "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n") +
-    testing::kBuXuYao;
+// The hospital: written by jcyl-fixture with money enough for centuries of wages, since a long run plays
+// hundreds of years and a first-grade hospital with six doctors loses a little every year (its ledger books
+// all of it, so the two agree from the start); its doctors are hired through the screens. With speed-up on
+// (kept for the device) no statistics screen stops the days on the 15th.
+const QString kHospital =
+    QStringLiteral(R"({"name":"测试","funds":1000000000,"ledger":{"kaiFaZheZiJin":1000000000}})");
+const QString kJiaSu = QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
 const QString kOpen = QStringLiteral(
     JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
 // Whatever dialog is open is shown, then answered with its second button if it has one (approve, accept,
@@ -251,7 +251,7 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QString error;
-    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error, kToday)) << error.toStdString();
+    ASSERT_TRUE(WriteFixture(dir.path(), kHospital, &error)) << error.toStdString();
     std::mt19937 rng(static_cast<unsigned>(qEnvironmentVariableIntValue("JCYL_CRASH_SEED") + 1));
     CrashRun crash;
     int lastDay = -1;
@@ -262,7 +262,8 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
         QProcess p;
         p.start(QStringLiteral(JCYL_CLI_PATH), CliArgs(dir.path(), k));
         ASSERT_TRUE(p.waitForStarted());
-        p.write(((k == 0 ? kFound : kOpen) + QStringLiteral("key 0CurrentMianShiYiShengIdListKey\nstate\n"))
+        p.write(((k == 0 ? kOpen + kJiaSu : kOpen) +
+                 QStringLiteral("key 0CurrentMianShiYiShengIdListKey\nstate\n"))
                     .toUtf8());
 
         // Plays cycle after cycle; once a day has passed, a random moment later, the kill.

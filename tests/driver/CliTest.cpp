@@ -44,9 +44,10 @@ TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
     QTemporaryDir dir;
     GuideDone(dir);
     CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
-                        JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\n"
-                        "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
-                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
+                        JCYL_START_AGREEING
+                            "call PreCunDangItem[0].OnCunDangClick\n"
+                            "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
+                            "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
                             testing::kBuXuYao + "days 5\nstate\nkey 0yiYuanDataKey\nquit\nstate\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_EQ(run.answers.size(), 9);  // nothing after quit
@@ -65,10 +66,11 @@ TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
 TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndTheStatisticsAndEndsOnTheFirstWageDay) {
     QTemporaryDir dir;
     GuideDone(dir);
-    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"}, JCYL_START_AGREEING
-                        "call PreCunDangItem[0].OnCunDangClick\n"
-                        "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
-                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
+    CliRun run = RunCli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "1"},
+                        JCYL_START_AGREEING
+                            "call PreCunDangItem[0].OnCunDangClick\n"
+                            "set CunDangPanel.yiYuanNameInputField.text 仁和\n"
+                            "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
                             testing::kBuXuYao +
                             "days 31\npress 1\npress 0\ndays 22\ncall TongJiPanel.OnBackButtonClick\n"
                             "days 17\ndialog\nstate\n");
@@ -92,14 +94,12 @@ TEST(CliTest, TheFirstMonthStopsForTheLogisticsBudgetAndTheStatisticsAndEndsOnTh
 TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     QTemporaryDir dir;
     GuideDone(dir);
-    CliRun run = RunCli({"--data", dir.path()},
-                        "fly\ndays\ndays -3\nseconds x\nstate\n" JCYL_START_AGREEING
-                        "
-                        "call PreCunDangItem[7].OnCunDangClick\n"
-                        "call PreCunDangItem[1].OnCunDangClick\n"
-                        "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
-                        "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
-                            testing::kBuXuYao + "seconds 2\n");
+    CliRun run = RunCli({"--data", dir.path()}, "fly\ndays\ndays -3\nseconds x\nstate\n" JCYL_START_AGREEING
+                                                "call PreCunDangItem[7].OnCunDangClick\n"
+                                                "call PreCunDangItem[1].OnCunDangClick\n"
+                                                "set CunDangPanel.yiYuanNameInputField.text 春晖\n"
+                                                "call CunDangPanel.OnQueDingShuRuYiYuanNameClick\n" +
+                                                    testing::kBuXuYao + "seconds 2\n");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 12);
     for (int i : {0, 1, 2, 3, 4, 6}) {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "support/CliSession.h"
+#include "support/Consent.h"
 #include "support/GuideDone.h"
 
 namespace jcyl {
@@ -74,6 +75,8 @@ class Player {
             } else if (by == QLatin1String("MianShiPanel")) {
                 ++batches;
                 cli_.Do(QStringLiteral("call MianShiPanel.OnXieJueSuoYouButtonClick"));
+            } else if (by == QLatin1String("TongJiPanel")) {
+                cli_.Do(QStringLiteral("call TongJiPanel.OnBackButtonClick"));
             }
         }
         ASSERT_EQ(passed, n);
@@ -90,7 +93,7 @@ class Player {
 TEST(ZhiDaoScenarioTest, AFirstTimePlayerFollowsTheTwentyStepsAndRecruitsAsDesignedAfterwards) {
     QTemporaryDir dir;
     CliSession cli({"--data", dir.path(), "--today", "2027-03-01", "--seed", "5"});
-    cli.Do(QStringLiteral("start"));
+    cli.Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
     cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
     cli.Do(QStringLiteral("set CunDangPanel.yiYuanNameInputField.text 仁心"));
     cli.Do(QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick"));
@@ -166,8 +169,10 @@ TEST(ZhiDaoScenarioTest, AFirstTimePlayerFollowsTheTwentyStepsAndRecruitsAsDesig
     EXPECT_LT(player.batches, 30);  // by chance, not every day
 
     // A second hospital on this device is asked, and "不需要" ends its guide without a word.
-    cli.Do(QStringLiteral("call MainPanel.OnFanHuiCunDangClick"));
-    cli.Do(QStringLiteral("press 1"));
+    // Back to the save slots through the goals' "存档数据" and the record screen's "返回存档".
+    cli.Do(QStringLiteral("call MainPanel.OnMuBiaoButtonClick"));
+    cli.Do(QStringLiteral("press 0"));
+    cli.Do(QStringLiteral("call TongGuanPanel.OnTuiChuCunDangButtonClick"));
     cli.Do(QStringLiteral("call PreCunDangItem[1].OnCunDangClick"));
     cli.Do(QStringLiteral("set CunDangPanel.yiYuanNameInputField.text 济世"));
     cli.Do(QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick"));

@@ -436,7 +436,8 @@ TEST_F(ZhiDaoTest, AfterTheEndASocialRecruitmentRunsItsSixtyDaysWithItsDailyChan
     auto days = [this](int n) {
         for (int i = 0; i < n && !gm->mianShiPanel->IsOpen(); ++i) {
             AdvanceDays(1);
-            AnswerDialogs();
+            // The interviews stay open; other screens and dialogs of the day are answered.
+            if (!gm->mianShiPanel->IsOpen()) AnswerDialogs();
         }
     };
     for (int batch = 1; batch <= 2; ++batch) {

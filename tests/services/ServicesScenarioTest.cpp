@@ -93,6 +93,13 @@ TEST_F(ServicesScenarioTest, AFirstRunAndTheNext) {
         EXPECT_TRUE(cli.Get(QStringLiteral("CunDangPanel.tuiJianGame.visible")).toBool());
         EXPECT_EQ(cli.Get(QStringLiteral("CunDangPanel.tuiJianGame.gameName.text")).toString(),
                   QStringLiteral("杏林春已上线\r\n<点击下载>"));
+        // The recommended game pressed on the save slot screen (a new hospital's beginner's guide leaves
+        // nothing but its own target to tap): its page opens, and it is gone for the run, on the main
+        // screen too.
+        cli.Do(QStringLiteral("call CunDangPanel.tuiJianGame.OnTuiJianClick"));
+        EXPECT_EQ(cli.Get(QStringLiteral("Device.openedUrls")).toArray().last().toString(),
+                  QStringLiteral("https://games.example/xinglin"));
+        EXPECT_FALSE(cli.Get(QStringLiteral("CunDangPanel.tuiJianGame.visible")).toBool());
 
         cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
         cli.Do(QStringLiteral("set CunDangPanel.yiYuanNameInputField.text 仁和"));
@@ -124,14 +131,8 @@ TEST_F(ServicesScenarioTest, AFirstRunAndTheNext) {
                                           {QStringLiteral("SelectText"), QStringLiteral("医院")}}));
         }
         EXPECT_NE(deviceId, identifier);
-
-        // The recommended game on the main screen, pressed: its page opens and it is gone for the run.
-        EXPECT_TRUE(cli.Get(QStringLiteral("MainPanel.tuiJianGame.visible")).toBool());
-        cli.Do(QStringLiteral("call MainPanel.tuiJianGame.OnTuiJianClick"));
-        EXPECT_EQ(cli.Get(QStringLiteral("Device.openedUrls")).toArray().last().toString(),
-                  QStringLiteral("https://games.example/xinglin"));
         EXPECT_FALSE(cli.Get(QStringLiteral("MainPanel.tuiJianGame.visible")).toBool());
-        EXPECT_FALSE(cli.Get(QStringLiteral("CunDangPanel.tuiJianGame.visible")).toBool());
+
         cli.Do(QStringLiteral("quit"));
         QString errors;
         EXPECT_EQ(cli.Finish(&errors), 0) << errors.toStdString();

@@ -57,7 +57,8 @@ TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
     QString error;
     ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
     // With speed-up on, no statistics screen stops the days on the 15th.
-    QString script = QString::fromUtf8(kFound) + testing::kBuXuYao + QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
+    QString script =
+        QString::fromUtf8(kFound) + testing::kBuXuYao + QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
     // Every question of the year is answered with its first button.
     for (int i = 0; i < 60; ++i)
         script += QStringLiteral("days 365\npress 0\n");
@@ -80,6 +81,9 @@ TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
 
 TEST(CunDangCliTest, QuittingWithProgressThatCannotBeSavedSaysWhyAndExitsWithOne) {
     QTemporaryDir dir;
+    // A device that finished the guide once, so that the director declines it and the days run.
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
     QProcess p;
     p.start(QStringLiteral(JCYL_CLI_PATH),
             {QStringLiteral("--data"), dir.path(), QStringLiteral("--today"), QStringLiteral("2027-03-01")});
@@ -90,7 +94,7 @@ TEST(CunDangCliTest, QuittingWithProgressThatCannotBeSavedSaysWhyAndExitsWithOne
             if (!p.waitForReadyRead(30000)) return QJsonObject();
         return QJsonDocument::fromJson(p.readLine()).object();
     };
-    for (const QByteArray& line : QByteArray(kFound).split('\n'))
+    for (const QByteArray& line : (QString::fromUtf8(kFound) + testing::kBuXuYao).toUtf8().split('\n'))
         if (!line.isEmpty()) ask(line);
     ASSERT_TRUE(ask("days 3")[QStringLiteral("ok")].toBool());
 

@@ -93,7 +93,7 @@ void GameFixture::TickInto(int month, int day) {
 void GameFixture::Reopen() {
     app.reset();
     StartProgram();
-    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+    ASSERT_TRUE(StartGame(0));
 }
 
 bool GameFixture::DialogOpen() {

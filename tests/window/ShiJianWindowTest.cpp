@@ -13,13 +13,15 @@
 namespace jcyl::testing {
 namespace {
 
-class ShiJianWindowTest : public WindowTest {
+// The device finished the guide once; the director declines it for this hospital.
+class ShiJianWindowTest : public GuideDoneWindowTest {
   protected:
     // A founded hospital at a grade with these doctors, whose only event due is the kind, tomorrow (none for
     // NULL).
     ::testing::AssertionResult Hospital(enYiYuanDengJi dengJi, std::initializer_list<int> ysIds,
                                         enShiJianType kind) {
         if (auto r = window.FoundHospital(QStringLiteral("杏坛")); !r) return r;
+        if (auto r = window.DeclineGuide(); !r) return r;
         YiYuan& yiYuan = *GameDatas::yiYuan;
         yiYuan.yiYuanDengJi = dengJi;
         yiYuan.isNianZhongJiang = false;
