@@ -1,5 +1,6 @@
-// A damaged hospital restored through jcyl-cli: founded and played to 3/20 of its first year, its hospital
-// record broken while the game is closed, it shows damaged, 恢复备份 brings back the hospital of 3/1 (the
+// A damaged hospital restored through jcyl-cli: founded (on a device that finished the guide once, its
+// director declining it) and played to 3/20 of its first year, its hospital record broken while the game is
+// closed, it shows damaged, 恢复备份 brings back the hospital of 3/1 (the
 // last settled month) with its statistics history of that day, and the game runs on from there.
 #include <gtest/gtest.h>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include "platform/SqlitePrefsStore.h"
 #include "support/CliSession.h"
 #include "support/Consent.h"
+#include "support/GuideDone.h"
 
 namespace jcyl {
 namespace {
@@ -36,6 +38,8 @@ bool DaysUntil(CliSession& cli, int target) {
 
 TEST(BeiFenScenarioTest, ADamagedHospitalIsRestoredToItsLastSettledMonthThroughTheSlotScreen) {
     QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(testing::WriteGuideDoneFolder(dir.path(), &error)) << error.toStdString();
     const QStringList args{"--data", dir.path(), "--today", "2027-03-01", "--seed", "3"};
     constexpr int kMarch1 = 31 + 28;  // day 0 is 1 January
     constexpr int kMarch20 = kMarch1 + 19;
@@ -46,6 +50,8 @@ TEST(BeiFenScenarioTest, ADamagedHospitalIsRestoredToItsLastSettledMonthThroughT
         cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
         cli.Do(QStringLiteral("set CunDangPanel.yiYuanNameInputField.text 仁和"));
         cli.Do(QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick"));
+        EXPECT_EQ(cli.DialogText(), testing::kXuYaoZhiDao);
+        cli.Do(testing::kBuXuYao.trimmed());
         while (DaysUntil(cli, kMarch1 + 1)) {
             const bool march = cli.State()[QStringLiteral("yiYuanCunHuoDay")].toInt() == kMarch1;
             cli.Do(QStringLiteral("press 0"));
@@ -62,7 +68,6 @@ TEST(BeiFenScenarioTest, ADamagedHospitalIsRestoredToItsLastSettledMonthThroughT
     }
     {
         // The hospital record broken on the disk while the game is closed.
-        QString error;
         auto store = platform::SqlitePrefsStore::Open(driver::GameApp::StoreFilePath(dir.path()), &error);
         ASSERT_TRUE(store) << error.toStdString();
         store->SetString(QStringLiteral("0yiYuanDataKey"), QStringLiteral("坏"));

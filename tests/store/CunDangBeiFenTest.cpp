@@ -61,8 +61,9 @@ class CunDangBeiFenTest : public GameFixture {
         ASSERT_TRUE(Store().Save());
     }
 
-    // Ten days of a hospital with four doctors, then opened as the slot screen opens it, which backs it up;
-    // its day loop stands still.
+    // Ten days of a hospital with four doctors, then opened as the slot screen opens it, which backs it up
+    // (the first opening ends the beginner's guide, the second backs up the slot as it stands); its day
+    // loop stands still.
     void PlayAndOpen() {
         FoundAndOpen(QDate(2027, 3, 1));
         int hired = 0;
@@ -73,18 +74,21 @@ class CunDangBeiFenTest : public GameFixture {
             AdvanceDays(1);
         }
         AnswerDialogs();
-        Days().StopShiJianIe();
-        ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
-        Days().StopShiJianIe();
-        AnswerDialogs();
+        for (int opening = 0; opening < 2; ++opening) {
+            Days().StopShiJianIe();
+            ASSERT_TRUE(StartGame(0));
+            Days().StopShiJianIe();
+            AnswerDialogs();
+        }
     }
     // Runs the day loop to the next 1st and pays the month, as a player does.
     void PayNextMonth() {
         Days().StartShiJianIe();
-        do {
+        for (int day = 0; day < 40; ++day) {
             AnswerDialogs();
             AdvanceDays(1);
-        } while (GameDatas::yiYuan->yiYuanDateTimeNow.day() != 1);
+            if (GameDatas::yiYuan->yiYuanDateTimeNow.day() == 1) break;
+        }
         ASSERT_TRUE(DialogText().contains(QStringLiteral("财务结算日")));
         Press(0);
         AnswerDialogs();
@@ -140,7 +144,7 @@ TEST_F(CunDangBeiFenTest, EachDamagedKeyShowsTheDamagedLookAndRestoresExactlyThe
         EXPECT_TRUE(item(0).youCunDangGo->visible());
         EXPECT_FALSE(item(0).huiFuBeiFenButton->visible());
 
-        ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(0));
+        ASSERT_TRUE(StartGame(0));
         Days().StopShiJianIe();
         AnswerDialogs();
         EXPECT_EQ(Json(driver::HospitalStateJson()), opened);
@@ -176,7 +180,7 @@ TEST_F(CunDangBeiFenTest, ASlotDamagedBeforeItsFirstCleanOpeningOffersOnlyDeleti
 TEST_F(CunDangBeiFenTest, DeletingASlotByThePlayerOrByTheVersionCheckDeletesItsBackup) {
     PlayAndOpen();
     GameDatas::SaveYiYuanName(1, QStringLiteral("春晖医院"), false);
-    ASSERT_TRUE(GameManager::gameManagerInsta->StartGame(1));
+    ASSERT_TRUE(StartGame(1));
     Days().StopShiJianIe();
     AnswerDialogs();
     ASSERT_FALSE(SlotValues(Backup(), 0).empty());
