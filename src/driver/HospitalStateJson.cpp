@@ -186,6 +186,13 @@ QJsonObject HospitalStateJson() {
     QJsonArray keShis;
     for (const auto& entry : y.playerkeShis)
         keShis.append(KeShiJson(*entry.second));
+    QJsonArray liShi;
+    for (const TongJiLiShiData& m : GameDatas::ReadTongJiLiShi())
+        liShi.append(QJsonObject{{QStringLiteral("year"), m.year},
+                                 {QStringLiteral("month"), m.month},
+                                 {QStringLiteral("shouYi"), static_cast<qint64>(m.shouYi)},
+                                 {QStringLiteral("jieZhenBingRen"), static_cast<qint64>(m.jieZhenBingRen)},
+                                 {QStringLiteral("zhiYuBingRen"), static_cast<qint64>(m.zhiYuBingRen)}});
     QJsonObject ledger;
     if (const TongGuanTongJi* t = GameDatas::tongGuanTongJi.get())
         for (const QString& name : TongGuanTongJi::PropertyNames())
@@ -221,6 +228,8 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("erTongGuanAiJiJinDatas"), ErTongGuanAiJiJinJson()},
         {QStringLiteral("yiLingQuRenWuJiangLiIdList"), YiLingQuJson()},
         {QStringLiteral("currentRenWuJiangLi"), RenWuJiangLiJson()},
+        // The months the statistics screen charts, oldest first (TongJiLiShiKey).
+        {QStringLiteral("tongJiLiShi"), liShi},
     };
 }
 
