@@ -2,10 +2,10 @@
 
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
-#include "data/GameDatas.h"
-#include "model/TongJi.h"
 #include "core/ObjectRegistry.h"
 #include "core/SelectPanel.h"
+#include "data/GameDatas.h"
+#include "model/TongJi.h"
 #include "screens/CunDangPanel.h"
 #include "screens/GongNengPanel.h"
 #include "screens/MainPanel.h"
