@@ -9,6 +9,10 @@ import re
 # (kind, pattern). Kinds ending in "_ok" are results and notices: the director reads them and presses
 # their only button.
 KINDS = [
+    # The tasks first: their texts name what other dialogs report.
+    ("task", r"完成任务后可在此领取"),
+    ("subsidy", r"^市政府大力支持本市医院"),
+    ("subsidy_ok", r"^成功获得双倍政府补助|^领取补助金失败|^加载中"),
     # The month and the year.
     ("settlement", r"^院长大人，今天是财务结算日"),
     ("bonus_paid_ok", r"^年终奖发放成功"),
@@ -25,7 +29,7 @@ KINDS = [
     ("patent_income_ok", r"专利获得授权费用"),
     ("evaluation_ok", r"^院长大人，我们医院在本次等级评定中"),
     ("bonus", r"^院长大人，今天是本年度的最后一天，财务部提交了今年的年终奖方案"),
-    ("research_ok", r"科研成功|科研失败"),
+    ("research_ok", r"科研成功，科室医生对|科研失败，科研人员从本次失败中"),
     ("training_ok", r"^1、医院完成了对"),
     ("teaching_ok", r"医生完成了教学活动|医生完成了本次教学活动"),
     ("patent_choice", r"研究小组发来喜报"),
@@ -97,9 +101,6 @@ KINDS = [
     ("fund_ok", r"专项基金.*(捐款成功|正式成立)|已达最大规模|无法向基金捐款|时才可以成立"),
     # The main screen, tasks and the guide.
     ("goals", r"^巡检（每年|^您已通关！$"),
-    ("task", r"完成任务后可在此领取"),
-    ("subsidy", r"^市政府大力支持本市医院"),
-    ("subsidy_ok", r"^成功获得双倍政府补助|^领取补助金失败|^加载中"),
     ("guide_done_ok", r"^新手指导完成"),
     ("menu_refused_ok", r"^医院等级达到.*后开放"),
 ]

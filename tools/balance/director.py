@@ -26,7 +26,8 @@ The careful director
   a required title his department or the hospital lacks, or a teaching title above his department's
   best; he rejects the rest, and never hires one close to retirement.
 - Each month he reads the goals dialog and works on the unmet conditions first: research where a
-  department is below the required level (one level further when the money is ample); expansion of the
+  department is below the required level (one level further when the money is ample, and while the
+  profit target is unmet one level above the best department, since research brings patients); expansion of the
   departments closest to the required level, buying the missing equipment on the black market at 0.8 of
   the list price or more (theft chance 5 % or less) and the rest directly at list price; a head-hunter
   for a missing title; training toward the exam for a doctor one title below a required one; the
@@ -216,6 +217,7 @@ class Director:
         self.subsidies = 0
         self.held_up = []  # [year, unmet goals] of every failed evaluation
         self.met_at = {}
+        self.books = []
 
     # ---- the course of the game ----
 
@@ -404,6 +406,21 @@ class Director:
         finally:
             self.ui.close_menu_screen("CaiGouPanel")
 
+    def note_half_year(self):
+        """A line of the hospital's books on 1/2 and 7/2, for reading a game afterwards."""
+        h = self.h
+        income = sum(k["GetShangYueShouYi"] for k in h.depts)
+        self.books.append({
+            "date": list(h.date[:2]), "grade": h.grade, "funds": h.funds, "doctors": len(h.doctors),
+            "income": income, "wages": h.wages, "maintenance": h.maintenance,
+            "research": [k["keYanDengJi"] for k in h.depts],
+            "levels": [LEVEL[k["keShiDengJi"]] for k in h.depts],
+            "strategies": sum(1 for k in h.depts if k["isCeLue"]),
+            "titles": [sum(1 for x in h.doctors if TITLE[x["linChuangZhiCheng"]] == t) for t in (1, 2, 3, 4)],
+            "unmet": sorted(self.goals.unmet) if self.goals else [],
+            "ledger": {k: v for k, v in h.raw["tongGuanTongJi"].items() if v},
+        })
+
     def owned(self, i):
         return {e["sheBeiId"] for e in self.h.depts[i]["keShiSheBeis"]}
 
@@ -433,6 +450,7 @@ class Director:
             "events": self.events,
             "held_up": self.held_up,
             "met_at": self.met_at,
+            "books": self.books,
             "subsidies": self.subsidies,
         }
 
@@ -569,6 +587,8 @@ class Careful(Director):
             if self.goals.top:
                 return
         self.subsidies += self.ui.claim_subsidy()
+        if (m, d) in ((1, 2), (7, 2)):
+            self.note_half_year()
         self.staff()
         self.read_catalogue()
         self.work_on_goals()
@@ -585,9 +605,13 @@ class Careful(Director):
             self.do_projects(g.unmet["projects"])
         if "dept_title" in g.unmet or "highest" in g.unmet:
             self.do_training()
-        # Research one level ahead when the money is ample.
+        # Research one level ahead when the money is ample; while the profit falls short, research is
+        # where more patients come from, so it goes on level by level.
         if "research" not in g.unmet and hasattr(g, "research"):
-            self.do_research(g.research + 1, ample=True)
+            ahead = g.research + 1
+            if "profit" in g.unmet:
+                ahead = max(ahead, max(k["keYanDengJi"] for k in self.h.depts) + 1)
+            self.do_research(ahead, ample=True)
 
     def do_research(self, target, ample=False):
         for i in sorted(range(7), key=lambda j: self.h.depts[j]["keYanDengJi"]):
