@@ -4,6 +4,7 @@ or the year cap, as a player would: he reads the screens and the dialogs and tap
 store or sets the game's state.
 
     python3 tools/balance/director.py --cli build/jcyl-cli --director careful --seed 1 [--years 3]
+    python3 tools/balance/director.py --cli build/jcyl-cli --soak --years 50
 
 prints one JSON line with the game's course (the dates of every grade from the timeline, the money on
 every 1st of the month, loans, bankruptcy) and exits with status 1 when the run failed: a command the
@@ -44,6 +45,14 @@ The careful director
   approved; a doctor taking a red envelope is dismissed unless he holds a title the hospital needs (then
   criticised); misconduct is forgiven when his cure rate holds, else he is dismissed; the postdoctoral
   doctor and every donation are accepted.
+
+Soak mode
+---------
+`--soak --years N` plays the careful director for N game years with no other end: on the completion
+screen at 三级特等 he presses "返回存档", enters the slot again, answers the goals dialog ("您已通关！")
+with "继续游戏" and goes on managing the hospital as before (staff, subsidies, research up to level 10,
+the strategy, researchers, equipment, the events). It is the long run for reliability checks (a
+sanitizer build, memory over decades of play); the result is the same JSON line.
 
 The careless director
 ---------------------
@@ -202,8 +211,9 @@ class Goals:
 class Director:
     name = "director"
 
-    def __init__(self, session):
+    def __init__(self, session, soak=False):
         self.s = session
+        self.soak = soak
         self.ui = Screens(session)
         self.h = None
         self.goals = None
@@ -325,8 +335,11 @@ class Director:
                 continue
             if self.s.get("TongGuanPanel.isOpen"):
                 self.top_reached = True
-                self.done = True
-                return
+                if not self.soak:
+                    self.done = True
+                    return
+                self.continue_after_top()
+                continue
             if self.s.get("TongJiPanel.isOpen"):
                 self.s.call("TongJiPanel.OnBackButtonClick")
                 continue
@@ -366,6 +379,31 @@ class Director:
 
     def choose(self, kind, text, buttons):
         raise NotImplementedError
+
+    def continue_after_top(self):
+        """Soak mode: from the completion screen back to the slots, the hospital opened again and the goals
+        dialog's "继续游戏" pressed."""
+        self.s.call("TongGuanPanel.OnTuiChuCunDangButtonClick")
+        self.s.call("PreCunDangItem[0].OnCunDangClick")
+        self.s.call("CunDangPanel.OnJinRuCunDangClick")
+        self.s.seconds(0.05)
+        self.settle_opening()
+        self.s.call("MainPanel.OnMuBiaoButtonClick")
+        d = self.s.dialog()
+        if d is None or kind_of(plain(d[0])) != "goals" or "您已通关" not in plain(d[0]):
+            raise GameFault("dialog", "no completion goals dialog after reopening the hospital: %r"
+                            % (plain(d[0])[:200] if d else None))
+        self.s.press(d[1].index("继续游戏"), d[0])
+        self.continued = getattr(self, "continued", 0) + 1
+        self.refresh()
+
+    def settle_opening(self):
+        """What opening a hospital shows before its main screen is free (a pending decision)."""
+        for _ in range(20):
+            d = self.s.dialog()
+            if d is None:
+                return
+            self.answer(*d)
 
     def interview(self):
         raise NotImplementedError
@@ -452,6 +490,7 @@ class Director:
             "met_at": self.met_at,
             "books": self.books,
             "subsidies": self.subsidies,
+            "continued": getattr(self, "continued", 0),
         }
 
 
@@ -584,8 +623,8 @@ class Careful(Director):
         y, m, d = self.h.date
         if d in (1, 2) or self.goals is None:
             self.read_goals()
-            if self.goals.top:
-                return
+        if self.goals.top and not self.soak:
+            return
         self.subsidies += self.ui.claim_subsidy()
         if (m, d) in ((1, 2), (7, 2)):
             self.note_half_year()
@@ -597,6 +636,9 @@ class Careful(Director):
 
     def work_on_goals(self):
         g = self.goals
+        if g.top:
+            self.do_research(10, ample=True)
+            return
         if "research" in g.unmet:
             self.do_research(g.unmet["research"])
         if "level" in g.unmet:
@@ -901,13 +943,14 @@ class Careless(Director):
 DIRECTORS = {"careful": Careful, "careless": Careless}
 
 
-def play(cli, director, seed, years=40, data=None, trace=None):
-    """Plays one game; returns its result dict (with "fault" set when the run failed)."""
+def play(cli, director, seed, years=40, data=None, trace=None, soak=False):
+    """Plays one game; returns its result dict (with "fault" set when the run failed). With soak, the
+    careful director plays on past 三级特等 until the years are over."""
     own = data is None
     data = data or tempfile.mkdtemp(prefix="jcyl-balance-")
     start = time.time()
     session = Session(cli, data, seed, TODAY, trace=trace)
-    d = DIRECTORS[director](session)
+    d = DIRECTORS[director](session, soak=soak)
     result = {"director": director, "seed": seed}
     try:
         d.play(years)
@@ -935,11 +978,15 @@ def main(argv=None):
     p.add_argument("--years", type=int, default=40, help="stop after this many game years")
     p.add_argument("--data", help="data folder (a fresh temporary one by default)")
     p.add_argument("--trace", help="write every command and answer to this file")
+    p.add_argument("--soak", action="store_true",
+                   help="the careful director plays on past 三级特等 for --years years (no other end)")
     p.add_argument("--smoke", action="store_true",
                    help="fail also when the hospital went bankrupt (the ctest smoke test)")
     args = p.parse_args(argv)
     trace = open(args.trace, "w", encoding="utf-8") if args.trace else None
-    result = play(args.cli, args.director, args.seed, args.years, args.data, trace)
+    if args.soak and args.director != "careful":
+        p.error("--soak plays the careful director")
+    result = play(args.cli, args.director, args.seed, args.years, args.data, trace, soak=args.soak)
     print(json.dumps(result, ensure_ascii=False))
     if "fault" in result:
         print("FAILED: %s: %s" % (result["fault"]["kind"], result["fault"]["message"]), file=sys.stderr)

@@ -204,7 +204,8 @@ def write(root, careful, careless, before=None, wall=None, jobs=None):
               grade_stats_table(careful, careless), ""]
     if before:
         lines += ["### Before the tuning", "",
-                  "The same run on the content as it stood before the tuning of docs/BALANCE.md:", "",
+                  "The same run on the content as it stood before the tuning of docs/BALANCE.md (its whole report: "
+                  "[before-tuning](balance/before-tuning/BALANCE-REPORT.md)):", "",
                   grade_stats_table(before["careful"], before["careless"]), ""]
     walls = [r.get("wall", 0) for r in careful + careless]
     lines += ["## Time", "",
