@@ -963,7 +963,10 @@ def play(cli, director, seed, years=40, data=None, trace=None, soak=False):
         except Exception:  # the process may be gone
             pass
     finally:
-        session.close()
+        code, err = session.close()
+        if code != 0 and "fault" not in result:
+            result["fault"] = {"kind": "process", "message": "jcyl-cli exited with %s: %s" % (code, err.strip()),
+                               "date": session.date}
         if own:
             shutil.rmtree(data, ignore_errors=True)
     result["wall"] = round(time.time() - start, 2)

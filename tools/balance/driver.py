@@ -8,6 +8,7 @@ commands without a new day is stuck.
 import json
 import re
 import subprocess
+import tempfile
 
 STUCK_COMMANDS = 1000
 
@@ -36,9 +37,11 @@ class GameFault(Exception):
 
 class Session:
     def __init__(self, cli, data, seed, today, trace=None):
+        # stderr goes to a file: a pipe nobody reads during the game would stall jcyl-cli once full.
+        self.err = tempfile.TemporaryFile()
         self.proc = subprocess.Popen(
             [cli, "--data", data, "--seed", str(seed), "--today", today],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err,
             text=True, encoding="utf-8", bufsize=1)
         self.commands = 0
         self.since_day = 0
@@ -61,7 +64,7 @@ class Session:
         except (BrokenPipeError, OSError):
             answer = ""
         if not answer:
-            err = self.proc.stderr.read() if self.proc.poll() is not None else ""
+            err = self.stderr_tail() if self.proc.poll() is not None else ""
             raise GameFault("process", "jcyl-cli ended at %r: %s" % (line, err.strip()[-500:]))
         result = json.loads(answer)
         if self.trace:
@@ -81,6 +84,8 @@ class Session:
         return result
 
     def close(self):
+        """Quits jcyl-cli; its exit status and, when that is not 0, the end of what it wrote to stderr (a
+        sanitizer's report, for example)."""
         if self.proc.poll() is None:
             try:
                 self.proc.stdin.write("quit\n")
@@ -88,10 +93,19 @@ class Session:
             except (BrokenPipeError, OSError):
                 pass
             try:
-                self.proc.wait(timeout=30)
+                self.proc.wait(timeout=120)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
+        code = self.proc.returncode
+        err = self.stderr_tail() if code != 0 else ""
+        self.err.close()
+        return code, err
+
+    def stderr_tail(self, n=2000):
+        self.err.flush()
+        self.err.seek(0)
+        return self.err.read().decode("utf-8", "replace")[-n:]
 
     # ---- what a player reads ----
 
