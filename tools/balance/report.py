@@ -1,5 +1,6 @@
 """The balance report of the full run: docs/BALANCE-REPORT.md, the money curves as CSV and one SVG chart
 per director, all drawn from the games' results."""
+import colorsys
 import csv
 import io
 import math
@@ -168,10 +169,12 @@ def curve_svg(results, title):
         pts = r.get("curve", [])
         if not pts:
             continue
-        hue = n * 360 // max(1, len(results))
+        # Hex, not hsl(): Qt's SVG renderer, among others, draws only SVG Tiny colours.
+        red, green, blue = colorsys.hls_to_rgb(n / max(1, len(results)), 0.45, 0.7)
+        colour = "#%02x%02x%02x" % (round(red * 255), round(green * 255), round(blue * 255))
         path = " ".join("%.1f,%.1f" % (x(y, m), yv(f)) for y, m, f in pts)
-        out.append('<polyline fill="none" stroke="hsl(%d,70%%,45%%)" stroke-width="1.2" points="%s">'
-                   '<title>seed %d</title></polyline>' % (hue, path, r["seed"]))
+        out.append('<polyline fill="none" stroke="%s" stroke-width="1.2" points="%s">'
+                   '<title>seed %d</title></polyline>' % (colour, path, r["seed"]))
         if r.get("bankrupt"):
             y, m, _ = pts[-1]
             out.append('<text x="%.1f" y="%d" fill="#c00" text-anchor="middle">✕</text>'
