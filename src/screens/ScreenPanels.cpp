@@ -2,10 +2,10 @@
 
 #include "core/BasePanel.h"
 #include "core/GameManager.h"
-#include "data/GameDatas.h"
-#include "model/TongJi.h"
 #include "core/ObjectRegistry.h"
 #include "core/SelectPanel.h"
+#include "data/GameDatas.h"
+#include "model/TongJi.h"
 #include "screens/CunDangPanel.h"
 #include "screens/GongNengPanel.h"
 #include "screens/MainPanel.h"
@@ -40,8 +40,10 @@ ScreenPanels::ScreenPanels(GameManager& gm, platform::Audio& audio)
     Set(gm.mainPanel, static_cast<MainPanelHooks*>(mainPanel));
     Set(gm.mainPanelView, mainPanel);
     Set(gm.gongNengPanel, gongNengPanel);
-    // The stored sound and music switches reach both channels and the save slot screen's toggles.
+    // The stored sound and music switches reach both channels and the save slot screen's toggles, the
+    // stored text size every text before any view is drawn.
     cunDangPanel->RefreshSoundAndMusic();
+    cunDangPanel->RefreshWenZiDaXiao();
 
     RegisterObject(QStringLiteral("SoundManager"), soundManager, [] { return false; });
     RegisterObject(QStringLiteral("CunDangPanel"), cunDangPanel,
