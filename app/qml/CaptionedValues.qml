@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
-// A captioned text of a screen: every value beside its own caption, one line every lineStep. Caption and
-// value come as one line element, so they cannot part. Like GameText, it draws nothing once its element
+// A captioned text of a screen: every value beside its own caption, one line every lineStep (at the
+// standard text size; step grows with the device's text size). Caption and value come as one line
+// element, so they cannot part. Like GameText, it draws nothing once its element
 // has gone with the row that held it.
 Column {
     id: root
@@ -12,6 +13,7 @@ Column {
     // Where the values start, from the captions' left edge.
     property real valueX: 0
     property real lineStep: 46
+    readonly property real step: lineStep * GameManager.textScale
 
     visible: element?.visible ?? false
 
@@ -22,7 +24,7 @@ Column {
             id: line
             required property UiCaptionedLine modelData
             width: root.valueX + value.width
-            height: root.lineStep
+            height: root.step
 
             Text {
                 text: line.modelData?.caption ?? ""
@@ -30,7 +32,7 @@ Column {
                 color: "#ca8f43"
                 font.pixelSize: line.modelData?.fontSize ?? 1
                 lineHeightMode: Text.FixedHeight
-                lineHeight: root.lineStep
+                lineHeight: root.step
                 style: Text.Outline
                 styleColor: "#66000000"
             }
@@ -40,7 +42,7 @@ Column {
                 x: root.valueX
                 verticalAlignment: Text.AlignTop
                 lineHeightMode: Text.FixedHeight
-                lineHeight: root.lineStep
+                lineHeight: root.step
             }
         }
     }

@@ -32,6 +32,10 @@ StaffFrame {
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
+        // A researcher: named by him; pressing him looks at him.
+        Accessible.role: Accessible.ListItem
+        Accessible.name: row.item?.renYuanNameText.plainText ?? ""
+        Accessible.onPressAction: row.item.OnYiShengClick()
 
         GameText {
             element: row.item?.renYuanNameText ?? null
@@ -120,6 +124,9 @@ StaffFrame {
                     objectName: "renMingYanJiuYuanText"
                     anchors.fill: parent
                     onClicked: root.screen.DoRenMingClick()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.screen.renMingYanJiuYuanText.plainText
+                    Accessible.onPressAction: root.screen.DoRenMingClick()
                 }
             }
         }

@@ -28,6 +28,10 @@ StaffFrame {
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
+        // A department: named by it; pressing it opens or closes its detail.
+        Accessible.role: Accessible.ListItem
+        Accessible.name: row.item?.keShiNameText.plainText ?? ""
+        Accessible.onPressAction: row.item.OnKeShiButtonClick()
 
         Image {
             id: emblem
@@ -79,9 +83,9 @@ StaffFrame {
         // The busyness, the right column's last line, where the beginner's guide points.
         Item {
             x: rightValues.x
-            y: rightValues.y + rightValues.height - rightValues.lineStep
+            y: rightValues.y + rightValues.height - rightValues.step
             width: 290
-            height: rightValues.lineStep
+            height: rightValues.step
             ElementAnchor { element: row.item?.keShiFanMangDuZhiDao ?? null }
         }
 
@@ -109,7 +113,7 @@ StaffFrame {
                         anchors.centerIn: parent
                         text: row.item?.flagNames[flag.index] ?? ""
                         color: "#fdf6e6"
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * GameManager.textScale
                         font.bold: true
                     }
                 }

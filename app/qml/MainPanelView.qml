@@ -19,7 +19,11 @@ Item {
         sourceSize.width: 1080
         sourceSize.height: 1920
         fillMode: Image.PreserveAspectCrop
-        MouseArea { anchors.fill: parent }
+        // Swallows taps on the courtyard; nothing to press.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
     }
 
     // ---- top bar ----
@@ -229,7 +233,7 @@ Item {
                 anchors.topMargin: 4
                 text: root.panel.jiaSuButton.label
                 textFormat: Text.PlainText
-                font.pixelSize: 32
+                font.pixelSize: 32 * GameManager.textScale
                 font.bold: true
                 color: root.panel.jiaSuButtonGo2.visible ? "#f6dc9c" : "#fdf6e6"
                 style: Text.Outline
@@ -240,6 +244,13 @@ Item {
                 objectName: "jiaSuButton"
                 anchors.fill: jiaSuFace
                 onClicked: root.panel.OnJiaSuButtonClick()
+                // A switch: on while the speed-up look shows.
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: root.panel.jiaSuButton.label
+                Accessible.checkable: true
+                Accessible.checked: root.panel.jiaSuButtonGo2.visible
+                Accessible.onToggleAction: root.panel.OnJiaSuButtonClick()
+                Accessible.onPressAction: root.panel.OnJiaSuButtonClick()
             }
         }
 
@@ -269,6 +280,9 @@ Item {
                 width: 150
                 height: 150
                 onClicked: root.panel.OnLiBaoButtonClick()
+                Accessible.role: Accessible.Button
+                Accessible.name: root.panel.liBaoText.plainText
+                Accessible.onPressAction: root.panel.OnLiBaoButtonClick()
             }
         }
 

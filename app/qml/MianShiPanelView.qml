@@ -31,6 +31,10 @@ StaffFrame {
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
+        // A candidate: named by him; pressing him looks at him.
+        Accessible.role: Accessible.ListItem
+        Accessible.name: row.item?.renYuanNameText.plainText ?? ""
+        Accessible.onPressAction: row.item.OnItemClick()
 
         GameText {
             element: row.item?.renYuanNameText ?? null

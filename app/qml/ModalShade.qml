@@ -15,5 +15,9 @@ Item {
         anchors.topMargin: GameManager.screens.mainPanel.isActive ? parent.topBarBottom : 0
         color: "#b3050a14"
     }
-    MouseArea { anchors.fill: parent }
+    // Swallows taps on what it dims; nothing to press.
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+    }
 }

@@ -11,6 +11,13 @@ Item {
     width: 940
     height: 250
 
+    // A slot: named by the look it shows, the hospital's name, the invitation or the damage.
+    Accessible.role: Accessible.Button
+    Accessible.name: slot.item.youCunDangGo.visible ? slot.item.yiYuanNameText.plainText
+                   : slot.item.wuCunDangGo.visible ? slot.item.wuCunDangText.plainText
+                   : slot.item.sunHuaiText.plainText
+    Accessible.onPressAction: slot.item.OnCunDangClick()
+
     Item {
         id: face
         anchors.fill: parent

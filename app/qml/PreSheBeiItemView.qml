@@ -16,6 +16,12 @@ BorderImage {
     source: "qrc:/images/ui/text_box.svg"
     scale: area.pressed ? 0.97 : 1
 
+    // An item: named by the equipment, described by its price or scrap progress.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.item?.sheBeiNameText.plainText ?? ""
+    Accessible.description: root.item?.sheBeiJiaGeText.plainText ?? ""
+    Accessible.onPressAction: if (root.item) root.item.OnSheBeiClick()
+
     Image {
         id: picture
         anchors.horizontalCenter: parent.horizontalCenter

@@ -34,6 +34,10 @@ StaffFrame {
             objectName: "renYuanBkGo"
             anchors.fill: parent
             onClicked: row.item.OnButtonClick()
+            // The row: named by the doctor; pressing it looks at him.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: row.item?.renYuanNameText.plainText ?? ""
+            Accessible.onPressAction: row.item.OnButtonClick()
             ElementAnchor { element: row.item?.renYuanBkGo ?? null }
         }
 
@@ -50,6 +54,11 @@ StaffFrame {
                     anchors.fill: parent
                     anchors.margins: -12
                     onClicked: row.item.OnRenYuanNameClick()
+                    // His name, which renames him when pressed.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: row.item?.renYuanNameText.plainText ?? ""
+                    Accessible.description: GameManager.staff.editRenYuanNamePanel.titleText.plainText
+                    Accessible.onPressAction: row.item.OnRenYuanNameClick()
                 }
             }
             Image {
@@ -62,6 +71,10 @@ StaffFrame {
                     anchors.fill: parent
                     anchors.margins: -12
                     onClicked: row.item.OnRenYuanNameClick()
+                    // An icon: named after the screen it opens.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: GameManager.staff.editRenYuanNamePanel.titleText.plainText
+                    Accessible.onPressAction: row.item.OnRenYuanNameClick()
                 }
             }
         }
@@ -92,7 +105,7 @@ StaffFrame {
                         anchors.centerIn: parent
                         text: row.item?.flagNames[flag.index] ?? ""
                         color: "#fdf6e6"
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * GameManager.textScale
                         font.bold: true
                     }
                 }
@@ -143,6 +156,10 @@ StaffFrame {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: row.item.OnQingXuClick(qingXu.index + 1)
+                        // An icon: named after the mood it explains.
+                        Accessible.role: Accessible.Button
+                        Accessible.name: row.item?.qingXuNames[qingXu.index] ?? ""
+                        Accessible.onPressAction: row.item.OnQingXuClick(qingXu.index + 1)
                     }
                 }
             }

@@ -68,6 +68,10 @@ Item {
             objectName: "closeButton"
             anchors.fill: parent
             onClicked: if (root.panel) root.panel.OnBackButtonClick()
+            // An icon: named after what it does, the screen's back button.
+            Accessible.role: Accessible.Button
+            Accessible.name: root.panel?.backButton.label ?? ""
+            Accessible.onPressAction: if (root.panel) root.panel.OnBackButtonClick()
         }
         ElementAnchor { element: root.panel !== null ? root.panel.backButton : null }
     }

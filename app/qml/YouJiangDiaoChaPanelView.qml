@@ -54,6 +54,12 @@ StaffFrame {
                     width: parent.width
                     height: 96
                     onClicked: option.modelData.OnSelectButtonClick()
+                    // One answer of the question: chosen while its mark is filled.
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: option.modelData.xuanXiangText.plainText
+                    Accessible.checkable: true
+                    Accessible.checked: option.modelData.selectFlgGo.visible
+                    Accessible.onPressAction: option.modelData.OnSelectButtonClick()
 
                     Rectangle {
                         id: mark
@@ -98,9 +104,12 @@ StaffFrame {
                         anchors.leftMargin: 36
                         anchors.rightMargin: 36
                         verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: 40
+                        font.pixelSize: 40 * GameManager.textScale
                         color: "#fdf6e6"
                         selectionColor: "#23806f"
+                        // A text field, named by the hint it shows while empty.
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: option.modelData.placeholder.plainText
                         clip: true
                         maximumLength: option.modelData.maxInputLength
                         text: option.modelData.inputField.text

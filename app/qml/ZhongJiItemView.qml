@@ -17,6 +17,12 @@ BorderImage {
     source: "qrc:/images/ui/text_box.svg"
     scale: area.pressed ? 0.98 : 1
 
+    // An entry of the list: named by its disease, described by the state of its research or fund.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.nameText?.plainText ?? ""
+    Accessible.description: root.stateText?.plainText ?? ""
+    Accessible.onPressAction: root.clicked()
+
     GameText {
         id: name
         element: root.nameText
