@@ -191,6 +191,15 @@ int main(int argc, char** argv) {
                 return TextDriver::Error(QStringLiteral("cannot save ") + a[0]);
             return QJsonObject{{QStringLiteral("ok"), true}};
         });
+        // frame: draws the window once, as a frame of the window does, and keeps nothing (start-up timing:
+        // `start agree` then `frame` is the first frame of the save slot screen).
+        driver.Register(QStringLiteral("frame"), [&view](const QStringList& a) {
+            if (!a.isEmpty()) return TextDriver::Error(QStringLiteral("usage: frame"));
+            QCoreApplication::processEvents();
+            if (view.grabWindow().isNull())
+                return TextDriver::Error(QStringLiteral("the window draws nothing"));
+            return QJsonObject{{QStringLiteral("ok"), true}};
+        });
         exitCode = RunScript(options.scriptFile, driver);
         return exitCode;
     }

@@ -4,10 +4,11 @@
 // every 30th day inside the timing), with synchronous FULL, with one commit per writer as an unbatched
 // game would do, and against a plain file of all the keys rewritten and synced once per day. Then whole
 // days of that hospital as the day loop runs them, month starts and their sync included, over three and
-// thirty game years. Figures are milliseconds or microseconds per day.
+// thirty game years. Figures are milliseconds or microseconds per day. And one backup generation of it.
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 #include <fcntl.h>
@@ -231,6 +232,43 @@ void BM_TopHospitalGameDays(benchmark::State& state) {
     }
 }
 
+// One backup generation of the top hospital, as a month's payment takes it once its batch has committed:
+// the slot's keys copied into backup.db, read back through the readers in check-only mode, and committed
+// (the hospital record differs each time, as it does from month to month); and the check alone, as the slot
+// screen makes it for a damaged slot.
+void BM_BeiFenTopHospital(benchmark::State& state) {
+    BenchGame game(QDir::currentPath() + QStringLiteral("/jcyl-day-bench-XXXXXX"));
+    if (!game.Init(state)) return;
+    MakeTopHospital();
+    {
+        GameDatas::SaveBatch batch;
+        SaveDay(0);
+    }
+    GameDatas::SaveBeiFen();
+    const bool checkOnly = state.range(0) == 1;
+    for (auto _ : state) {
+        if (checkOnly) {
+            benchmark::DoNotOptimize(GameDatas::CheckBeiFen(0));
+            continue;
+        }
+        state.PauseTiming();
+        GameDatas::yiYuan->ChangeYiYuanZiJin(1);
+        GameDatas::SaveYiYuanData();
+        state.ResumeTiming();
+        GameDatas::SaveBeiFen();
+    }
+    state.counters["backup_bytes"] = QFileInfo(game.app.backupStore->FilePath()).size();
+    game.app.backupStore->WaitForFullSyncs();
+    GameDatas::ResetAll();
+}
+
+BENCHMARK(BM_BeiFenTopHospital)
+    ->ArgName("checkOnly")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(200)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreDayTopHospital_AsBuilt)->Iterations(kDays)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreDayTopHospital_SynchronousFull)
     ->Iterations(kDays)

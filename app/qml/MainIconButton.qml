@@ -52,7 +52,7 @@ Item {
 
     // A soft plate keeps the label readable over the busy courtyard.
     Rectangle {
-        visible: !root.bare
+        visible: !root.bare && root.element.label.length > 0
         anchors.centerIn: label
         width: label.implicitWidth + 20
         height: label.implicitHeight + 2

@@ -423,12 +423,24 @@ Item {
                 element: root.panel.renWuButton
                 icon: "qrc:/images/MainPanel/Icon/RenWu.svg"
                 onClicked: root.panel.OnRenWuButtonClick()
+                // The subsidy label is the button's caption, on the same soft plate as the others'.
+                Rectangle {
+                    anchors.centerIn: buZhu
+                    width: buZhu.implicitWidth + 20
+                    height: buZhu.implicitHeight + 2
+                    radius: 22
+                    color: "#8c0b1220"
+                }
                 GameText {
+                    id: buZhu
+                    objectName: "buZhuText"
                     element: root.panel.buZhuText
-                    visible: element.visible && element.text.length > 0
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: -height
-                    color: "#93f279"
+                    // Where the other buttons' labels stand; a second line ("可领取") lifts it onto the
+                    // disc's rim, so that it stays inside the bar.
+                    y: Math.min(renWu.size + 4, renWu.height + 16 - height)
+                    lineHeight: 0.9
+                    styleColor: "#0b1220"
                 }
             }
         }

@@ -127,9 +127,10 @@ Item {
             GameText {
                 element: slot.item.sunHuaiText
                 anchors.left: warning.right
-                anchors.leftMargin: 40
+                anchors.leftMargin: 32
                 anchors.right: parent.right
-                anchors.rightMargin: 40
+                // Room for the restore button beside the text when there is a backup.
+                anchors.rightMargin: restore.visible ? restore.width + 60 : 40
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.Wrap
             }
@@ -140,5 +141,20 @@ Item {
         id: area
         anchors.fill: parent
         onClicked: slot.item.OnCunDangClick()
+    }
+
+    // A damaged slot with a backup that reads cleanly can be restored; above the slot's own press.
+    GameButton {
+        id: restore
+        objectName: "huiFuBeiFenButton"
+        visible: slot.item.sunHuaiCunDangGo.visible && slot.item.huiFuBeiFenButton.visible
+        width: 250
+        height: 110
+        anchors.right: parent.right
+        anchors.rightMargin: 36
+        anchors.verticalCenter: parent.verticalCenter
+        fontSize: 40
+        label: slot.item.huiFuBeiFenButton.label
+        onClicked: slot.item.OnHuiFuBeiFenClick()
     }
 }

@@ -19,3 +19,4 @@ sh docs/screenshots/events.sh "$build"
 window docs/screenshots/staff.script
 window docs/screenshots/closeups.script
 sh docs/screenshots/research.sh "$build"
+sh docs/screenshots/renwu.sh "$build"

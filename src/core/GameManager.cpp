@@ -53,6 +53,8 @@ bool GameManager::StartGame(int currentCunDangIndex) {
     GameDatas::currentCunDangIndex = currentCunDangIndex;
     // A slot that cannot be read opens nothing; the save slot screen shows it as damaged.
     if (GameDatas::InitGameDatas().kind != CunDangState::Kind::Ok) return false;
+    // A slot that has just opened cleanly is the backup's next generation.
+    GameDatas::SaveBeiFen();
     if (playGameBackgroundMusic) playGameBackgroundMusic();
     MainPanelHooks& panel = MainPanel();
     panel.SetActive(true);

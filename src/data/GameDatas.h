@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -48,6 +49,12 @@ struct CunDangState {
     // The field of that key whose value is outside its range, when that is the fault.
     QString damagedField;
     bool IsDamaged() const { return kind == Kind::Damaged; }
+};
+
+// What a slot's backup holds, when it reads cleanly: the grade and date of life of its hospital.
+struct BeiFenXinXi {
+    enYiYuanDengJi yiYuanDengJi = enYiYuanDengJi::NULL_;
+    YiYuanShiJian cunHuoShiJian;
 };
 
 class GameDatas {
@@ -241,6 +248,17 @@ class GameDatas {
     static void DeleteCunDang(int cunDangIndex);
     // Reads every key of a slot without touching the open hospital: empty, ok, or the first damaged key.
     static CunDangState CheckCunDang(int cunDangIndex);
+
+    // The backup (store/GameDatasBeiFen.cpp): one generation per slot in a file of its own. Copies the
+    // current slot's keys into it, replacing its previous generation, once the outermost batch has
+    // committed; kept only when the copy reads back cleanly and nothing failed to save.
+    static void SaveBeiFen();
+    // The slot's backup when it reads cleanly; nullopt when there is none or it is damaged.
+    static std::optional<BeiFenXinXi> CheckBeiFen(int cunDangIndex);
+    // Replaces the slot's keys by its backup's, in one commit; false (nothing written) when the backup
+    // does not read cleanly.
+    static bool HuiFuBeiFen(int cunDangIndex);
+    static void DeleteBeiFen(int cunDangIndex);
 
     // Reads the current slot into the open-hospital state, writing nothing. A damaged slot leaves no
     // hospital open (yiYuan null) and the result names the damaged key.

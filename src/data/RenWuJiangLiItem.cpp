@@ -1,7 +1,13 @@
 #include "data/RenWuJiangLiItem.h"
 
+#include <algorithm>
+
 #include "core/CommonDefine.h"
 #include "data/GameDatas.h"
+#include "model/KeShi.h"
+#include "model/YiSheng.h"
+#include "model/YiYuan.h"
+#include "model/ZhongJiYanFaData.h"
 
 namespace jcyl {
 
@@ -117,6 +123,61 @@ RenWuJiangLiItem::RenWuJiangLiItem(int id, enYiYuanDengJi chuFa, std::int64_t ji
         }
         default:
             break;
+    }
+}
+
+namespace {
+
+template <typename F>
+bool AnyYiSheng(const YiYuan& yiYuan, F f) {
+    return std::any_of(yiYuan.playerYiShengs.begin(), yiYuan.playerYiShengs.end(),
+                       [&f](const auto& entry) { return f(*entry.second); });
+}
+
+// A teaching title above the one of his entry in the doctor pool: he rose by teaching.
+bool JiaoXueZhiChengTiSheng(const YiSheng& yiSheng) {
+    const auto muBan = GameDatas::yiShengs.find(yiSheng.ysId);
+    return muBan != GameDatas::yiShengs.end() && yiSheng.jiaoXueZhiCheng > muBan->second->jiaoXueZhiCheng;
+}
+
+}  // namespace
+
+bool RenWuJiangLiItem::GetIsDaCheng() const {
+    const YiYuan* yiYuan = GameDatas::yiYuan.get();
+    if (!yiYuan) return false;
+    if (IsDengJiRenWu()) return ToInt(yiYuan->yiYuanDengJi) >= ToInt(chuFaYiYuanDengJi) + 1;
+    switch (renWuId) {
+        case 1:
+            return AnyYiSheng(*yiYuan,
+                              [](const YiSheng& y) { return y.jiaoXueZhiCheng != enJiaoXueZhiCheng::NULL_; });
+        case 3:
+            return AnyYiSheng(*yiYuan, [](const YiSheng& y) { return y.isYanJiuYuan; });
+        case 4:
+            return std::any_of(
+                yiYuan->playerkeShis.begin(), yiYuan->playerkeShis.end(),
+                [](const auto& entry) { return entry.second->keShiDengJi >= enKeShiDengJi::ShiJi; });
+        case 6:
+            return AnyYiSheng(*yiYuan, [](const YiSheng& y) { return y.peiYangCiShu > 0; });
+        case 7:
+            return std::all_of(yiYuan->playerkeShis.begin(), yiYuan->playerkeShis.end(),
+                               [](const auto& entry) { return entry.second->isCeLue; });
+        case 9:
+            return AnyYiSheng(*yiYuan, [](const YiSheng& y) {
+                return y.lianXuJiaoXueCiShu > 0 || JiaoXueZhiChengTiSheng(y);
+            });
+        case 11: {
+            const auto& datas = GameDatas::zhongJiYanJiuDatas;
+            return datas && std::any_of(datas->begin(), datas->end(), [](const auto& entry) {
+                       return entry.second->shouQuanType != enZhongJiShouQuanType::NULL_;
+                   });
+        }
+        case 16:
+            return AnyYiSheng(*yiYuan, [](const YiSheng& y) {
+                return y.linChuangZhiCheng == enLinChuangZhiCheng::ZhuRenYiShi &&
+                       y.peiYangCiShu >= GameDatas::maxPeiYangCiShu;
+            });
+        default:
+            return false;
     }
 }
 

@@ -18,7 +18,7 @@ struct RenWuJiangLiItem {
     QString renWuString;
     QString buKeLingQuString;
 
-    // Whether the open hospital has done the task; recomputed on every call (defined with the task screen).
+    // Whether the open hospital has done the task; recomputed from the hospital on every call.
     bool GetIsDaCheng() const;
     // Grade tasks are done once the hospital stands one grade above the trigger.
     bool IsDengJiRenWu() const;

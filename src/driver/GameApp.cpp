@@ -61,8 +61,10 @@ GameApp::~GameApp() {
     gameManager.reset();
     GameDatas::ResetAll();
     store.reset();
+    backupStore.reset();
     lock.reset();
     platform::Platform::prefs = nullptr;
+    platform::Platform::backup = nullptr;
     platform::Platform::scheduler = nullptr;
     platform::Platform::device = nullptr;
     platform::Platform::settings = nullptr;
@@ -91,6 +93,7 @@ void GameApp::Suspend() {
     if (!store) return;
     saveFailedAtSuspend_ = !cundang::SaveAgain();
     store->FullSync();
+    if (backupStore) backupStore->WaitForFullSyncs();
 }
 
 void GameApp::Resume() {
@@ -104,6 +107,7 @@ bool GameApp::SaveBeforeLeaving(QString* reason) {
     const bool saved = cundang::SaveAgain();
     // What was saved before the outage is made safe all the same.
     store->FullSync();
+    if (backupStore) backupStore->WaitForFullSyncs();
     if (saved) return true;
     *reason = QStringLiteral("the latest progress could not be saved: ") + store->LastError();
     return false;
@@ -117,10 +121,22 @@ void GameApp::AskToLeaveUnsaved(std::function<void()> leave) {
         });
 }
 
-QString GameApp::StoreFilePath(const QString& dataDir) {
+namespace {
+
+QString DataFilePath(const QString& dataDir, const QString& name) {
     QString dir =
         dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir;
-    return QDir(dir).filePath(QStringLiteral("jcyl.db"));
+    return QDir(dir).filePath(name);
+}
+
+}  // namespace
+
+QString GameApp::StoreFilePath(const QString& dataDir) {
+    return DataFilePath(dataDir, QStringLiteral("jcyl.db"));
+}
+
+QString GameApp::BackupFilePath(const QString& dataDir) {
+    return DataFilePath(dataDir, QStringLiteral("backup.db"));
 }
 
 bool GameApp::LoadGameData(QString* error) {
@@ -148,6 +164,10 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     if (!lock) return false;
     store = platform::SqlitePrefsStore::Open(storePath, error);
     if (!store) return false;
+    // Without its backup the game still runs; damaged slots then offer only deletion.
+    QString backupError;
+    backupStore = platform::SqlitePrefsStore::Open(BackupFilePath(options.dataDir), &backupError);
+    if (!backupStore) std::fprintf(stderr, "%s\n", backupError.toUtf8().constData());
     const QString dataDir = QFileInfo(storePath).absolutePath();
     settings = std::make_unique<platform::Settings>();
     settings->Load(dataDir, options.settings);
@@ -163,6 +183,7 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     antiAddiction = std::make_unique<platform::AntiAddiction>(scheduler, settings->AntiAddictionCodes());
     usageStatistics = std::make_unique<platform::UsageStatistics>();
     platform::Platform::prefs = store.get();
+    platform::Platform::backup = backupStore.get();
     platform::Platform::scheduler = &scheduler;
     platform::Platform::device = device;
     platform::Platform::settings = settings.get();

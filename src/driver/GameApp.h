@@ -55,6 +55,8 @@ class GameApp {
     static bool LoadGameData(QString* error);
     // The store's file under the data folder.
     static QString StoreFilePath(const QString& dataDir);
+    // The backup's file beside it.
+    static QString BackupFilePath(const QString& dataDir);
     // The program is being suspended (sent to the background): what a failed save left pending is saved
     // once more, and everything saved is made safe against power loss before it returns.
     void Suspend();
@@ -77,6 +79,8 @@ class GameApp {
     // Held from before the store opens until after it has closed.
     std::unique_ptr<platform::DataFolderLock> lock;
     std::unique_ptr<platform::SqlitePrefsStore> store;
+    // The slots' backup generations beside it (backup.db); null when that file cannot be used.
+    std::unique_ptr<platform::SqlitePrefsStore> backupStore;
     std::unique_ptr<platform::HeadlessDevice> headlessDevice;
     platform::Device* device = nullptr;
     std::unique_ptr<platform::SilentAudio> silentAudio;

@@ -3,12 +3,14 @@
 
 #include "core/EnumUtil.h"
 #include "data/GameDatas.h"
+#include "data/RenWuJiangLiItem.h"
 #include "driver/TextDriver.h"
 #include "model/KeShi.h"
 #include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "model/ZhongJiYanFaData.h"
+#include "screens/MainPanel.h"
 #include "store/TongGuanTongJi.h"
 
 namespace jcyl::driver {
@@ -151,6 +153,21 @@ QJsonArray ErTongGuanAiJiJinJson() {
     return list;
 }
 
+QJsonArray YiLingQuJson() {
+    QJsonArray ids;
+    for (int id : GameDatas::yiLingQuRenWuJiangLiIdList)
+        ids.append(id);
+    return ids;
+}
+
+// The task the subsidy label stands for, with whether it is done now; null once every task is claimed.
+QJsonValue RenWuJiangLiJson() {
+    const std::shared_ptr<RenWuJiangLiItem> renWu = MainPanel::GetCurrentRenWuJiangLiItem();
+    if (!renWu) return QJsonValue::Null;
+    return QJsonObject{{QStringLiteral("renWuId"), renWu->renWuId},
+                       {QStringLiteral("GetIsDaCheng"), renWu->GetIsDaCheng()}};
+}
+
 }  // namespace
 
 QJsonObject HospitalStateJson() {
@@ -169,6 +186,13 @@ QJsonObject HospitalStateJson() {
     QJsonArray keShis;
     for (const auto& entry : y.playerkeShis)
         keShis.append(KeShiJson(*entry.second));
+    QJsonArray liShi;
+    for (const TongJiLiShiData& m : GameDatas::ReadTongJiLiShi())
+        liShi.append(QJsonObject{{QStringLiteral("year"), m.year},
+                                 {QStringLiteral("month"), m.month},
+                                 {QStringLiteral("shouYi"), static_cast<qint64>(m.shouYi)},
+                                 {QStringLiteral("jieZhenBingRen"), static_cast<qint64>(m.jieZhenBingRen)},
+                                 {QStringLiteral("zhiYuBingRen"), static_cast<qint64>(m.zhiYuBingRen)}});
     QJsonObject ledger;
     if (const TongGuanTongJi* t = GameDatas::tongGuanTongJi.get())
         for (const QString& name : TongGuanTongJi::PropertyNames())
@@ -202,6 +226,10 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("tongGuanTongJi"), ledger},
         {QStringLiteral("zhongJiYanJiuDatas"), ZhongJiYanJiuJson()},
         {QStringLiteral("erTongGuanAiJiJinDatas"), ErTongGuanAiJiJinJson()},
+        {QStringLiteral("yiLingQuRenWuJiangLiIdList"), YiLingQuJson()},
+        {QStringLiteral("currentRenWuJiangLi"), RenWuJiangLiJson()},
+        // The months the statistics screen charts, oldest first (TongJiLiShiKey).
+        {QStringLiteral("tongJiLiShi"), liShi},
     };
 }
 

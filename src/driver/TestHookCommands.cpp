@@ -1,5 +1,6 @@
-// writes: the store's disk writes and commits so far, in a build with the test hook (JCYL_TEST_HOOKS) only,
-// so that a test can tell where an action's writes begin and end.
+// writes: the stores' disk writes and commits so far (the game's store and the backup file apart), in a
+// build with the test hook (JCYL_TEST_HOOKS) only, so that a test can tell where an action's writes begin
+// and end.
 #include <QJsonObject>
 
 #include "driver/Commands.h"
@@ -14,7 +15,8 @@ void RegisterTestHookCommands(TextDriver& driver) {
         return QJsonObject{
             {QStringLiteral("ok"), true},
             {QStringLiteral("writes"), static_cast<qint64>(platform::TestWriteHook::Writes())},
-            {QStringLiteral("commits"), static_cast<qint64>(platform::TestWriteHook::Commits())}};
+            {QStringLiteral("commits"), static_cast<qint64>(platform::TestWriteHook::Commits())},
+            {QStringLiteral("backupCommits"), static_cast<qint64>(platform::TestWriteHook::BackupCommits())}};
     });
 }
 

@@ -130,6 +130,8 @@ void YiYuanShiJianManager::DoGongZiZhiFuSelect(const std::any& obj, int /*clickB
             }
         }
         SetDaiChuLiShiJian(enDaiChuLiShiJian::NULL_);
+        // The settled month is the backup's next generation, taken once the batch has committed.
+        GameDatas::SaveBeiFen();
     }
     if (yiYuan.daiChuLiShiJian == enDaiChuLiShiJian::PoChanSelect) {
         ShowPoChanSelectPrompt();

@@ -9,8 +9,8 @@
 #include "screens/GongNengPanel.h"
 #include "screens/KeShiYeQianManager.h"
 #include "screens/MainPanel.h"
-#include "staff/RenYuanPanel.h"
 #include "screens/ZhiDaoPanel.h"
+#include "staff/RenYuanPanel.h"
 
 namespace jcyl {
 

@@ -3,6 +3,7 @@
 namespace jcyl::platform {
 
 PrefsStore* Platform::prefs = nullptr;
+PrefsStore* Platform::backup = nullptr;
 Scheduler* Platform::scheduler = nullptr;
 Device* Platform::device = nullptr;
 Settings* Platform::settings = nullptr;

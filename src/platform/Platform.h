@@ -16,6 +16,8 @@ class ViewGeometry;
 
 struct Platform {
     static PrefsStore* prefs;
+    // The second store beside it (backup.db): each slot's last clean generation; null without one.
+    static PrefsStore* backup;
     static Scheduler* scheduler;
     static Device* device;
     static Settings* settings;

@@ -21,6 +21,8 @@ class PrefsStore {
     // Commits every change since the last successful Save as one transaction. On failure the changes stay
     // pending in memory (the game keeps running on them) and the next Save tries again; returns success.
     virtual bool Save() = 0;
+    // Drops every change since the last successful Save: memory holds again what the disk holds.
+    virtual void Discard() = 0;
     // Makes everything committed so far safe against power loss (checkpoint and sync) and returns when it
     // is done; false when the disk refused. Used at suspend and quit.
     virtual bool FullSync() = 0;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -127,9 +128,14 @@ QStringList Settings::Keys() {
 }
 
 QString Settings::DocumentUrl(const QString& fileName) {
-    const QString dir =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return QUrl::fromLocalFile(QDir(dir).filePath(fileName)).toString();
+    const QDir dir(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                : QDir::currentPath());
+    // Beside the program in a build; installed (the package's /usr/bin), in share/jcyl beside bin.
+    const QString installed = dir.filePath(QStringLiteral("../share/jcyl/") + fileName);
+    const QString path = !QFile::exists(dir.filePath(fileName)) && QFile::exists(installed)
+                             ? installed
+                             : dir.filePath(fileName);
+    return QUrl::fromLocalFile(QDir::cleanPath(path)).toString();
 }
 
 QString Settings::Value(const QString& key) const {

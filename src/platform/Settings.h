@@ -47,7 +47,8 @@ class Settings {
     int HttpTimeoutMs() const;
     QString InitialGroupNumber() const { return Value(QStringLiteral("groupNumber/initial")); }
 
-    // The default address of a document installed beside the program (file:// of its path).
+    // The default address of a document beside the program, or installed in ../share/jcyl from it (file://
+    // of its path).
     static QString DocumentUrl(const QString& fileName);
 
   private:

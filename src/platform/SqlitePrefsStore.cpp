@@ -196,27 +196,31 @@ SqlitePrefsStore::~SqlitePrefsStore() {
     rollback_.reset();
     upsert_.reset();
     delete_.reset();
+    select_.reset();
     db_.reset();
+}
+
+SqlitePrefsStore::Value SqlitePrefsStore::ColumnValue(sqlite3_stmt* stmt, int kindColumn) {
+    Value value;
+    const int kind = sqlite3_column_int(stmt, kindColumn);
+    if (kind == kKindInt) {
+        value.isInt = true;
+        value.number = sqlite3_column_int(stmt, kindColumn + 1);
+    } else if (kind == kKindUtf8) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, kindColumn + 1));
+        value.text = QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, kindColumn + 1));
+    } else {
+        value.text = ColumnText(stmt, kindColumn + 1);
+    }
+    return value;
 }
 
 bool SqlitePrefsStore::Load(QString* error) {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            Value value;
-            const int kind = sqlite3_column_int(stmt, 1);
-            if (kind == kKindInt) {
-                value.isInt = true;
-                value.number = sqlite3_column_int(stmt, 2);
-            } else if (kind == kKindUtf8) {
-                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, 2));
-                value.text = QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, 2));
-            } else {
-                value.text = ColumnText(stmt, 2);
-            }
-            values_.insert(ColumnText(stmt, 0), std::move(value));
-        }
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            values_.insert(ColumnText(stmt, 0), ColumnValue(stmt, 1));
     }
     if (rc != SQLITE_DONE) *error = ErrorOf(db_.get());
     sqlite3_finalize(stmt);
@@ -235,7 +239,8 @@ bool SqlitePrefsStore::Prepare(QString* error) {
         prepare(upsert_,
                 "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"
                 " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
-        prepare(delete_, "DELETE FROM prefs WHERE key = ?1");
+        prepare(delete_, "DELETE FROM prefs WHERE key = ?1") &&
+        prepare(select_, "SELECT kind, value FROM prefs WHERE key = ?1");
     if (!ok) *error = ErrorOf(db_.get());
     return ok;
 }
@@ -289,6 +294,26 @@ bool SqlitePrefsStore::Save() {
     pending_.clear();
     saveFailing_ = false;
     return true;
+}
+
+void SqlitePrefsStore::Discard() {
+    for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) {
+        if (std::optional<Value> stored = ReadRow(it.key()))
+            values_.insert(it.key(), std::move(*stored));
+        else
+            values_.remove(it.key());
+    }
+    pending_.clear();
+    saveFailing_ = false;
+}
+
+std::optional<SqlitePrefsStore::Value> SqlitePrefsStore::ReadRow(const QString& key) {
+    std::optional<Value> value;
+    if (BindText(select_.get(), 1, key) == SQLITE_OK && sqlite3_step(select_.get()) == SQLITE_ROW)
+        value = ColumnValue(select_.get(), 0);
+    sqlite3_reset(select_.get());
+    sqlite3_clear_bindings(select_.get());
+    return value;
 }
 
 bool SqlitePrefsStore::WriteRow(const QString& key, const std::optional<Value>& value) {

@@ -48,6 +48,7 @@ class SqlitePrefsStore : public PrefsStore {
     void SetInt(const QString& key, int value) override;
     void DeleteKey(const QString& key) override;
     bool Save() override;
+    void Discard() override;
     bool FullSync() override;
     void RequestFullSync() override;
 
@@ -93,7 +94,10 @@ class SqlitePrefsStore : public PrefsStore {
 
     SqlitePrefsStore(QString filePath, DbPtr db, DbPtr checkpointDb);
 
+    static Value ColumnValue(sqlite3_stmt* stmt, int kindColumn);
     bool Load(QString* error);
+    // The value stored on disk under key, nullopt when none (or when it cannot be read).
+    std::optional<Value> ReadRow(const QString& key);
     bool Prepare(QString* error);
     void StartCheckpointer();
     void StopCheckpointer();
@@ -111,7 +115,7 @@ class SqlitePrefsStore : public PrefsStore {
     QString filePath_;
     DbPtr db_;            // the game thread's connection
     DbPtr checkpointDb_;  // the background thread's connection
-    StmtPtr begin_, commit_, rollback_, upsert_, delete_;
+    StmtPtr begin_, commit_, rollback_, upsert_, delete_, select_;
 
     QHash<QString, Value> values_;
     // nullopt marks a deleted key.

@@ -8,15 +8,21 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace jcyl::platform {
 
 namespace {
 
 std::atomic<std::int64_t> writes{0};
-std::atomic<std::int64_t> commits{0};
+// The game's store, and the backup.
+std::atomic<std::int64_t> commits[2] = {0, 0};
 std::int64_t killAt = 0;
+// Only the game thread's writes are counted: the background checkpoints come when timing lets them, so
+// counting them would number an action's writes differently from one run to the next.
+std::thread::id gameThread;
 sqlite3_vfs* real = nullptr;
 sqlite3_vfs shim;
 sqlite3_io_methods methods;
@@ -26,6 +32,7 @@ struct ShimFile {
     sqlite3_file base;
     bool counted;  // the database or its WAL, not a temporary file
     bool wal;
+    int store;           // 1 for the backup file and its WAL, 0 for any other
     bool commitPending;  // the last write was the header of a transaction's last frame
     sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
@@ -39,7 +46,7 @@ sqlite3_file* Real(sqlite3_file* f) {
 
 int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     ShimFile* s = Shim(f);
-    if (s->counted && ++writes == killAt) {
+    if (s->counted && std::this_thread::get_id() == gameThread && ++writes == killAt) {
         ::kill(::getpid(), SIGKILL);
         ::_exit(128 + SIGKILL);
     }
@@ -49,7 +56,7 @@ int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
     // frame holds the database size after the commit (bytes 4-7), every other header holds 0 there.
     if (s->commitPending) {
         s->commitPending = false;
-        ++commits;
+        ++commits[s->store];
     } else if (amount == 24) {
         const auto* header = static_cast<const unsigned char*>(data);
         s->commitPending = (header[4] | header[5] | header[6] | header[7]) != 0;
@@ -114,6 +121,9 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
     s->base.pMethods = nullptr;
     s->counted = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL)) != 0;
     s->wal = (flags & SQLITE_OPEN_WAL) != 0;
+    const char* base = name != nullptr ? std::strrchr(name, '/') : nullptr;
+    base = base != nullptr ? base + 1 : name;
+    s->store = base != nullptr && std::strncmp(base, "backup.db", 9) == 0 ? 1 : 0;
     s->commitPending = false;
     const int rc = real->xOpen(real, name, s->Real(), flags, outFlags);
     // SQLite closes a file whose methods are set even when opening failed, so ours mirror the real ones.
@@ -164,6 +174,7 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
 
 void InstallOnce() {
     if (const char* n = std::getenv("JCYL_KILL_AT_WRITE")) killAt = std::strtoll(n, nullptr, 10);
+    gameThread = std::this_thread::get_id();
     real = sqlite3_vfs_find(nullptr);
     methods = sqlite3_io_methods{3,
                                  &Close,
@@ -217,7 +228,11 @@ std::int64_t TestWriteHook::Writes() {
 }
 
 std::int64_t TestWriteHook::Commits() {
-    return commits.load();
+    return commits[0].load();
+}
+
+std::int64_t TestWriteHook::BackupCommits() {
+    return commits[1].load();
 }
 
 bool TestWriteHook::Enabled() {
@@ -235,6 +250,9 @@ std::int64_t TestWriteHook::Writes() {
     return 0;
 }
 std::int64_t TestWriteHook::Commits() {
+    return 0;
+}
+std::int64_t TestWriteHook::BackupCommits() {
     return 0;
 }
 bool TestWriteHook::Enabled() {

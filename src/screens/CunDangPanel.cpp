@@ -18,6 +18,8 @@ namespace {
 const QString kQueDing = QStringLiteral("确  定");
 const QString kQuXiao = QStringLiteral("取  消");
 const QString kShanChu = QStringLiteral("删  除");
+// The backup turned unreadable after the slots were listed.
+const QString kHuiFuShiBai = QStringLiteral("<color=#ff0000>备份已无法读取，存档未恢复。</color>");
 
 SelectPanel& Dialog() {
     return *GameManager::gameManagerInsta->selectPanel;
@@ -228,17 +230,41 @@ void CunDangPanel::ShowCunDangXiangQing(int cunDangIndex, const QString& yiYuanN
         GameDatas::GetYiYuanShiJianXian(currentCunDangIndex_).join(GameDatas::lineChar));
 }
 
-void CunDangPanel::ShowSunHuaiCunDang(int cunDangIndex) {
+void CunDangPanel::ShowSunHuaiCunDang(int cunDangIndex, bool youBeiFen) {
     SetCurrentCunDangIndex(cunDangIndex);
     Dialog().ShowPanel({kQuXiao, kShanChu},
-                       QStringLiteral("<color=#ff0000>此存档的数据已损坏，无法进入。</color>\r\n"
-                                      "只能删除此存档，删除后不可恢复，是否确认删除？"),
+                       youBeiFen ? QStringLiteral("<color=#ff0000>此存档的数据已损坏，无法进入。</color>\r\n"
+                                                  "删除后存档和它的备份都不可恢复，是否确认删除？")
+                                 : QStringLiteral("<color=#ff0000>此存档的数据已损坏，无法进入。</color>\r\n"
+                                                  "只能删除此存档，删除后不可恢复，是否确认删除？"),
                        [this](const std::any&, int clickButtonId) {
                            if (clickButtonId != 1) return;
                            GameDatas::DeleteCunDang(currentCunDangIndex_);
                            RefreshCunDangItems();
                        });
     Dialog().MarkDestructive(1);
+}
+
+void CunDangPanel::ShowHuiFuBeiFen(int cunDangIndex) {
+    SetCurrentCunDangIndex(cunDangIndex);
+    const std::optional<BeiFenXinXi> beiFen = GameDatas::CheckBeiFen(cunDangIndex);
+    if (!beiFen) {
+        RefreshCunDangItems();
+        Dialog().ShowPanel({kQueDing}, kHuiFuShiBai);
+        return;
+    }
+    Dialog().ShowPanel({kQuXiao, QStringLiteral("恢  复")},
+                       QStringLiteral("该存档已损坏，可恢复到最近一次备份（") +
+                           CommonDefine::GetEnumDescription(beiFen->yiYuanDengJi) + QStringLiteral("，") +
+                           beiFen->cunHuoShiJian.ShiJianToString() +
+                           QStringLiteral("），备份之后的进度将会丢失，是否恢复？"),
+                       [this](const std::any&, int clickButtonId) {
+                           if (clickButtonId != 1) return;
+                           const bool restored = GameDatas::HuiFuBeiFen(currentCunDangIndex_);
+                           RefreshCunDangItems();
+                           Dialog().ShowPanel({kQueDing},
+                                              restored ? QStringLiteral("存档恢复成功！") : kHuiFuShiBai);
+                       });
 }
 
 void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {

@@ -1,7 +1,7 @@
 #pragma once
 // The save slot screen: the four slots, founding a hospital (name, and extreme mode once unlocked), a
-// slot's details with its timeline, opening and deleting slots, the sound, music and text size settings,
-// quitting, and the save-format version check.
+// slot's details with its timeline, opening and deleting slots, restoring a damaged one from its backup,
+// the sound, music and text size settings, quitting, and the save-format version check.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
@@ -90,8 +90,11 @@ class CunDangPanel : public QObject {
 
     void ShowYiYuanNameShuRuPanel(int cunDangIndex);
     void ShowCunDangXiangQing(int cunDangIndex, const QString& yiYuanName, bool isJiXianMoShi);
-    // A slot that cannot be read can only be deleted.
-    void ShowSunHuaiCunDang(int cunDangIndex);
+    // A slot that cannot be read is offered for deletion; with a backup, deletion takes the backup too.
+    void ShowSunHuaiCunDang(int cunDangIndex, bool youBeiFen);
+    // Asks whether to restore a damaged slot from its backup (its grade and date of life), restores it and
+    // says so.
+    void ShowHuiFuBeiFen(int cunDangIndex);
     void DoStartGame(const QString& yiYuanName, bool isJiXianMoShi);
 
     Q_INVOKABLE void OnQueDingShuRuYiYuanNameClick();

@@ -141,16 +141,21 @@ MainPanel::MainPanel(QObject* parent)
     liBaoText->setText(QStringLiteral("彩蛋"));
     liBaoText->setFontSize(30);
     liBaoText->setBold(true);
-    buZhuText->setFontSize(30);
+    buZhuText->setFontSize(28);
+    buZhuText->setBold(true);
+    buZhuText->setColor(QColor(0xfd, 0xf6, 0xe6));
+    buZhuText->setAlignment(Qt::AlignHCenter);
     youJiangDiaoChaBo->setLabel(QStringLiteral("有奖调查"));
     muBiaoButton->setLabel(QStringLiteral("目标"));
     paiHangButton->setLabel(QStringLiteral("排行"));
 
     keShiButton->setLabel(QStringLiteral("科室"));
     zhaoPinButton->setLabel(QStringLiteral("招聘"));
-    renYuanButton->setLabel(QStringLiteral("人员"));
+    // The tasks send the director to "门诊" for his doctors.
+    renYuanButton->setLabel(QStringLiteral("门诊"));
     gongNengButton->setLabel(QStringLiteral("功能"));
-    renWuButton->setLabel(QStringLiteral("任务"));
+    // The subsidy label is the task button's caption; the button shows while a task is current.
+    renWuButton->setVisible(false);
     RefreshButtons();
 
     // What the beginner's guide points at, with the handlers behind the buttons.
@@ -184,7 +189,6 @@ void MainPanel::RefreshButtons() {
     keShiButton->setEnabled(bool(showKeShiPanel));
     zhaoPinButton->setEnabled(showZhaoPinTypePanel && showMianShiPanel);
     renYuanButton->setEnabled(bool(showRenYuanPanel));
-    renWuButton->setEnabled(bool(doRenWuButtonClick));
     youJiangDiaoChaBo->setEnabled(bool(showYouJiangDiaoChaPanel));
 }
 
@@ -379,11 +383,6 @@ void MainPanel::OnYouJiangDiaoChaButtonClick() {
     if (!showYouJiangDiaoChaPanel) return;
     HidePanel();
     showYouJiangDiaoChaPanel();
-}
-
-void MainPanel::OnRenWuButtonClick() {
-    Gm().PlayButtonAudio();
-    if (doRenWuButtonClick) doRenWuButtonClick();
 }
 
 void MainPanel::OnLiBaoButtonClick() {

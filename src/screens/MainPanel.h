@@ -19,6 +19,7 @@
 namespace jcyl {
 
 class PreZiJinChangeItem;
+struct RenWuJiangLiItem;
 class YiSheng;
 struct YiShengYanLunData;
 class AnimationController;
@@ -35,7 +36,7 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_CLASSINFO("OnZhaoPinClick", "bottomGo,zhaoPinButton")
     Q_CLASSINFO("OnRenYuanClick", "bottomGo,renYuanButton")
     Q_CLASSINFO("OnGongNengButtonClick", "bottomGo,gongNengButton")
-    Q_CLASSINFO("OnRenWuButtonClick", "renWuButton")
+    Q_CLASSINFO("OnRenWuButtonClick", "bottomGo,renWuButton")
     Q_CLASSINFO("OnMuBiaoButtonClick", "muBiaoButton")
     Q_CLASSINFO("OnPaiHangClick", "paiHangButton")
     Q_CLASSINFO("OnJiaSuButtonClick", "jiaSuButton")
@@ -130,6 +131,19 @@ class MainPanel : public QObject, public MainPanelHooks {
     // Enables the buttons whose screens have said how they open.
     void RefreshButtons();
 
+    // ---- tasks and government subsidies (MainPanelRenWu.cpp) ----
+    // The first task in id order that is not claimed and whose trigger grade the hospital has reached;
+    // null when none is left.
+    static std::shared_ptr<RenWuJiangLiItem> GetCurrentRenWuJiangLiItem();
+    // The subsidy label: hidden without a current task, "可领取" once it is done.
+    void RefreshRenWuJiangLi() override;
+    // The claim dialog of the current task, when it is done: single or double subsidy.
+    void ShowLingQuBuZhuSelect();
+    // Books the subsidy (doubled when isShuangBei) of a task that is still current, done and unclaimed.
+    void LingQuZhengFuBuZhu(const std::shared_ptr<RenWuJiangLiItem>& currentRenWu, bool isShuangBei);
+    // The double claim's confirmation, the reward service's callback.
+    void DoReward();
+
     // ---- button handlers ----
     Q_INVOKABLE void OnKeShiClick();
     Q_INVOKABLE void OnZhaoPinClick();
@@ -160,7 +174,6 @@ class MainPanel : public QObject, public MainPanelHooks {
     std::function<void()> showRenYuanPanel;
     std::function<void()> showYouJiangDiaoChaPanel;
     std::function<void()> showTongGuanPanel;
-    std::function<void()> doRenWuButtonClick;
 
     // The screen itself as the root of its elements' parent links: visible while a hospital is open.
     ui::Group* panelGo;

@@ -21,6 +21,7 @@ PreCunDangItem::PreCunDangItem(CunDangPanel& cunDangPanel, int layoutIndex, QObj
       poChanFlgGo(new ui::Image(this)),
       wuCunDangText(new ui::Text(this)),
       sunHuaiText(new ui::Text(this)),
+      huiFuBeiFenButton(new ui::Button(this)),
       cunDangPanel_(cunDangPanel) {
     setObjectName(QString::number(layoutIndex));
     yiYuanNameText->setFontSize(52);
@@ -36,6 +37,8 @@ PreCunDangItem::PreCunDangItem(CunDangPanel& cunDangPanel, int layoutIndex, QObj
     wuCunDangText->setText(QStringLiteral("新建存档"));
     sunHuaiText->setFontSize(36);
     sunHuaiText->setAlignment(int(Qt::AlignLeft | Qt::AlignVCenter));
+    huiFuBeiFenButton->setLabel(QStringLiteral("恢复备份"));
+    huiFuBeiFenButton->setVisible(false);
     ShowLook(wuCunDangGo);
 }
 
@@ -64,13 +67,18 @@ bool PreCunDangItem::RefreshCunDangItem() {
     // open state as it was.
     const CunDangState state = GameDatas::CheckCunDang(objectName().toInt());
     if (state.IsDamaged()) {
+        const bool youBeiFen = GameDatas::CheckBeiFen(objectName().toInt()).has_value();
         UseOwnCunDang();
         sunHuaiText->setText(
             QStringLiteral("<color=#ff0000>存档已损坏</color>\r\n<color=#cbd5e1>无法读取的数据：") +
-            state.damagedKey + QStringLiteral("\r\n只能删除此存档</color>"));
+            state.damagedKey +
+            (youBeiFen ? QStringLiteral("\r\n可恢复备份或删除此存档</color>")
+                       : QStringLiteral("\r\n只能删除此存档</color>")));
+        huiFuBeiFenButton->setVisible(youBeiFen);
         ShowLook(sunHuaiCunDangGo);
         return true;
     }
+    huiFuBeiFenButton->setVisible(false);
     GetCunDangYiYuanData();
     // Reading the running time reads the record again and replaces GameDatas::yiYuan; this keeps it alive.
     const std::shared_ptr<YiYuan> yiYuan = GameDatas::yiYuan;
@@ -89,11 +97,18 @@ bool PreCunDangItem::RefreshCunDangItem() {
     return true;
 }
 
+void PreCunDangItem::OnHuiFuBeiFenClick() {
+    GameManager::gameManagerInsta->PlayButtonAudio();
+    if (!cunDangPanel_.Shows(cunDangPanel_.cunDangGrid) || !IsSunHuai() || !huiFuBeiFenButton->visible())
+        return;
+    cunDangPanel_.ShowHuiFuBeiFen(cunDangIndex_);
+}
+
 void PreCunDangItem::OnCunDangClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
     if (!cunDangPanel_.Shows(cunDangPanel_.cunDangGrid)) return;
     if (IsSunHuai())
-        cunDangPanel_.ShowSunHuaiCunDang(cunDangIndex_);
+        cunDangPanel_.ShowSunHuaiCunDang(cunDangIndex_, huiFuBeiFenButton->visible());
     else if (IsKong())
         cunDangPanel_.ShowYiYuanNameShuRuPanel(cunDangIndex_);
     else

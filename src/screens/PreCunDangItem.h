@@ -1,11 +1,13 @@
 #pragma once
 // One save slot on the save slot screen: the hospital it holds (name, grade, running time, extreme and
-// bankrupt marks), the empty look of a slot that holds none, or the damaged look of one that cannot be read.
+// bankrupt marks), the empty look of a slot that holds none, or the damaged look of one that cannot be read,
+// with the restoring of its backup when it has one that reads cleanly.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <QString>
 
+#include "ui/Button.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -18,6 +20,8 @@ class PreCunDangItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
+    // Restoring is tapped on the damaged look, which shows its button only for a backup that reads cleanly.
+    Q_CLASSINFO("OnHuiFuBeiFenClick", "sunHuaiCunDangGo,huiFuBeiFenButton")
     Q_PROPERTY(int cunDangIndex READ CunDangIndex NOTIFY cunDangIndexChanged)
     Q_PROPERTY(jcyl::ui::Group* youCunDangGo MEMBER youCunDangGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* wuCunDangGo MEMBER wuCunDangGo CONSTANT)
@@ -29,6 +33,7 @@ class PreCunDangItem : public QObject {
     Q_PROPERTY(jcyl::ui::Image* poChanFlgGo MEMBER poChanFlgGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* wuCunDangText MEMBER wuCunDangText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* sunHuaiText MEMBER sunHuaiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* huiFuBeiFenButton MEMBER huiFuBeiFenButton CONSTANT)
 
   public:
     // layoutIndex is the item's place on the screen; it becomes the item's name, which is its slot.
@@ -40,6 +45,8 @@ class PreCunDangItem : public QObject {
     bool RefreshCunDangItem();
 
     Q_INVOKABLE void OnCunDangClick();
+    // "恢复备份" on a damaged slot: asks, then replaces the slot by its backup.
+    Q_INVOKABLE void OnHuiFuBeiFenClick();
 
     int CunDangIndex() const { return cunDangIndex_; }
     bool IsSunHuai() const { return sunHuaiCunDangGo->visible(); }
@@ -55,6 +62,7 @@ class PreCunDangItem : public QObject {
     ui::Image* poChanFlgGo;
     ui::Text* wuCunDangText;
     ui::Text* sunHuaiText;
+    ui::Button* huiFuBeiFenButton;
 
   signals:
     void cunDangIndexChanged();

@@ -38,6 +38,10 @@ void YiYuanShiJianManager::DoGetLiBaoZiJin(bool isFuHuo) {
             QStringLiteral("元</color>资金！"),
         [this, isFuHuo, jinE](const std::any&, int) {
             YiYuan& y = *GameDatas::yiYuan;
+            // Only a claim still open is paid: an answer that comes twice pays once.
+            if (y.daiChuLiShiJian !=
+                (isFuHuo ? enDaiChuLiShiJian::FuHuoLingQuLiBao : enDaiChuLiShiJian::CaiDanLingQuLiBao))
+                return;
             {
                 // The gift is claimed once: its money and the closed claim land together.
                 GameDatas::SaveBatch batch;

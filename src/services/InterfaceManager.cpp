@@ -14,7 +14,10 @@
 
 namespace jcyl {
 
+InterfaceManager* InterfaceManager::interfaceManagerInsta = nullptr;
+
 namespace {
+// The program's instance, made before anything can ask for it.
 InterfaceManager insta;
 
 const QString kTitle = QStringLiteral("温馨提醒");
@@ -22,10 +25,19 @@ const QString kTuiChu = QStringLiteral("退出游戏");
 const QString kChongXin = QStringLiteral("重新认证");
 }  // namespace
 
-InterfaceManager* InterfaceManager::interfaceManagerInsta = &insta;
+InterfaceManager::InterfaceManager() {
+    if (!interfaceManagerInsta)
+        interfaceManagerInsta = this;
+    else
+        isRemoved_ = true;
+}
+
+InterfaceManager::~InterfaceManager() {
+    if (interfaceManagerInsta == this) interfaceManagerInsta = nullptr;
+}
 
 void InterfaceManager::ShowRewardVideoAd(const AdCallBack& doUserReward) {
-    if (doUserReward) doUserReward();
+    if (!isRemoved_ && doUserReward) doUserReward();
 }
 
 void InterfaceManager::Reset() {
@@ -47,6 +59,7 @@ QString InterfaceManager::MakeUserIdentifier() {
 }
 
 void InterfaceManager::DoAntiAddiction(AdCallBack success) {
+    if (isRemoved_) return;
     doAntiAddictionSuccess = std::move(success);
     platform::Platform::storeLogin->Init(clientID);
     platform::AntiAddiction& antiAddiction = *platform::Platform::antiAddiction;
@@ -98,6 +111,7 @@ void InterfaceManager::ShowAntiAddictionDialog(const QString& message) {
 }
 
 void InterfaceManager::InitAdSdk() {
+    if (isRemoved_) return;
     platform::UsageStatistics& statistics = *platform::Platform::usageStatistics;
     statistics.Init(adSdkAppId, channelId, QString());
     statistics.StartCollection();

@@ -16,8 +16,16 @@ class InterfaceManager {
 
     static inline const QString userIdentifierKey = QStringLiteral("userIdentifierKey");
 
-    // The one instance for the whole run.
+    // The one instance for the whole run: the first one made, which lives as long as the program.
     static InterfaceManager* interfaceManagerInsta;
+
+    // The first one made becomes the instance; any later one removes itself: it never becomes the
+    // instance and does nothing.
+    InterfaceManager();
+    ~InterfaceManager();
+    InterfaceManager(const InterfaceManager&) = delete;
+    InterfaceManager& operator=(const InterfaceManager&) = delete;
+    bool IsRemoved() const { return isRemoved_; }
 
     // Settings of the store and the statistics, set from the program's settings.
     QString clientID;
@@ -48,6 +56,8 @@ class InterfaceManager {
 
   private:
     void ShowAntiAddictionDialog(const QString& message);
+
+    bool isRemoved_ = false;
 };
 
 }  // namespace jcyl

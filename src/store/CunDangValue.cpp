@@ -49,7 +49,12 @@ void RunLateWriterOf(const QString& key) {
 }
 int readOnlyDepth = 0;
 int readSessionDepth = 0;
+int checkOnlyDepth = 0;
+// Where a check-only reading reads from; null: the game's store.
+platform::PrefsStore* readSource = nullptr;
 bool fullSyncAfterBatch = false;
+std::vector<std::function<void()>> afterCommit;
+bool saveFailed = false;
 // Cleared by a successful save; while a failure has not been shown, every failed save tries to show it.
 bool saveFailedShown = false;
 
@@ -59,6 +64,10 @@ platform::PrefsStore* Prefs() {
 
 bool Writable() {
     return readOnlyDepth == 0 && Prefs() != nullptr;
+}
+
+platform::PrefsStore* Source() {
+    return readSource ? readSource : Prefs();
 }
 
 // Long enough to read it twice.
@@ -75,7 +84,8 @@ void ShowSaveFailed() {
 }
 
 void SaveNow() {
-    if (Prefs()->Save()) {
+    saveFailed = !Prefs()->Save();
+    if (!saveFailed) {
         saveFailedShown = false;
         return;
     }
@@ -132,9 +142,30 @@ bool ToBool(const QString& text, bool* out) {
 }
 
 bool ToDate(const QString& text, QDate* out) {
-    const QDateTime dt = QLocale::c().toDateTime(text.trimmed(), kDateFormat);
-    if (!dt.isValid() || dt.date().year() < 1 || dt.date().year() > 9999) return false;
-    *out = dt.date();
+    // Read by hand, exactly the text DateText writes ("MM/dd/yyyy HH:mm:ss", every number with all its
+    // digits) and without a time zone: the locale's reader takes the text as local time, so it refused a
+    // midnight that a daylight-saving change skips (a doctor born on that day made his slot unreadable in
+    // Chile or Lebanon), and it asked the system's zone on every date, which made reading a slot slow.
+    const QString t = text.trimmed();
+    if (t.size() != kDateTextSize) return false;
+    bool ok = true;
+    auto number = [&](qsizetype at, int digits) {
+        int v = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            const char16_t c = t[i].unicode();
+            ok = ok && c >= u'0' && c <= u'9';
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    const int month = number(0, 2), day = number(3, 2), year = number(6, 4);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (!ok || t[2] != u'/' || t[5] != u'/' || t[10] != u' ' || t[13] != u':' || t[16] != u':' || year < 1 ||
+        hour > 23 || minute > 59 || second > 59)
+        return false;
+    const QDate date(year, month, day);
+    if (!date.isValid()) return false;
+    *out = date;
     return true;
 }
 
@@ -186,13 +217,13 @@ void Commit() {
 }
 
 QString Get(const QString& key) {
-    RunLateWriterOf(key);
-    return Prefs() ? Prefs()->GetString(key) : QString();
+    if (!readSource) RunLateWriterOf(key);
+    return Source() ? Source()->GetString(key) : QString();
 }
 
 bool Has(const QString& key) {
-    RunLateWriterOf(key);
-    return Prefs() && Prefs()->HasKey(key);
+    if (!readSource) RunLateWriterOf(key);
+    return Source() && Source()->HasKey(key);
 }
 
 void BeginBatch() {
@@ -223,6 +254,22 @@ void EndBatch() {
     batchDirty = false;
     if (fullSyncAfterBatch && Prefs()) Prefs()->RequestFullSync();
     fullSyncAfterBatch = false;
+    // A task may open a batch of its own; it then runs what it queues itself.
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(afterCommit);
+    for (const auto& task : tasks)
+        task();
+}
+
+void RunAfterCommit(std::function<void()> task) {
+    if (batchDepth > 0)
+        afterCommit.push_back(std::move(task));
+    else
+        task();
+}
+
+bool AllSaved() {
+    return !saveFailed;
 }
 
 void RequestFullSync() {
@@ -233,7 +280,9 @@ void RequestFullSync() {
 }
 
 bool SaveAgain() {
-    if (!Prefs() || !Prefs()->Save()) return Prefs() == nullptr;
+    if (!Prefs()) return true;
+    saveFailed = !Prefs()->Save();
+    if (saveFailed) return false;
     saveFailedShown = false;
     return true;
 }
@@ -250,6 +299,19 @@ ReadOnlyScope::ReadOnlyScope() {
 }
 ReadOnlyScope::~ReadOnlyScope() {
     --readOnlyDepth;
+}
+
+CheckOnlyScope::CheckOnlyScope(platform::PrefsStore* source) : outerSource_(readSource) {
+    ++checkOnlyDepth;
+    if (source) readSource = source;
+}
+CheckOnlyScope::~CheckOnlyScope() {
+    readSource = outerSource_;
+    --checkOnlyDepth;
+}
+
+bool CheckingOnly() {
+    return checkOnlyDepth > 0;
 }
 
 ReadSession::ReadSession() {

@@ -7,8 +7,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "core/EnumUtil.h"
+
+namespace jcyl::platform {
+class PrefsStore;
+}
 
 namespace jcyl::cundang {
 
@@ -58,6 +63,11 @@ bool WriteAtBatchEnd(void (*writer)(), const QString& key);
 void RunBatchEndWriters();
 // Asks the store to checkpoint and sync in the background; inside a batch, once the batch has committed.
 void RequestFullSync();
+// Runs the task now, or inside a batch once the outermost batch has committed (the task is told nothing of
+// how the commit went; AllSaved says it).
+void RunAfterCommit(std::function<void()> task);
+// True unless a failed save has left changes waiting in memory.
+bool AllSaved();
 // Saves what earlier failed saves left pending, at once; true when nothing is left unsaved. Quiet: the
 // caller tells the player.
 bool SaveAgain();
@@ -74,6 +84,22 @@ class ReadOnlyScope {
     ReadOnlyScope(const ReadOnlyScope&) = delete;
     ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
 };
+
+// While one lives, the readers only check: they read from `source` when given (another store holding
+// slot keys under the same names, the backup), and leave the doctor templates as they are. The open
+// hospital's state is the caller's to keep (GameDatas::CheckCunDang puts it back).
+class CheckOnlyScope {
+  public:
+    explicit CheckOnlyScope(platform::PrefsStore* source = nullptr);
+    ~CheckOnlyScope();
+    CheckOnlyScope(const CheckOnlyScope&) = delete;
+    CheckOnlyScope& operator=(const CheckOnlyScope&) = delete;
+
+  private:
+    platform::PrefsStore* outerSource_;
+};
+// True while a CheckOnlyScope lives.
+bool CheckingOnly();
 
 // Brackets one reading of slot keys; the outermost one starts GameDatas::cunDangState afresh as Ok.
 class ReadSession {

@@ -122,6 +122,8 @@ void GameDatas::ReadYiLingQuRenWuJiangLiIds() {
     while (r.Next()) {
         int id = 0;
         if (!r.Read(&id)) return;
+        // An id that names no task is dropped: no claim can ever book it, and the chain goes on without it.
+        if (!renWuJiangLiItems.contains(id)) continue;
         ids.push_back(id);
     }
     yiLingQuRenWuJiangLiIdList = std::move(ids);

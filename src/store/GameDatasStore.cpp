@@ -1,5 +1,5 @@
 // The store's own operations: the one-commit batch, the global flags, the format version, deleting a
-// slot, founding a hospital and reading a slot (whole, or only to check it).
+// slot, founding a hospital and reading a slot (whole, or only to check it, from the store or the backup).
 #include <QStringList>
 #include <algorithm>
 
@@ -9,6 +9,7 @@
 #include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
+#include "store/CunDangCheck.h"
 #include "store/CunDangValue.h"
 #include "store/SaveKeys.h"
 #include "store/TongGuanTongJi.h"
@@ -74,14 +75,6 @@ OpenState TakeOpenState() {
                      G::cunDangState};
 }
 
-void ApplyYiShengZiDingYiNames() {
-    cundang::RestoreYiShengMuBanNames();
-    for (const auto& [ysId, name] : GameDatas::yiShengZiDingYiNames) {
-        auto muBan = GameDatas::yiShengs.find(ysId);
-        if (muBan != GameDatas::yiShengs.end()) muBan->second->renYuanName = name;
-    }
-}
-
 void PutBack(OpenState s) {
     using G = GameDatas;
     G::currentCunDangIndex = s.currentCunDangIndex;
@@ -98,7 +91,6 @@ void PutBack(OpenState s) {
     G::zhongJiYanJiuDatas = std::move(s.zhongJiYanJiuDatas);
     G::erTongGuanAiJiJinDatas = std::move(s.erTongGuanAiJiJinDatas);
     G::cunDangState = std::move(s.cunDangState);
-    ApplyYiShengZiDingYiNames();
 }
 
 void ClearOpenHospital() {
@@ -225,6 +217,8 @@ int GameDatas::UpgradeCunDangVersion() {
     SaveBatch batch;
     int deleted = 0;
     for (int i = 0; i < maxCunDangShuLiang; ++i) {
+        // A backup of the old format is no more use than its slot, whatever the slot holds now.
+        DeleteBeiFen(i);
         UseCunDang(i);
         if (!cundang::Has(saveKeys->yiYuanDataKey())) continue;
         DeleteCunDang(i);
@@ -236,23 +230,33 @@ int GameDatas::UpgradeCunDangVersion() {
 }
 
 void GameDatas::DeleteCunDang(int cunDangIndex) {
+    // The backup goes first: a kill in between leaves the slot without a backup, never a backup offered
+    // for a slot deleted.
+    DeleteBeiFen(cunDangIndex);
     UseCunDang(cunDangIndex);
     for (const QString& name : SaveKeys::Names())
         cundang::Remove(saveKeys->Key(name));
     cundang::Commit();
 }
 
-CunDangState GameDatas::CheckCunDang(int cunDangIndex) {
+cundang::CunDangCheck cundang::CheckSlot(int cunDangIndex, platform::PrefsStore* source) {
+    using G = GameDatas;
     OpenState open = TakeOpenState();
-    CunDangState result;
+    CunDangCheck result;
     {
-        cundang::ReadOnlyScope readOnly;
-        currentCunDangIndex = cunDangIndex;
+        ReadOnlyScope readOnly;
+        CheckOnlyScope checkOnly(source);
+        G::currentCunDangIndex = cunDangIndex;
         ReadCunDang();
-        result = cunDangState;
+        result.state = G::cunDangState;
+        if (result.state.kind == CunDangState::Kind::Ok) result.yiYuan = G::yiYuan;
     }
     PutBack(std::move(open));
     return result;
+}
+
+CunDangState GameDatas::CheckCunDang(int cunDangIndex) {
+    return cundang::CheckSlot(cunDangIndex).state;
 }
 
 CunDangState GameDatas::InitGameDatas() {
@@ -272,6 +276,8 @@ CunDangState GameDatas::InitGameDatas() {
 void GameDatas::SaveYiYuanName(int cunDangIndex, const QString& yynm, bool isJiXianMoShi) {
     SaveBatch batch;
     cundang::RunBatchEndWriters();
+    // A generation left behind by a hospital that was here is never offered for the new one.
+    DeleteBeiFen(cunDangIndex);
     UseCunDang(cunDangIndex);
     yiYuan = std::make_shared<YiYuan>(yynm);
     // A device clock beyond the years a save can hold founds in the nearest one, so that no date the

@@ -177,7 +177,7 @@ void GameDatas::ReadYiShengZiDingYiNames() {
     ReadSession session;
     yiShengZiDingYiNames.clear();
     // Another slot's names may still sit in the templates from earlier in this run.
-    RestoreYiShengMuBanNames();
+    if (!CheckingOnly()) RestoreYiShengMuBanNames();
     if (!saveKeys) return;
     ListReader r(saveKeys->YiShengZiDingYiNameKey(), 2);
     OrderedMap<int, QString> names;
@@ -189,6 +189,7 @@ void GameDatas::ReadYiShengZiDingYiNames() {
     }
     if (r.IsDamaged()) return;
     yiShengZiDingYiNames = std::move(names);
+    if (CheckingOnly()) return;
     for (const auto& [ysId, name] : yiShengZiDingYiNames)
         yiShengs[ysId]->renYuanName = name;
 }

@@ -68,7 +68,7 @@ std::vector<std::shared_ptr<YiSheng>> GameDatas::GetCurrentMianShiYiShengList() 
         if (muBan == yiShengs.end()) continue;
         // A candidate hired already (an older save could keep him listed) is no longer waiting.
         if (yiYuan && yiYuan->playerYiShengs.find(ysId) != yiYuan->playerYiShengs.end()) continue;
-        muBan->second->isLieTouZhaoPin = isLieTou;
+        if (!CheckingOnly()) muBan->second->isLieTouZhaoPin = isLieTou;
         list.push_back(muBan->second);
     }
     return list;

@@ -44,4 +44,8 @@ const std::array<QString, 30>& SaveKeys::Names() {
     return names;
 }
 
+bool SaveKeys::IsIntKey(const QString& name) {
+    return name == QLatin1String("PiZhunJiaXinCiShuKey") || name == QLatin1String("YueLiRunDaBiaoCiShuKey");
+}
+
 }  // namespace jcyl

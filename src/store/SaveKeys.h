@@ -49,6 +49,8 @@ class SaveKeys {
 
     // Every per-slot key name, in declaration order: the game's 29 and our TongJiLiShiKey.
     static const std::array<QString, 30>& Names();
+    // The keys stored as numbers (the approvals and profit counters); all others are text.
+    static bool IsIntKey(const QString& name);
     QString Key(const QString& name) const;
 };
 

@@ -66,9 +66,9 @@ void CopyFolder(const QString& from, const QString& to) {
         QFile::copy(from + u'/' + name, to + u'/' + name);
 }
 
-StoreContent ReadStore(const QString& dataDir) {
+StoreContent ReadStore(const QString& dataDir, const char* file) {
     StoreContent content;
-    const QString path = dataDir + QStringLiteral("/jcyl.db");
+    const QString path = dataDir + u'/' + QLatin1String(file);
     if (!QFile::exists(path)) return content;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
@@ -90,6 +90,23 @@ StoreContent ReadStore(const QString& dataDir) {
     }
     sqlite3_close(db);
     return content;
+}
+
+void BreakValue(const QString& dataDir, const QString& key) {
+    sqlite3* db = nullptr;
+    const QByteArray path = QFile::encodeName(dataDir + QStringLiteral("/jcyl.db"));
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        // Kind 0 is text as the database holds it.
+        if (sqlite3_prepare_v2(db, "UPDATE prefs SET kind = 0, value = '坏' WHERE key = ?1", -1, &stmt,
+                               nullptr) == SQLITE_OK) {
+            const QByteArray k = key.toUtf8();
+            sqlite3_bind_text(stmt, 1, k.constData(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
+            sqlite3_step(stmt);
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
 }
 
 qint64 LedgerMoney(const QJsonObject& state) {

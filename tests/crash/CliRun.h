@@ -26,10 +26,12 @@ CliRun RunCli(const QString& dataDir, const QString& script, qint64 killAtWrite 
 bool WriteFixture(const QString& dataDir, const QString& json, QString* error);
 void CopyFolder(const QString& from, const QString& to);
 
-// Every key of the folder's store with its kind and value, read from the database file as SQLite finds it
-// after a crash (the WAL recovered). A folder without a store reads as empty.
+// Every key of the folder's store (or of its backup, file "backup.db") with its kind and value, read from
+// the database file as SQLite finds it after a crash (the WAL recovered). A missing file reads as empty.
 using StoreContent = std::map<QString, QString>;
-StoreContent ReadStore(const QString& dataDir);
+StoreContent ReadStore(const QString& dataDir, const char* file = "jcyl.db");
+// Puts a value that no reader accepts under the key of the folder's store, as a failing disk might.
+void BreakValue(const QString& dataDir, const QString& key);
 
 // The sum of the ledger's money counters (income positive, expenses negative) in a `state` answer. It
 // equals the funds, up to the money the game leaves unbooked: loans received (+), loan instalments and

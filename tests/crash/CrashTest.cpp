@@ -2,12 +2,13 @@
 // month starts, recruitments of every kind, hires and dismissals, and jcyl-cli is killed with SIGKILL at a
 // random moment once the day has moved on. After every kill the slot opens whole, on a later day than
 // before, the hospital is solvent (no loan, no bankruptcy), and its funds equal its ledger's money less the
-// year-end bonuses paid, which the ledger leaves unbooked. JCYL_CRASH_KILLS sets the number of kills (30
-// by default), JCYL_CRASH_SEED the random moments. The hospital is written by jcyl-fixture with its guide
-// ended.
+// year-end bonuses paid, which the ledger leaves unbooked; and the backup the kill left restores a whole
+// generation. JCYL_CRASH_KILLS sets the number of kills (30 by default), JCYL_CRASH_SEED the random moments.
+// The hospital is written by jcyl-fixture with its guide ended.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,6 +56,7 @@ struct Coverage {
     int nianZhongJiang = 0;
     std::map<QString, int> recruitments;  // "社会招聘" …: published recruitments seen
     int dismissals = 0;
+    int backupsOfAMonthStart = 0;  // restored backups taken after a payment, not at the opening
 };
 
 // The tab of the personnel screen that lists a department's doctors on duty.
@@ -212,6 +214,36 @@ class CrashRun {
     std::set<int> candidates_;
 };
 
+// The backup a kill left behind holds one generation, whole: restored through the slot screen into a copy of
+// the folder whose hospital record is then broken, the hospital opens as Check wants it, on the day the run
+// opened it (its first generation) or on the 1st of a later month (a settled payment).
+void CheckBackup(const QString& dir, int openedDay, CrashRun& crash) {
+    SCOPED_TRACE("the backup");
+    const QString copy = dir + QStringLiteral("-restored");
+    QDir(copy).removeRecursively();
+    CopyFolder(dir, copy);
+    BreakValue(copy, QStringLiteral("0yiYuanDataKey"));
+    const CliRun run = RunCli(
+        copy, QStringLiteral(JCYL_START_AGREEING
+                             "get PreCunDangItem[0].huiFuBeiFenButton.visible\n"
+                             "call PreCunDangItem[0].OnHuiFuBeiFenClick\npress 1\ndialog\npress 0\n"
+                             "key 0CurrentMianShiYiShengIdListKey\n"
+                             "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n"
+                             "state\n"));
+    ASSERT_EQ(run.answers.size(), 10) << run.errors.toStdString();
+    ASSERT_TRUE(run.answers[1][QStringLiteral("value")].toBool()) << "no backup is offered";
+    EXPECT_EQ(run.answers[4][QStringLiteral("text")].toString(), QStringLiteral("存档恢复成功！"));
+    crash.Candidates(run.answers[6][QStringLiteral("value")].toString());
+    const QJsonObject& state = run.answers[9];
+    crash.Check(state, -1);
+    const int day = state[QStringLiteral("yiYuanCunHuoDay")].toInt();
+    EXPECT_GE(day, openedDay);
+    if (day == openedDay) return;
+    EXPECT_TRUE(state[QStringLiteral("date")].toString().endsWith(QStringLiteral("月1日")))
+        << state[QStringLiteral("date")].toString().toStdString();
+    ++crash.coverage.backupsOfAMonthStart;
+}
+
 TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWithItsLedger) {
     const int kills = qEnvironmentVariableIntValue("JCYL_CRASH_KILLS") > 0
                           ? qEnvironmentVariableIntValue("JCYL_CRASH_KILLS")
@@ -223,6 +255,7 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
     std::mt19937 rng(static_cast<unsigned>(qEnvironmentVariableIntValue("JCYL_CRASH_SEED") + 1));
     CrashRun crash;
     int lastDay = -1;
+    int openedDay = 0;
     int cycle = 0;
     for (int k = 0; k <= kills; ++k) {
         SCOPED_TRACE("run " + std::to_string(k));
@@ -254,6 +287,7 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
                     crash.Check(answer, lastDay);
                     if (::testing::Test::HasFatalFailure()) return;
                     lastDay = answer[QStringLiteral("yiYuanCunHuoDay")].toInt();
+                    openedDay = lastDay;
                     if (k == kills) break;
                 }
                 p.write((kAnswer + Cycle(answer, cycle % 3 + 1)).toUtf8());
@@ -267,21 +301,24 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
         }
         ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
         p.waitForFinished(10000);
+        if (k < kills) CheckBackup(dir.path(), openedDay, crash);
+        if (::testing::Test::HasFatalFailure()) return;
     }
     // What the runs went through.
     EXPECT_GT(crash.coverage.settlements, 0);
     for (const char* kind : {"社会招聘", "名校招聘", "猎头招聘"})
         EXPECT_GT(crash.coverage.recruitments[QString::fromUtf8(kind)], 0) << kind;
     EXPECT_GT(crash.coverage.dismissals, 0);
+    EXPECT_GT(crash.coverage.backupsOfAMonthStart, 0);
     EXPECT_GT(crash.DoctorsSeen(), kFullStaff);
     std::printf(
         "%d kills over %d days: %d settlements (%d with the year-end bonus), %d recruitments, %d dismissal "
-        "offers, %d doctors hired\n",
+        "offers, %d doctors hired, %d backups restored of a month start\n",
         kills, lastDay, crash.coverage.settlements, crash.coverage.nianZhongJiang,
         crash.coverage.recruitments[QStringLiteral("社会招聘")] +
             crash.coverage.recruitments[QStringLiteral("名校招聘")] +
             crash.coverage.recruitments[QStringLiteral("猎头招聘")],
-        crash.coverage.dismissals, crash.DoctorsSeen());
+        crash.coverage.dismissals, crash.DoctorsSeen(), crash.coverage.backupsOfAMonthStart);
 }
 
 }  // namespace

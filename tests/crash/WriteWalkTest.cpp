@@ -1,9 +1,10 @@
 // Every player action is one save. Each action below is played through jcyl-cli once whole, counting the
-// store's disk writes with the test hook; then once per write, killed just before it (JCYL_KILL_AT_WRITE).
+// stores' disk writes with the test hook; then once per write, killed just before it (JCYL_KILL_AT_WRITE).
 // The store found after each kill must be the one before the action or the one after it, nothing in between,
-// and both must open with the funds agreeing with the ledger. Built only with JCYL_TEST_HOOKS. The fixtures'
-// guide is End except where a row says otherwise; the founding row's hospital opens without a frame
-// passing, so its guide has not shown yet.
+// and both must open with the funds agreeing with the ledger; the backup file too holds its generation of
+// before or of after, whole (an action writes it at most once, after the store). Built only with
+// JCYL_TEST_HOOKS. The fixtures' guide is End except where a row says otherwise; the founding row's hospital
+// opens without a frame passing, so its guide has not shown yet.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QJsonDocument>
@@ -44,6 +45,9 @@ struct Action {
     qint64 unbookedAfter = 0;
     // The action pays the year-end bonus that the prefix's dialog shows.
     bool paysNianZhongJiang = false;
+    // The slot is opened once before (which backs it up), and then its hospital record broken.
+    bool backedUp = false;
+    bool damaged = false;
 };
 
 void PrintTo(const Action& action, std::ostream* out) {
@@ -74,7 +78,7 @@ const Action kActions[] = {
     {"Deletion", Hospital(),
      QStringLiteral(JCYL_START_AGREEING
                     "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnShanChuCunDangClick\n"),
-     QStringLiteral("press 1\n")},
+     QStringLiteral("press 1\n"), 0, 0, false, true},
     {"SocialRecruitment", Hospital(),
      kOpen + QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick 1\n"),
      QStringLiteral("press 1\n")},
@@ -150,6 +154,14 @@ const Action kActions[] = {
               QStringLiteral(R"(,"ultimateResearch":[{"id":23,"cured":2000,"licence":"ZhuanLiShouQuan"}])")),
      kZhongJi + QStringLiteral("call PreZhongJiItem[6].OnZhongJiClick\npress 1\n"),
      QStringLiteral("press 0\n")},
+    // 2001 is a 副教授, so the first task is done: its subsidy, single and double; and a revival gift.
+    {"SubsidyClaim", Hospital(), kOpen + QStringLiteral("call MainPanel.OnRenWuButtonClick\npress 1\n"),
+     QStringLiteral("press 0\n")},
+    {"DoubleSubsidyClaim", Hospital(),
+     kOpen + QStringLiteral("call MainPanel.OnRenWuButtonClick\npress 1\npress 1\n"),
+     QStringLiteral("press 0\n")},
+    {"RevivalGift", Hospital(QStringLiteral(R"(,"day":31,"pending":"FuHuoLingQuLiBao")")), kOpen,
+     QStringLiteral("press 0\n")},
     {"Donation", Hospital(kErKeYanJiu),
      kGongNeng + QStringLiteral(
                      "call GongNengPanel.OnGuanAiErTongClick\ncall PerErTongJiBingItem[0].OnZhongJiClick\n"),
@@ -164,6 +176,9 @@ const Action kActions[] = {
          QStringLiteral(R"(,"day":100,"events":{"allNext":5000},)"
                         R"("states":[{"state":"CheckYaLiGuoDa","kind":"WaiYuanZhuanSong","startDay":10}])")),
      kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 0\n")},
+    {"Restoring", Hospital(),
+     QStringLiteral(JCYL_START_AGREEING "call PreCunDangItem[0].OnHuiFuBeiFenClick\n"),
+     QStringLiteral("press 1\n"), 0, 0, false, true, true},
 };
 
 class WriteWalkTest : public ::testing::TestWithParam<Action> {
@@ -177,6 +192,11 @@ class WriteWalkTest : public ::testing::TestWithParam<Action> {
             QString error;
             ASSERT_TRUE(WriteFixture(base, GetParam().fixture, &error)) << error.toStdString();
         }
+        if (GetParam().backedUp) {
+            ASSERT_EQ(RunCli(base, kOpen).exitCode, 0);
+            ASSERT_FALSE(ReadStore(base, "backup.db").empty());
+        }
+        if (GetParam().damaged) BreakValue(base, QStringLiteral("0yiYuanDataKey"));
     }
     // A copy of the hospital before anything was tapped.
     QString Fresh(const QString& name) {
@@ -206,6 +226,7 @@ class WriteWalkTest : public ::testing::TestWithParam<Action> {
 struct Marks {
     qint64 writes[2] = {-1, -1};
     qint64 commits[2] = {-1, -1};
+    qint64 backupCommits[2] = {-1, -1};
 };
 
 TEST_P(WriteWalkTest, KilledAtAnyOfItsWritesTheActionHappenedWhollyOrNotAtAll) {
@@ -226,6 +247,7 @@ TEST_P(WriteWalkTest, KilledAtAnyOfItsWritesTheActionHappenedWhollyOrNotAtAll) {
             nianZhongJiang = NianZhongJiangIn(answer[QStringLiteral("text")].toString());
         if (answer.contains(QLatin1String("writes")) && mark < 2) {
             marks.writes[mark] = answer[QStringLiteral("writes")].toInteger();
+            marks.backupCommits[mark] = answer[QStringLiteral("backupCommits")].toInteger();
             marks.commits[mark++] = answer[QStringLiteral("commits")].toInteger();
         }
         // Every tap of the walk is one a player can make.
@@ -239,9 +261,13 @@ TEST_P(WriteWalkTest, KilledAtAnyOfItsWritesTheActionHappenedWhollyOrNotAtAll) {
 
     const StoreContent beforeContent = ReadStore(before);
     const StoreContent afterContent = ReadStore(after);
+    const StoreContent backupBefore = ReadStore(before, "backup.db");
+    const StoreContent backupAfter = ReadStore(after, "backup.db");
     ASSERT_TRUE(beforeContent != afterContent) << "the action changed nothing";
     EXPECT_EQ(marks.commits[1] - marks.commits[0], 1) << "the action is not one save";
-    ExpectOpensWithLedgerAgreeing(before, action.unbookedBefore, "before");
+    EXPECT_EQ(marks.backupCommits[1] - marks.backupCommits[0], backupBefore == backupAfter ? 0 : 1)
+        << "the backup is not written once, or written with nothing changed";
+    if (!action.damaged) ExpectOpensWithLedgerAgreeing(before, action.unbookedBefore, "before");
     ExpectOpensWithLedgerAgreeing(after, action.unbookedAfter - nianZhongJiang, "after");
 
     // One kill before each of the action's writes, and one before the first write after it.
@@ -254,6 +280,9 @@ TEST_P(WriteWalkTest, KilledAtAnyOfItsWritesTheActionHappenedWhollyOrNotAtAll) {
             EXPECT_TRUE(killed.killed) << "write " << n << " never came";
         }
         const StoreContent found = ReadStore(dir);
+        const StoreContent backup = ReadStore(dir, "backup.db");
+        EXPECT_TRUE(backup == backupBefore || backup == backupAfter)
+            << "killed before write " << n << ": the backup holds part of a generation";
         if (found == beforeContent) {
             ++wasBefore;
         } else if (found == afterContent) {
@@ -265,10 +294,13 @@ TEST_P(WriteWalkTest, KilledAtAnyOfItsWritesTheActionHappenedWhollyOrNotAtAll) {
     }
     EXPECT_GT(wasBefore, 0);
     EXPECT_GT(wasAfter, 0);
-    std::printf("%s: %lld writes in %lld commits, walked %lld kills (%d found it undone, %d done)\n",
-                action.name, static_cast<long long>(marks.writes[1] - marks.writes[0]),
-                static_cast<long long>(marks.commits[1] - marks.commits[0]),
-                static_cast<long long>(marks.writes[1] - marks.writes[0] + 1), wasBefore, wasAfter);
+    std::printf(
+        "%s: %lld writes in %lld commits (%lld of the backup), walked %lld kills (%d found it undone, "
+        "%d done)\n",
+        action.name, static_cast<long long>(marks.writes[1] - marks.writes[0]),
+        static_cast<long long>(marks.commits[1] - marks.commits[0]),
+        static_cast<long long>(marks.backupCommits[1] - marks.backupCommits[0]),
+        static_cast<long long>(marks.writes[1] - marks.writes[0] + 1), wasBefore, wasAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, WriteWalkTest, ::testing::ValuesIn(kActions),

@@ -190,6 +190,42 @@ TEST_F(SqlitePrefsStoreTest, ClosingDropsChangesThatWereNotSaved) {
     EXPECT_TRUE(store->HasKey(QStringLiteral("MusicKey")));
 }
 
+// What a failed save left in memory, or what was never saved, goes: memory holds again what the disk holds.
+TEST_F(SqlitePrefsStoreTest, DiscardPutsBackWhatTheDiskHolds) {
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    store->SetString(QStringLiteral("0yiYuanDataKey"), QStringLiteral("saved"));
+    store->SetInt(QStringLiteral("0PiZhunJiaXinCiShuKey"), 2);
+    store->SetString(QStringLiteral("MusicKey"), QString());
+    ASSERT_TRUE(store->Save());
+    for (const bool failedSave : {false, true}) {
+        SCOPED_TRACE(failedSave ? "after a failed save" : "never saved");
+        store->SetString(QStringLiteral("0yiYuanDataKey"), ChineseText(1, 256 * 1024));
+        store->SetString(QStringLiteral("0PiZhunJiaXinCiShuKey"), QStringLiteral("x"));
+        store->DeleteKey(QStringLiteral("MusicKey"));
+        store->SetString(QStringLiteral("1yiYuanDataKey"), QStringLiteral("new"));
+        if (failedSave) {
+            store->SetMaxPageCount(1);
+            EXPECT_FALSE(store->Save());
+            store->SetMaxPageCount(0);
+        }
+        store->Discard();
+        EXPECT_EQ(store->PendingCount(), 0);
+        EXPECT_FALSE(store->SaveFailing());
+        EXPECT_EQ(store->GetString(QStringLiteral("0yiYuanDataKey")), QStringLiteral("saved"));
+        EXPECT_EQ(store->GetInt(QStringLiteral("0PiZhunJiaXinCiShuKey")), 2);
+        EXPECT_TRUE(store->HasKey(QStringLiteral("MusicKey")));
+        EXPECT_FALSE(store->HasKey(QStringLiteral("1yiYuanDataKey")));
+    }
+    // Nothing is left for the next save to write.
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString(QStringLiteral("0yiYuanDataKey")), QStringLiteral("saved"));
+    EXPECT_FALSE(store->HasKey(QStringLiteral("1yiYuanDataKey")));
+}
+
 // Named as a death test so that it runs before other tests start threads, which the fork must not inherit.
 using SqlitePrefsStoreDeathTest = SqlitePrefsStoreTest;
 

@@ -56,7 +56,7 @@ TEST_F(MainPanelTest, OpeningAHospitalShowsItsTopBarDateAndBottomText) {
     EXPECT_FALSE(main->poChanFlgGo->visible());
     // Screens of later subsystems are not open yet: their buttons show but cannot be pressed.
     EXPECT_TRUE(main->keShiButton->enabled());
-    EXPECT_FALSE(main->renWuButton->enabled());
+    EXPECT_TRUE(main->renWuButton->enabled());
     EXPECT_TRUE(main->gongNengButton->enabled());
 }
 

@@ -41,6 +41,7 @@ class CountingPrefs : public platform::PrefsStore {
         ++saves;
         return store_.Save();
     }
+    void Discard() override { store_.Discard(); }
     bool FullSync() override { return store_.FullSync(); }
     void RequestFullSync() override { store_.RequestFullSync(); }
 

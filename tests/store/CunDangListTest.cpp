@@ -1,6 +1,7 @@
 // The list codec of the save formats: fields written by their type, records read by position, and the
 // damaged key reported at the first field that is missing or does not parse.
 #include <gtest/gtest.h>
+#include <ctime>
 #include <limits>
 
 #include "core/GameDate.h"
@@ -99,6 +100,57 @@ TEST_F(CunDangListTest, ASingleFieldKeyFallsBackWhenMissingAndIsReportedWhenItDo
     store.SetString(key, QStringLiteral("yesterday"));
     EXPECT_EQ(ReadValue(key, kMinDate), kMinDate);
     EXPECT_EQ(GameDatas::cunDangState.damagedKey, QStringLiteral("ZhaoPinStartDateTimeKey"));
+}
+
+// A date is read as DateText writes it, every number with all its digits, and in no time zone: a midnight
+// that a daylight-saving change skips where the device is (Santiago's 6 September 2026) reads like any other.
+TEST_F(CunDangListTest, DatesAreReadExactlyAsWrittenInEveryTimeZone) {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Santiago");
+    tzset();
+    struct Case {
+        const char* text;
+        QDate date;  // invalid: refused
+    };
+    const Case cases[] = {
+        {"09/06/2026 00:00:00", QDate(2026, 9, 6)},
+        {" 03/07/2026 00:00:00 ", QDate(2026, 3, 7)},
+        {"03/07/2026 23:59:59", QDate(2026, 3, 7)},
+        {"01/01/0001 00:00:00", QDate(1, 1, 1)},
+        {"12/31/9999 00:00:00", QDate(9999, 12, 31)},
+        {"02/29/2028 00:00:00", QDate(2028, 2, 29)},
+        {"02/29/2027 00:00:00", QDate()},
+        {"13/01/2026 00:00:00", QDate()},
+        {"00/01/2026 00:00:00", QDate()},
+        {"03/07/0000 00:00:00", QDate()},
+        {"3/7/2026 00:00:00", QDate()},
+        {"03/07/2026 0:0:0", QDate()},
+        {"03/07/26 00:00:00", QDate()},
+        {"03/07/2026", QDate()},
+        {"03-07-2026 00:00:00", QDate()},
+        {"03/07/2026 24:00:00", QDate()},
+        {"03/07/2026 00:60:00", QDate()},
+        {"03/07/2026 00:00:60", QDate()},
+        {"+3/07/2026 00:00:00", QDate()},
+        {"03/07/2026 00:00:0x", QDate()},
+        {"03/07/2026 00:00:00", QDate()},
+        {"٣٣/07/2026 00:00:00", QDate()},  // Arabic-Indic digits are no digits of a save
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QDate date = kMinDate;
+        EXPECT_EQ(ToDate(QString::fromUtf8(c.text), &date), c.date.isValid());
+        EXPECT_EQ(date, c.date.isValid() ? c.date : kMinDate);
+        if (c.date.isValid()) {
+            EXPECT_TRUE(ToDate(DateText(c.date), &date));
+            EXPECT_EQ(date, c.date);
+        }
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
 }
 
 }  // namespace

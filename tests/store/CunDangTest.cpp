@@ -308,6 +308,7 @@ TEST_F(CunDangTest, IdsThatNoLongerExistAreSkipped) {
                            "False,01/01/0001 00:00:00,False,0,01/01/0001 00:00:00,0,0"));
     Store().SetString(QStringLiteral("0YiShengBingRenDatasKey"), QStringLiteral("999999,1,3"));
     Store().SetString(QStringLiteral("0keShiSheBeiKey"), QStringLiteral("424242,5,True"));
+    Store().SetString(QStringLiteral("0YiLingQuRenWuJiangLiKey"), QStringLiteral("0,3,17,-1,1"));
     Store().SetString(
         QStringLiteral("0CurrentMianShiYiShengIdListKey"),
         QStringLiteral("999999,") + QString::number(a) + u',' + QString::number(FirstYiShengId(1)));
@@ -321,6 +322,8 @@ TEST_F(CunDangTest, IdsThatNoLongerExistAreSkipped) {
     const auto candidates = GameDatas::GetCurrentMianShiYiShengList();
     ASSERT_EQ(candidates.size(), 1u);
     EXPECT_EQ(candidates[0]->ysId, FirstYiShengId(1));
+    // Claimed ids that name no task (1 to 16) are dropped.
+    EXPECT_EQ(GameDatas::yiLingQuRenWuJiangLiIdList, (std::vector<int>{3, 1}));
 }
 
 TEST_F(CunDangTest, DeletingASlotLeavesTheOthersAndTheGlobalFlags) {

@@ -62,6 +62,13 @@ bool GameFixture::StartGame(int slot) {
     return GameDatas::currentZhiDao == enZhiDao::End;
 }
 
+void GameFixture::FoundAndStart() {
+    GameDatas::UpgradeCunDangVersion();
+    app->headlessDevice->SetToday(QDate(2027, 3, 1));
+    GameDatas::SaveYiYuanName(0, QStringLiteral("测试医院"), false);
+    ASSERT_TRUE(StartGame(0));
+}
+
 void GameFixture::AdvanceSeconds(double seconds) {
     long frames = std::lround(seconds * 60);
     for (long i = 0; i < frames; ++i)

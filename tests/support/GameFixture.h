@@ -33,6 +33,9 @@ class GameFixture : public ::testing::Test {
     // Founds 测试医院 in slot 0, reads it back and starts its day loop, without the main screen and guide
     // that GameManager::StartGame adds (and without the program's start, so no consent is asked).
     void FoundAndOpen(const QDate& today = QDate(2027, 3, 1));
+    // Founds 测试医院 in slot 0 on 1 March 2027 in the current save format and opens it as the save slot
+    // screen does, for a director who needs no beginner's guide (StartGame).
+    void FoundAndStart();
     // Advances virtual time in frames of 1/60 s, with the network's completions, as jcyl-cli does.
     void AdvanceSeconds(double seconds);
     // Advances frame by frame until the day count has grown by n (or a generous bound is hit).

@@ -1,6 +1,7 @@
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -19,6 +20,19 @@ ProgramRun RunProgram(const QString& program, const QStringList& args, const QSt
     for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
         if (!line.trimmed().isEmpty()) run.answers.append(QJsonDocument::fromJson(line).object());
     return run;
+}
+
+QString WriteFixtureFolder(const QString& folder, const QJsonObject& hospital, const QString& today) {
+    const QString file = folder + QStringLiteral("/hospital.json");
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+    f.write(QJsonDocument(hospital).toJson());
+    f.close();
+    const QString data = folder + QStringLiteral("/data");
+    const ProgramRun run =
+        RunProgram(QStringLiteral(JCYL_FIXTURE_PATH), {file, "--data", data, "--today", today});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    return data;
 }
 
 }  // namespace jcyl::testing

@@ -18,4 +18,8 @@ struct ProgramRun {
 // Runs the program to its end with input on its standard input.
 ProgramRun RunProgram(const QString& program, const QStringList& args, const QString& input = QString());
 
+// Writes `hospital` with jcyl-fixture into folder/data (the JSON as folder/hospital.json) for the device's
+// date `today`, and returns the data folder; a refusal fails the test.
+QString WriteFixtureFolder(const QString& folder, const QJsonObject& hospital, const QString& today);
+
 }  // namespace jcyl::testing

@@ -1,11 +1,15 @@
-// The save slot screen tapped in the window: a hospital founded from the empty slot, and the back key on
-// the running hospital leading back to the slots through the record screen.
+// The save slot screen tapped in the window: a hospital founded from the empty slot, the back key on the
+// running hospital leading back to the slots through the record screen, and a damaged slot restored from
+// its backup.
 #include "WindowTest.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
+#include "platform/Platform.h"
+#include "platform/PrefsStore.h"
 #include "screens/CunDangPanel.h"
 #include "screens/MainPanel.h"
+#include "screens/PreCunDangItem.h"
 #include "screens/TongGuanPanel.h"
 #include "ui/Group.h"
 #include "ui/InputField.h"
@@ -39,6 +43,38 @@ TEST_F(CunDangWindowTest, FoundingFromTheEmptySlotOpensTheHospital) {
     EXPECT_FALSE(Gm().mainPanelView->IsActive());
     EXPECT_TRUE(cunDang.visible());
     EXPECT_TRUE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+}
+
+TEST_F(CunDangWindowTest, ADamagedSlotIsRestoredFromItsBackup) {
+    CunDangPanel& cunDang = *Gm().cunDangPanel;
+    ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));  // opened cleanly: backed up
+    window.Press(Qt::Key_Escape);
+    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/tuiChuCunDangButton")));
+    ASSERT_TRUE(cunDang.visible());
+
+    // The disk spoils the hospital record; the slots are listed again on the way back from the details.
+    platform::PrefsStore& prefs = *platform::Platform::prefs;
+    prefs.SetString(QStringLiteral("0yiYuanDataKey"), QStringLiteral("坏"));
+    ASSERT_TRUE(prefs.Save());
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/backButton")));
+    PreCunDangItem& slot = *cunDang.cunDangItemList[0];
+    ASSERT_TRUE(slot.IsSunHuai());
+    ASSERT_TRUE(slot.huiFuBeiFenButton->visible());
+
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0/huiFuBeiFenButton")));
+    EXPECT_TRUE(Gm().selectPanel->panelText->text().startsWith(QStringLiteral("该存档已损坏")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));  // 恢  复
+    EXPECT_EQ(Gm().selectPanel->panelText->text(), QStringLiteral("存档恢复成功！"));
+    ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
+    EXPECT_TRUE(slot.youCunDangGo->visible());
+    EXPECT_FALSE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0/huiFuBeiFenButton")));
+
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/jinRuCunDangButton")));
+    ASSERT_TRUE(GameDatas::yiYuan);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanName, QStringLiteral("仁心医院"));
+    EXPECT_TRUE(Gm().mainPanelView->IsActive());
 }
 
 }  // namespace
