@@ -52,6 +52,8 @@ BorderImage {
     MouseArea {
         id: area
         anchors.fill: parent
+        // A card without its entry has nothing to open.
+        enabled: root.nameText !== null
         onClicked: root.clicked()
     }
 }

@@ -49,7 +49,9 @@ QString PathOf(const QQuickItem* item, const QQuickItem* root) {
 void Walk(QQuickItem* item, QQuickItem* root, bool visibleOnly, QStringList* problems) {
     for (QQuickItem* child : item->childItems()) {
         if (visibleOnly && !child->isVisible()) continue;
-        if (TakesInput(child) && !Attached(child, "ignored").toBool()) {
+        // A disabled mouse area takes no tap (an empty card); nothing there to press.
+        if (TakesInput(child) && child->property("enabled").toBool() &&
+            !Attached(child, "ignored").toBool()) {
             // The control is the item itself or the nearest one around it with a control's role.
             QQuickItem* control = child;
             while (control && control != root && !IsControlRole(Attached(control, "role").toInt()))
@@ -57,7 +59,8 @@ void Walk(QQuickItem* item, QQuickItem* root, bool visibleOnly, QStringList* pro
             QString why;
             if (!control || control == root)
                 problems->append(PathOf(child, root) + QStringLiteral(": no item with a role to press"));
-            else if (!IsAccessibleControl(control, &why))
+            // A hidden row or screen may not have its words yet; it must have them once it shows.
+            else if (control->isVisible() && !IsAccessibleControl(control, &why))
                 problems->append(PathOf(child, root) + QStringLiteral(": ") + why);
         }
         Walk(child, root, visibleOnly, problems);

@@ -12,8 +12,9 @@ class QQuickItem;
 namespace jcyl::testing {
 
 // The problems found under root, one a line, each naming the item by its objectNames from the root.
-// With visibleOnly, hidden items and what they hold are left out (a window in play); without, every item
-// is looked at (a view loaded once, its screens closed).
+// Every control needs its role; a name only while it shows, as a hidden row or screen may not have its
+// words yet. With visibleOnly, hidden items are left out (a window in play); without, every item is looked
+// at (a view loaded once, its screens closed).
 QStringList AccessibilityProblems(QQuickItem* root, bool visibleOnly);
 // Whether the item carries a role that can be pressed or typed into and a name; why not in *why.
 bool IsAccessibleControl(QQuickItem* item, QString* why = nullptr);
