@@ -423,6 +423,8 @@ Item {
                 element: root.panel.renWuButton
                 icon: "qrc:/images/MainPanel/Icon/RenWu.svg"
                 onClicked: root.panel.OnRenWuButtonClick()
+                // Named by its caption, the subsidy label, as it has no label of its own.
+                Accessible.name: root.panel.buZhuText.plainText
                 // The subsidy label is the button's caption, on the same soft plate as the others'.
                 Rectangle {
                     anchors.centerIn: buZhu

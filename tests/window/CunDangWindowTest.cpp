@@ -25,21 +25,21 @@ TEST_F(CunDangWindowTest, FoundingFromTheEmptySlotOpensTheHospital) {
     EXPECT_TRUE(cunDang.yiYuanNameShuRuPanel->visible());
     EXPECT_FALSE(cunDang.cunDangGrid->visible());
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/yiYuanNameInputField")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@请为新医院命名")));
     window.Type(QStringLiteral("仁心"));
     EXPECT_EQ(cunDang.yiYuanNameInputField->text(), QStringLiteral("仁心"));
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/queDingButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@确  定")));
     EXPECT_FALSE(cunDang.visible());
     ASSERT_TRUE(GameDatas::yiYuan);
     EXPECT_EQ(GameDatas::yiYuan->yiYuanName, QStringLiteral("仁心医院"));
     EXPECT_TRUE(Gm().mainPanelView->IsActive());
-    EXPECT_TRUE(window.Find(QStringLiteral("MainPanel/zhaoPinButton")));
+    EXPECT_TRUE(window.Find(QStringLiteral("MainPanel/@招聘")));
 
     // The back key on the running hospital opens the record screen, whose "返回存档" leaves.
     window.Press(Qt::Key_Escape);
     ASSERT_TRUE(Gm().tongGuanPanel->IsOpen());
-    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/tuiChuCunDangButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/@返回存档")));
     EXPECT_FALSE(Gm().mainPanelView->IsActive());
     EXPECT_TRUE(cunDang.visible());
     EXPECT_TRUE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0")));
@@ -49,7 +49,7 @@ TEST_F(CunDangWindowTest, ADamagedSlotIsRestoredFromItsBackup) {
     CunDangPanel& cunDang = *Gm().cunDangPanel;
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));  // opened cleanly: backed up
     window.Press(Qt::Key_Escape);
-    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/tuiChuCunDangButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/@返回存档")));
     ASSERT_TRUE(cunDang.visible());
 
     // The disk spoils the hospital record; the slots are listed again on the way back from the details.
@@ -57,21 +57,21 @@ TEST_F(CunDangWindowTest, ADamagedSlotIsRestoredFromItsBackup) {
     prefs.SetString(QStringLiteral("0yiYuanDataKey"), QStringLiteral("坏"));
     ASSERT_TRUE(prefs.Save());
     ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/backButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@返  回")));
     PreCunDangItem& slot = *cunDang.cunDangItemList[0];
     ASSERT_TRUE(slot.IsSunHuai());
     ASSERT_TRUE(slot.huiFuBeiFenButton->visible());
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0/huiFuBeiFenButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0/@恢复备份")));
     EXPECT_TRUE(Gm().selectPanel->panelText->text().startsWith(QStringLiteral("该存档已损坏")));
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));  // 恢  复
     EXPECT_EQ(Gm().selectPanel->panelText->text(), QStringLiteral("存档恢复成功！"));
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
     EXPECT_TRUE(slot.youCunDangGo->visible());
-    EXPECT_FALSE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0/huiFuBeiFenButton")));
+    EXPECT_FALSE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0/@恢复备份")));
 
     ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/jinRuCunDangButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@进入医院")));
     ASSERT_TRUE(GameDatas::yiYuan);
     EXPECT_EQ(GameDatas::yiYuan->yiYuanName, QStringLiteral("仁心医院"));
     EXPECT_TRUE(Gm().mainPanelView->IsActive());
