@@ -1,6 +1,7 @@
 // The save slot screen tapped in the window: a hospital founded from the empty slot, the back key on the
 // running hospital leading back to the slots through the record screen, and a damaged slot restored from
-// its backup.
+// its backup, and the text size chosen in the settings.
+#include <QQuickItem>
 #include "WindowTest.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
@@ -11,6 +12,7 @@
 #include "screens/MainPanel.h"
 #include "screens/PreCunDangItem.h"
 #include "screens/TongGuanPanel.h"
+#include "ui/Button.h"
 #include "ui/Group.h"
 #include "ui/InputField.h"
 
@@ -43,6 +45,23 @@ TEST_F(CunDangWindowTest, FoundingFromTheEmptySlotOpensTheHospital) {
     EXPECT_FALSE(Gm().mainPanelView->IsActive());
     EXPECT_TRUE(cunDang.visible());
     EXPECT_TRUE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+}
+
+TEST_F(CunDangWindowTest, TheTextSizeIsChosenInTheSettingsAndTheWindowTakesItAtOnce) {
+    CunDangPanel& cunDang = *Gm().cunDangPanel;
+    QQuickItem* item = window.Find(QStringLiteral("CunDangPanel/@设  置"));
+    ASSERT_TRUE(item);
+    const double standardHeight = item->height();
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@设  置")));
+    ASSERT_TRUE(cunDang.setPanel->visible());
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@特大")));
+    EXPECT_DOUBLE_EQ(Gm().TextScale(), 1.3);
+    EXPECT_TRUE(cunDang.wenZiDaXiaoButtonList[2]->checked());
+    EXPECT_EQ(GameDatas::GetWenZiDaXiao(), enWenZiDaXiao::TeDa);
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@返  回")));
+    EXPECT_TRUE(cunDang.cunDangGrid->visible());
+    // The grid's buttons keep their frames; their words grow inside them.
+    EXPECT_EQ(window.Find(QStringLiteral("CunDangPanel/@设  置"))->height(), standardHeight);
 }
 
 TEST_F(CunDangWindowTest, ADamagedSlotIsRestoredFromItsBackup) {
