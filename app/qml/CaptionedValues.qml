@@ -14,8 +14,20 @@ Column {
     property real valueX: 0
     property real lineStep: 46
     readonly property real step: lineStep * GameManager.textScale
+    // Where the values start: valueX, or further right when a caption grows wider (a large text size).
+    readonly property real valueStart: {
+        let widest = 0;
+        for (const line of root.element?.lines ?? []) // qmllint disable type
+            widest = Math.max(widest, captionMetrics.advanceWidth(line.caption));
+        return Math.max(root.valueX, widest + 10);
+    }
 
     visible: element?.visible ?? false
+
+    FontMetrics {
+        id: captionMetrics
+        font.pixelSize: root.element?.fontSize ?? 1
+    }
 
     Repeater {
         // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each line.
@@ -23,7 +35,7 @@ Column {
         Item {
             id: line
             required property UiCaptionedLine modelData
-            width: root.valueX + value.width
+            width: root.valueStart + value.width
             height: root.step
 
             Text {
@@ -39,7 +51,7 @@ Column {
             GameText {
                 id: value
                 element: line.modelData
-                x: root.valueX
+                x: root.valueStart
                 verticalAlignment: Text.AlignTop
                 lineHeightMode: Text.FixedHeight
                 lineHeight: root.step

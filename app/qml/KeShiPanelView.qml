@@ -10,6 +10,12 @@ StaffFrame {
 
     readonly property KeShiPanel screen: GameManager.operations.keShiPanel
     readonly property bool detail: screen.xiangQingBk.visible
+    // The height of a department's row (every row has the same lines), taller at a large text size.
+    readonly property real rowHeight: {
+        for (let i = 0; i < rows.children.length; ++i)
+            if (rows.children[i].height > 0) return rows.children[i].height;
+        return 330;
+    }
 
     objectName: "KeShiPanel"
     panel: screen
@@ -22,9 +28,11 @@ StaffFrame {
         // A list's old rows go at the end of the frame that replaced them; a row whose item has gone draws
         // nothing.
         required property PreKeShiItem item
+        // At 特大 the two columns of figures no longer fit side by side: the right one goes under the left.
+        readonly property bool stacked: leftValues.x + leftValues.width + 24 + rightValues.width > width - 24
 
         width: 960
-        height: 330
+        height: Math.max(330, rightValues.y + rightValues.height + 36)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
@@ -68,6 +76,7 @@ StaffFrame {
         }
         // Each value beside its caption, line for line.
         CaptionedValues {
+            id: leftValues
             element: row.item?.leftValueText ?? null
             x: 206
             y: 44
@@ -76,8 +85,8 @@ StaffFrame {
         CaptionedValues {
             id: rightValues
             element: row.item?.rightValueText ?? null
-            x: 640
-            y: 44
+            x: row.stacked ? leftValues.x : Math.max(640, leftValues.x + leftValues.width + 24)
+            y: row.stacked ? leftValues.y + leftValues.height + 10 : 44
             valueX: 170
         }
         // The busyness, the right column's last line, where the beginner's guide points.
@@ -136,11 +145,14 @@ StaffFrame {
         id: list
         view: root.screen.scrollView
         width: parent.width
-        height: root.detail ? 350 : parent.height
+        // The detailed row alone, however tall the text size makes it.
+        height: root.detail ? Math.max(350, root.rowHeight + 20) : parent.height
+        grownHeight: rows.y + rows.height
         clip: !root.detail
         interactive: !root.detail
 
         Column {
+            id: rows
             y: 14
             spacing: 20
             Repeater {
@@ -160,7 +172,7 @@ StaffFrame {
     BorderImage {
         id: box
         visible: root.detail
-        y: 370
+        y: list.height + 20
         width: parent.width
         height: parent.height - y - 150
         border { left: 32; right: 32; top: 32; bottom: 32 }
@@ -175,7 +187,10 @@ StaffFrame {
             anchors.fill: parent
             anchors.margins: 24
 
+            grownHeight: sheBeiGrid.height
+
             Grid {
+                id: sheBeiGrid
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 3
                 columnSpacing: root.screen.sheBeiGridLayoutGroup.spacingX
@@ -189,7 +204,7 @@ StaffFrame {
                         objectName: "sheBeiGoList" + index
                         item: modelData
                         width: root.screen.sheBeiGridLayoutGroup.cellWidth
-                        height: root.screen.sheBeiGridLayoutGroup.cellHeight
+                        minimumHeight: root.screen.sheBeiGridLayoutGroup.cellHeight
                         pictureSize: 170
                     }
                 }

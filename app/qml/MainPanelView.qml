@@ -32,7 +32,8 @@ Item {
         x: -8
         y: -40
         width: parent.width + 16
-        height: 220
+        // Grows with the text size, so that the funds stay inside the bar.
+        height: Math.max(220, coin.y + coin.height + 56)
         border { left: 48; right: 48; top: 48; bottom: 48 }
         source: "qrc:/images/MainPanel/DingLan.svg"
     }
@@ -63,14 +64,15 @@ Item {
     GameText {
         element: root.panel.yiYuanDengJiText
         x: 192
-        y: 72
+        // The name, grade and funds lines keep their standard spacing times the text size.
+        y: 14 + 58 * GameManager.textScale
         horizontalAlignment: Text.AlignLeft
         color: "#fdf6e6"
     }
     Image {
         id: coin
         x: 190
-        y: 120
+        y: 14 + 106 * GameManager.textScale
         width: 44
         height: 44
         source: "qrc:/images/MainPanel/JinBi.svg"
@@ -90,11 +92,13 @@ Item {
         id: dateBox
         x: parent.width - width - 22
         y: 18
-        width: 340
-        height: 140
+        // Wide and tall enough for the date and the freeze line at any text size.
+        width: Math.max(340, dateText.width + 56)
+        height: Math.max(140, dateText.height + 24)
         border { left: 30; right: 30; top: 30; bottom: 30 }
         source: "qrc:/images/MainPanel/RiQi.svg"
         GameText {
+            id: dateText
             objectName: "yiYuanShiJianText"
             element: root.panel.yiYuanShiJianText
             anchors.centerIn: parent
