@@ -51,8 +51,9 @@ Item {
         visible: root.panel.cunDangGrid.visible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: titleDeco.bottom
-        anchors.topMargin: 70
-        spacing: 36
+        // The slots grow with the text size; the gaps give way so that the two buttons stay on screen.
+        anchors.topMargin: 70 - 160 * (GameManager.textScale - 1)
+        spacing: 36 - 66 * (GameManager.textScale - 1)
 
         Repeater {
             // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each slot.

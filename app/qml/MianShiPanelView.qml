@@ -15,6 +15,12 @@ StaffFrame {
     panel: screen
     title: screen.titleText
     frameHeight: empty ? 720 : 1640
+    // The height of a candidate's row (every row has the same lines), taller at a large text size.
+    readonly property real rowHeight: {
+        for (let i = 0; i < rows.children.length; ++i)
+            if (rows.children[i].height > 0) return rows.children[i].height;
+        return 300;
+    }
     frameTop: empty ? 560 : 200
 
     // One candidate: name and age over his titles and salary, his education and department, each value
@@ -27,7 +33,8 @@ StaffFrame {
         readonly property real lineStep: 46
 
         width: 900
-        height: 300
+        // Taller when its words grow with the text size.
+        height: Math.max(300, leftValues.y + leftValues.height + 24)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
@@ -37,29 +44,32 @@ StaffFrame {
         Accessible.onPressAction: row.item.OnItemClick()
 
         GameText {
+            id: nameText
             element: row.item?.renYuanNameText ?? null
             x: 40
             y: 26
             color: "#f6dc9c"
         }
         Rectangle {
+            id: rule
             x: 40
-            y: 88
+            y: Math.max(88, nameText.y + nameText.height)
             width: parent.width - 80
             height: 2
             color: "#4d7fb8c2"
         }
         CaptionedValues {
+            id: leftValues
             element: row.item?.leftValueText ?? null
             x: 40
-            y: 106
+            y: rule.y + 18
             valueX: 166
             lineStep: row.lineStep
         }
         CaptionedValues {
             element: row.item?.rightValueText ?? null
             x: 520
-            y: 106
+            y: rule.y + 18
             valueX: 98
             lineStep: row.lineStep
         }
@@ -76,9 +86,11 @@ StaffFrame {
         view: root.screen.scrollView
         anchors.horizontalCenter: parent.horizontalCenter
         width: 900
-        height: root.detail ? 300 : parent.height - 180
+        height: root.detail ? root.rowHeight : parent.height - 180
+        grownHeight: rows.height
 
         Column {
+            id: rows
             spacing: 20
             Repeater {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each row.
@@ -103,7 +115,7 @@ StaffFrame {
     BorderImage {
         visible: root.detail
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 330
+        y: list.height + 30
         width: 900
         height: 760
         border { left: 32; right: 32; top: 32; bottom: 32 }
