@@ -10,12 +10,6 @@ StaffFrame {
 
     readonly property KeShiPanel screen: GameManager.operations.keShiPanel
     readonly property bool detail: screen.xiangQingBk.visible
-    // The height of a department's row (every row has the same lines), taller at a large text size.
-    readonly property real rowHeight: {
-        for (let i = 0; i < rows.children.length; ++i)
-            if (rows.children[i].height > 0) return rows.children[i].height;
-        return 330;
-    }
 
     objectName: "KeShiPanel"
     panel: screen
@@ -146,13 +140,14 @@ StaffFrame {
         view: root.screen.scrollView
         width: parent.width
         // The detailed row alone, however tall the text size makes it.
-        height: root.detail ? Math.max(350, root.rowHeight + 20) : parent.height
+        height: root.detail ? Math.max(350, rows.rowHeight + 20) : parent.height
         grownHeight: rows.y + rows.height
         clip: !root.detail
         interactive: !root.detail
 
-        Column {
+        RowColumn {
             id: rows
+            emptyRowHeight: 330
             y: 14
             spacing: 20
             Repeater {

@@ -15,12 +15,6 @@ StaffFrame {
     panel: screen
     title: screen.titleText
     frameHeight: empty ? 720 : 1640
-    // The height of a candidate's row (every row has the same lines), taller at a large text size.
-    readonly property real rowHeight: {
-        for (let i = 0; i < rows.children.length; ++i)
-            if (rows.children[i].height > 0) return rows.children[i].height;
-        return 300;
-    }
     frameTop: empty ? 560 : 200
 
     // One candidate: name and age over his titles and salary, his education and department, each value
@@ -86,11 +80,12 @@ StaffFrame {
         view: root.screen.scrollView
         anchors.horizontalCenter: parent.horizontalCenter
         width: 900
-        height: root.detail ? root.rowHeight : parent.height - 180
+        height: root.detail ? rows.rowHeight : parent.height - 180
         grownHeight: rows.height
 
-        Column {
+        RowColumn {
             id: rows
+            emptyRowHeight: 300
             spacing: 20
             Repeater {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each row.
