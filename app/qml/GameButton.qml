@@ -53,8 +53,12 @@ Item {
             styleColor: button.danger ? "#3a0e0e" : "#0b3530"
             horizontalAlignment: button.wide ? Text.AlignLeft : Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 26
+            // A long answer of the column layout wraps onto a second line before its type shrinks; a label
+            // shrinks to its width, never below the smallest standard type times the text size.
+            wrapMode: button.wide ? Text.Wrap : Text.NoWrap
+            lineHeight: button.wide ? 0.95 : 1
+            fontSizeMode: button.wide ? Text.Fit : Text.HorizontalFit
+            minimumPixelSize: 26 * GameManager.textScale
             elide: Text.ElideRight
         }
         Rectangle {

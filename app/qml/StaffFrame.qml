@@ -36,6 +36,10 @@ Item {
             id: titleText
             element: root.title
             anchors.horizontalCenter: parent.horizontalCenter
+            // Clear of the close button; a long title (a grade and a date) wraps.
+            width: Math.min(implicitWidth, parent.width - 260)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             y: 50
             font.letterSpacing: 8
             styleColor: "#8a5a22"
