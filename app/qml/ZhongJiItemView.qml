@@ -11,7 +11,11 @@ BorderImage {
     required property UiText nameText
     required property UiText stateText
     required property UiText descriptionText
+    // The list's cell height; the card grows beyond it to hold its whole description.
+    property real minimumHeight: 0
     signal clicked()
+
+    height: Math.max(minimumHeight, description.y + description.height + 24)
 
     border { left: 32; right: 32; top: 32; bottom: 32 }
     source: "qrc:/images/ui/text_box.svg"
@@ -43,6 +47,7 @@ BorderImage {
         color: "#4d7fb8c2"
     }
     GameText {
+        id: description
         element: root.descriptionText
         x: 36
         y: state.y + state.height + 26

@@ -60,9 +60,10 @@ const View kViews[] = {
     {"PreCunDangItemView.qml",
      "PreCunDangItemView { item: GameManager.screens.cunDangPanel.cunDangItemList[0] }"},
     // No purchasing screen is open, so there is no item; the view then draws an empty card.
-    {"PreSheBeiItemView.qml", "PreSheBeiItemView { item: null; width: 360; height: 520 }"},
+    {"PreSheBeiItemView.qml", "PreSheBeiItemView { item: null; width: 360; minimumHeight: 520 }"},
     {"ZhongJiItemView.qml",
-     "ZhongJiItemView { nameText: null; stateText: null; descriptionText: null; width: 770; height: 250 }"},
+     "ZhongJiItemView { nameText: null; stateText: null; descriptionText: null; width: 770; minimumHeight: "
+     "250 }"},
     {"MainIconButton.qml",
      "MainIconButton { element: GameManager.screens.mainPanel.keShiButton; icon: "
      "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
