@@ -219,9 +219,10 @@ Item {
 
         BorderImage {
             id: timeline
-            readonly property int rowHeight: 76
+            // Both grow with the text size.
+            readonly property int rowHeight: Math.round(76 * GameManager.textScale)
             // A fixed line height puts the glyphs at the top of each row; this centres them on the stripes.
-            readonly property int textDrop: 13
+            readonly property int textDrop: Math.round(13 * GameManager.textScale)
             width: 860
             height: rowHeight * 10 + 60
             anchors.horizontalCenter: parent.horizontalCenter

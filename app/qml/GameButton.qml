@@ -54,11 +54,12 @@ Item {
             horizontalAlignment: button.wide ? Text.AlignLeft : Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             // A long answer of the column layout wraps onto a second line before its type shrinks; a label
-            // shrinks to its width, never below the smallest standard type times the text size.
+            // shrinks to its width. What fits at 标准 fits the same box at that size, so a larger text size
+            // never draws a label smaller than 标准 does.
             wrapMode: button.wide ? Text.Wrap : Text.NoWrap
             lineHeight: button.wide ? 0.95 : 1
             fontSizeMode: button.wide ? Text.Fit : Text.HorizontalFit
-            minimumPixelSize: 26 * GameManager.textScale
+            minimumPixelSize: 26
             elide: Text.ElideRight
         }
         Rectangle {

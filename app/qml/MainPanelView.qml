@@ -114,7 +114,8 @@ Item {
         readonly property real laneWidth: 330
         readonly property real rowHeight: 60
         x: 234 + root.panel.changePosition.x
-        y: 240 - root.panel.changePosition.y
+        // Under the funds line, which moves down with the text size.
+        y: 240 + 106 * (GameManager.textScale - 1) - root.panel.changePosition.y
         Repeater {
             // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each figure.
             model: root.panel.ziJinChangeList // qmllint disable type

@@ -112,22 +112,24 @@ StaffFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         y: list.height + 30
         width: 900
-        height: 760
+        height: Math.max(760, levels.y + levels.height + 30)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
         GameText {
+            id: levels
             element: root.screen.jiBingDengJiText
             x: 150
             y: 40
-            lineHeight: 1.3
+            // The lines keep their standard spacing as the type grows, so that the ten fit the box.
+            lineHeight: Math.max(1.05, 1.3 / GameManager.textScale)
         }
         GameText {
             element: root.screen.zhiYuLvText
             x: parent.width - 150 - width
             y: 40
             color: "#93f279"
-            lineHeight: 1.3
+            lineHeight: Math.max(1.05, 1.3 / GameManager.textScale)
         }
     }
 

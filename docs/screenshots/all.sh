@@ -10,7 +10,7 @@ build=${1:-build}
 large=$(mktemp -d)
 trap 'rm -rf "$large"' EXIT
 shoot() {  # shoot BUILD_DIR: every picture once
-    window() {  # window SCRIPT: a first start in a fresh data folder
+    window() {  # window BUILD_DIR SCRIPT: a first start in a fresh data folder
         data=$(mktemp -d)
         "$1/app/jcyl" --offscreen --data "$data" --today 2027-03-01 --seed 7 --script "$2" > /dev/null
         rm -rf "$data"
