@@ -28,12 +28,12 @@
 namespace jcyl::crash {
 namespace {
 
-// The hospital: written by jcyl-fixture with money enough for centuries of wages, since a long run plays
+// The hospital: written by jcyl-fixture with money enough for millennia of wages, since a long run plays
 // hundreds of years and a first-grade hospital with six doctors loses a little every year (its ledger books
 // all of it, so the two agree from the start); its doctors are hired through the screens. With speed-up on
 // (kept for the device) no statistics screen stops the days on the 15th.
 const QString kHospital =
-    QStringLiteral(R"({"name":"测试","funds":1000000000,"ledger":{"kaiFaZheZiJin":1000000000}})");
+    QStringLiteral(R"({"name":"测试","funds":1000000000000,"ledger":{"kaiFaZheZiJin":1000000000000}})");
 const QString kJiaSu = QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
 const QString kOpen = QStringLiteral(
     JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");

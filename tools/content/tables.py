@@ -16,7 +16,7 @@ ZHI_YU_LV = {
 }
 
 # Income in yuan for one cured patient of each disease level.
-ZHI_YU_SHOU_YI = [12, 22, 40, 80, 145, 250, 440, 740, 1200, 2000]
+ZHI_YU_SHOU_YI = [12, 22, 40, 80, 125, 215, 375, 630, 1020, 1700]
 
 # Research success rate in percent by teaching title of the research lead
 # (0 none, 1 讲师, 2 副教授, 3 教授) and target research level 1..10.
@@ -53,7 +53,7 @@ YI_YUAN_DENG_JI = {
     2: (1, 7, 1, 2, 1, 0, 40000),
     3: (2, 2, 2, 2, 1, 0, 150000),
     4: (2, 5, 3, 2, 2, 0, 350000),
-    5: (3, 2, 3, 3, 2, 0, 700000),
+    5: (3, 2, 3, 3, 2, 0, 550000),
     6: (3, 5, 4, 3, 2, 0, 1400000),
     7: (3, 7, 5, 3, 3, 4, 2400000),
     8: (4, 3, 6, 4, 3, 5, 4200000),
