@@ -117,7 +117,7 @@ StaffFrame {
                         y: yLabel.modelData.y - height / 2
                         text: chart.tuBiao.yLabelTexts[yLabel.index]
                         color: "#cbd5e1"
-                        font.pixelSize: 22
+                        font.pixelSize: 22 * GameManager.textScale
                     }
                 }
             }
@@ -131,7 +131,7 @@ StaffFrame {
                     y: xLabel.modelData.y
                     text: chart.tuBiao.xLabelTexts[xLabel.index]
                     color: "#cbd5e1"
-                    font.pixelSize: 22
+                    font.pixelSize: 22 * GameManager.textScale
                 }
             }
             Canvas {
