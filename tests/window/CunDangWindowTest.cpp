@@ -1,6 +1,7 @@
 // The save slot screen tapped in the window: a hospital founded from the empty slot, the back key on the
 // running hospital leading back to the slots through the record screen, and a damaged slot restored from
 // its backup, and the text size chosen in the settings.
+#include <QFont>
 #include <QQuickItem>
 #include "WindowTest.h"
 #include "core/SelectPanel.h"
@@ -47,11 +48,20 @@ TEST_F(CunDangWindowTest, FoundingFromTheEmptySlotOpensTheHospital) {
     EXPECT_TRUE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0")));
 }
 
+// The pixel size of the first text drawn inside the item (a button's label).
+int LabelPixelSize(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->inherits("QQuickText")) return child->property("font").value<QFont>().pixelSize();
+        if (const int size = LabelPixelSize(child)) return size;
+    }
+    return 0;
+}
+
 TEST_F(CunDangWindowTest, TheTextSizeIsChosenInTheSettingsAndTheWindowTakesItAtOnce) {
     CunDangPanel& cunDang = *Gm().cunDangPanel;
-    QQuickItem* item = window.Find(QStringLiteral("CunDangPanel/@设  置"));
-    ASSERT_TRUE(item);
-    const double standardHeight = item->height();
+    QQuickItem* setButton = window.Find(QStringLiteral("CunDangPanel/@设  置"));
+    ASSERT_TRUE(setButton);
+    EXPECT_EQ(LabelPixelSize(setButton), 44);
     ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@设  置")));
     ASSERT_TRUE(cunDang.setPanel->visible());
     ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@特大")));
@@ -60,8 +70,8 @@ TEST_F(CunDangWindowTest, TheTextSizeIsChosenInTheSettingsAndTheWindowTakesItAtO
     EXPECT_EQ(GameDatas::GetWenZiDaXiao(), enWenZiDaXiao::TeDa);
     ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@返  回")));
     EXPECT_TRUE(cunDang.cunDangGrid->visible());
-    // The grid's buttons keep their frames; their words grow inside them.
-    EXPECT_EQ(window.Find(QStringLiteral("CunDangPanel/@设  置"))->height(), standardHeight);
+    // The slot screen's own label took the size at once: 44 × 1.3.
+    EXPECT_EQ(LabelPixelSize(window.Find(QStringLiteral("CunDangPanel/@设  置"))), 57);
 }
 
 TEST_F(CunDangWindowTest, ADamagedSlotIsRestoredFromItsBackup) {
