@@ -62,7 +62,7 @@ QJsonObject TextDriver::Execute(const QString& line) {
     auto it = handlers_.find(name);
     if (it == handlers_.end()) return Error(QStringLiteral("unknown command: ") + name);
     QJsonObject answer = it->second(words);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeliverPostedEvents();
     return answer;
 }
 
@@ -84,7 +84,14 @@ int TextDriver::Finish(QString* reason) {
 
 void TextDriver::Frame() {
     app_.Frame(kFrame);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DeliverPostedEvents();
+}
+
+void TextDriver::DeliverPostedEvents() {
+    // Every type, as the window's event loop does each frame: sending only the deferred deletions leaves
+    // each delivered entry in Qt's queue, which grew by 2 MB over fifty game years and was walked whole
+    // on every command.
+    QCoreApplication::sendPostedEvents();
 }
 
 void TextDriver::Run(QTextStream& in, QTextStream& out) {

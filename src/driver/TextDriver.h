@@ -49,6 +49,9 @@ class TextDriver {
     // One frame of 1/60 s, then the objects the frame let go of are deleted: without an event loop
     // nothing else would delete them.
     void Frame();
+    // Deletes the objects let go of with deleteLater (rows, tabs, rising fund figures) and runs what was
+    // queued, since the driver runs its commands outside any event loop.
+    void DeliverPostedEvents();
 
     GameApp& app_;
     std::map<QString, Handler> handlers_;

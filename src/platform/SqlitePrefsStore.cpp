@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <thread>
 
 namespace jcyl::platform {
 
@@ -21,6 +22,9 @@ constexpr int kWalGrowthFrames = 1000;
 // Only another process could hold the database, so a short wait is enough; a Save that still finds it
 // busy fails and is retried by the next one.
 constexpr int kBusyTimeoutMs = 100;
+// A sync asked for and found busy tries again for about the same time.
+constexpr int kSyncBusyTries = 50;
+constexpr auto kSyncBusyPause = std::chrono::milliseconds(2);
 
 constexpr int kKindString = 0;
 constexpr int kKindInt = 1;
@@ -471,6 +475,13 @@ int SqlitePrefsStore::Checkpoint(bool fullSync, SyncReport* report) {
     // when it copied every frame, which a commit in between prevents; hence the own fsyncs below.
     int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &report->walFrames,
                                        &report->checkpointedFrames);
+    // A passive checkpoint never waits: a commit restarting the WAL at that moment makes it busy. A sync
+    // that was asked for tries again shortly instead of failing; a background one waits for its next turn.
+    for (int tries = 0; fullSync && (rc & 0xff) == SQLITE_BUSY && tries < kSyncBusyTries; ++tries) {
+        std::this_thread::sleep_for(kSyncBusyPause);
+        rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &report->walFrames,
+                                       &report->checkpointedFrames);
+    }
     if (rc != SQLITE_OK || !fullSync) return rc;
     // A checkpoint that found every frame in the database file had it synced already.
     if (report->checkpointedFrames == report->walFrames) return SQLITE_OK;

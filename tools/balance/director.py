@@ -52,7 +52,8 @@ Soak mode
 screen at 三级特等 he presses "返回存档", enters the slot again, answers the goals dialog ("您已通关！")
 with "继续游戏" and goes on managing the hospital as before (staff, subsidies, research up to level 10,
 the strategy, researchers, equipment, the events). It is the long run for reliability checks (a
-sanitizer build, memory over decades of play); the result is the same JSON line.
+sanitizer build, memory over decades of play); the result is the same JSON line, with "resident": jcyl-cli's
+resident memory and its peak so far (KiB) at the first planning day of every game year.
 
 The careless director
 ---------------------
@@ -228,6 +229,7 @@ class Director:
         self.held_up = []  # [year, unmet goals] of every failed evaluation
         self.met_at = {}
         self.books = []
+        self.resident = []  # [year, KiB now, peak KiB] at the first plan of every game year (soak only)
 
     # ---- the course of the game ----
 
@@ -284,6 +286,10 @@ class Director:
                 break
             self.advance(self.days_to_plan())
             self.refresh()
+            if self.soak and (not self.resident or self.resident[-1][0] < self.h.date[0]):
+                kib = self.s.resident_kib()
+                if kib:
+                    self.resident.append([self.h.date[0], *kib])
 
     def days_to_plan(self):
         """Days to the next planning day: the 2nd and the 16th of every month."""
@@ -491,6 +497,7 @@ class Director:
             "books": self.books,
             "subsidies": self.subsidies,
             "continued": getattr(self, "continued", 0),
+            "resident": self.resident,
         }
 
 

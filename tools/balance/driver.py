@@ -83,6 +83,15 @@ class Session:
                             % (line, result.get("error"), plain(self.last_dialog)[:200]))
         return result
 
+    def resident_kib(self):
+        """jcyl-cli's resident memory now and its peak so far, in KiB, from /proc (None where there is none)."""
+        try:
+            with open("/proc/%d/status" % self.proc.pid, encoding="ascii") as f:
+                fields = dict(line.split(":", 1) for line in f if ":" in line)
+            return int(fields["VmRSS"].split()[0]), int(fields["VmHWM"].split()[0])
+        except (OSError, KeyError, ValueError):
+            return None
+
     def close(self):
         """Quits jcyl-cli; its exit status and, when that is not 0, the end of what it wrote to stderr (a
         sanitizer's report, for example)."""
