@@ -88,9 +88,10 @@ void TextDriver::Frame() {
 }
 
 void TextDriver::DeliverPostedEvents() {
-    // Every type, as the window's event loop does each frame: sending only the deferred deletions leaves
-    // each delivered entry in Qt's queue, which grew by 2 MB over fifty game years and was walked whole
-    // on every command.
+    // Outside an event loop Qt sends deferred deletions only when asked for by their type, and drops
+    // delivered entries from its queue only after a pass over every type: with the first pass alone the
+    // queue grew by 2 MB over fifty game years and was walked whole on every command.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QJsonArray>
+#include <QPointer>
 
 #include "core/GameManager.h"
 #include "core/ObjectRegistry.h"
@@ -140,6 +141,22 @@ TEST_F(ObjectCommandsTest, CallPressAndSetRefuseWhatNoTapCanReach) {
     EXPECT_EQ(refusal("call PromptPanel.deleteLater"), QStringLiteral("PromptPanel is not open"));
     EXPECT_EQ(refusal("call selectPanel.OnBackButtonClick"),
               QStringLiteral("selectPanel is no screen a player can reach"));
+}
+
+// Without an event loop the driver itself deletes what a command or a frame let go of and runs what was
+// queued; a pass over one event type alone would do the first and never the second.
+TEST_F(ObjectCommandsTest, AfterEachCommandWhatWasLetGoOfIsDeletedAndWhatWasQueuedRuns) {
+    for (const QString& command : {QStringLiteral("dialog"), QStringLiteral("seconds 0.02")}) {
+        QPointer<QObject> letGo = new QObject;
+        letGo->deleteLater();
+        QObject living;
+        bool queuedRan = false;
+        QMetaObject::invokeMethod(
+            &living, [&] { queuedRan = true; }, Qt::QueuedConnection);
+        Run(command);
+        EXPECT_TRUE(letGo.isNull()) << command.toStdString();
+        EXPECT_TRUE(queuedRan) << command.toStdString();
+    }
 }
 
 }  // namespace
