@@ -39,8 +39,10 @@ StaffFrame {
         y: hint.visible ? hint.height + 20 : 0
         width: parent.width - x + 20
         height: parent.height - y
+        grownHeight: sheBeiGrid.height
 
         Grid {
+            id: sheBeiGrid
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 2
             columnSpacing: root.screen.gridLayoutGroup.spacingX
@@ -54,7 +56,7 @@ StaffFrame {
                     objectName: "PreSheBeiItem" + index
                     item: modelData
                     width: root.screen.gridLayoutGroup.cellWidth
-                    height: root.screen.gridLayoutGroup.cellHeight
+                    minimumHeight: root.screen.gridLayoutGroup.cellHeight
                 }
             }
         }

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
-// A captioned text of a screen: every value beside its own caption, one line every lineStep. Caption and
-// value come as one line element, so they cannot part. Like GameText, it draws nothing once its element
+// A captioned text of a screen: every value beside its own caption, one line every lineStep (at the
+// standard text size; step grows with the device's text size). Caption and value come as one line
+// element, so they cannot part. Like GameText, it draws nothing once its element
 // has gone with the row that held it.
 Column {
     id: root
@@ -12,8 +13,21 @@ Column {
     // Where the values start, from the captions' left edge.
     property real valueX: 0
     property real lineStep: 46
+    readonly property real step: lineStep * GameManager.textScale
+    // Where the values start: valueX, or further right when a caption grows wider (a large text size).
+    readonly property real valueStart: {
+        let widest = 0;
+        for (const line of root.element?.lines ?? []) // qmllint disable type
+            widest = Math.max(widest, captionMetrics.advanceWidth(line.caption));
+        return Math.max(root.valueX, widest + 10);
+    }
 
     visible: element?.visible ?? false
+
+    FontMetrics {
+        id: captionMetrics
+        font.pixelSize: root.element?.fontSize ?? 1
+    }
 
     Repeater {
         // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each line.
@@ -21,8 +35,8 @@ Column {
         Item {
             id: line
             required property UiCaptionedLine modelData
-            width: root.valueX + value.width
-            height: root.lineStep
+            width: root.valueStart + value.width
+            height: root.step
 
             Text {
                 text: line.modelData?.caption ?? ""
@@ -30,17 +44,17 @@ Column {
                 color: "#ca8f43"
                 font.pixelSize: line.modelData?.fontSize ?? 1
                 lineHeightMode: Text.FixedHeight
-                lineHeight: root.lineStep
+                lineHeight: root.step
                 style: Text.Outline
                 styleColor: "#66000000"
             }
             GameText {
                 id: value
                 element: line.modelData
-                x: root.valueX
+                x: root.valueStart
                 verticalAlignment: Text.AlignTop
                 lineHeightMode: Text.FixedHeight
-                lineHeight: root.lineStep
+                lineHeight: root.step
             }
         }
     }

@@ -20,7 +20,10 @@ Item {
         sourceSize.height: 1920
         fillMode: Image.PreserveAspectCrop
         // Nothing of the screens below can be pressed through the slot screen.
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
     }
 
     GameText {
@@ -48,8 +51,9 @@ Item {
         visible: root.panel.cunDangGrid.visible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: titleDeco.bottom
-        anchors.topMargin: 70
-        spacing: 36
+        // The slots grow with the text size; the gaps give way so that the two buttons stay on screen.
+        anchors.topMargin: 70 - 160 * (GameManager.textScale - 1)
+        spacing: 36 - 66 * (GameManager.textScale - 1)
 
         Repeater {
             // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each slot.
@@ -120,9 +124,12 @@ Item {
                     anchors.rightMargin: 36
                     verticalAlignment: TextInput.AlignVCenter
                     horizontalAlignment: TextInput.AlignHCenter
-                    font.pixelSize: 52
+                    font.pixelSize: 52 * GameManager.textScale
                     color: "#fdf6e6"
                     selectionColor: "#23806f"
+                    // A text field, named by the prompt above it.
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: root.panel.shuRuTiShiText.plainText
                     clip: true
                     text: root.panel.yiYuanNameInputField.text
                     onTextEdited: root.panel.yiYuanNameInputField.text = text
@@ -212,9 +219,10 @@ Item {
 
         BorderImage {
             id: timeline
-            readonly property int rowHeight: 76
+            // Both grow with the text size.
+            readonly property int rowHeight: Math.round(76 * GameManager.textScale)
             // A fixed line height puts the glyphs at the top of each row; this centres them on the stripes.
-            readonly property int textDrop: 13
+            readonly property int textDrop: Math.round(13 * GameManager.textScale)
             width: 860
             height: rowHeight * 10 + 60
             anchors.horizontalCenter: parent.horizontalCenter
@@ -284,11 +292,11 @@ Item {
         }
     }
 
-    // Sound and music.
+    // Sound, music and the text size.
     BorderImage {
         visible: root.panel.setPanel.visible
         width: 820
-        height: 830
+        height: setColumn.y + setColumn.height + 60 + 124 + 76
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -60
         border { left: 64; right: 64; top: 64; bottom: 64 }
@@ -303,6 +311,7 @@ Item {
         }
 
         Column {
+            id: setColumn
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: setTitle.bottom
             anchors.topMargin: 60
@@ -327,6 +336,34 @@ Item {
                         source: parent.modelData.icon.url
                         sourceSize.width: 76
                         sourceSize.height: 76
+                    }
+                }
+            }
+
+            // The text size: one option each, the chosen one lit; every screen takes it at once.
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 20
+                GameText {
+                    element: root.panel.wenZiDaXiaoText
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Row {
+                    spacing: 30
+                    Repeater {
+                        // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each option.
+                        model: root.panel.wenZiDaXiaoButtonList // qmllint disable type
+                        GameButton {
+                            required property UiButton modelData
+                            required property int index
+                            objectName: "wenZiDaXiaoButtonList" + index
+                            width: 180
+                            height: 124
+                            checkable: true
+                            checked: modelData.checked
+                            label: modelData.label
+                            onClicked: root.panel.OnWenZiDaXiaoClick(index)
+                        }
                     }
                 }
             }

@@ -32,9 +32,12 @@ StaffFrame {
             anchors.rightMargin: 36
             verticalAlignment: TextInput.AlignVCenter
             horizontalAlignment: TextInput.AlignHCenter
-            font.pixelSize: 52
+            font.pixelSize: 52 * GameManager.textScale
             color: "#fdf6e6"
             selectionColor: "#23806f"
+            // A text field, named by the screen's title.
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.screen.titleText.plainText
             clip: true
             maximumLength: root.screen.maxNameLength
             text: root.screen.nameInputField.text

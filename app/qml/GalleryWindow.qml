@@ -111,6 +111,9 @@ Item {
                             font.pixelSize: 40
                             color: "#fdf6e6"
                             selectionColor: "#23806f"
+                            // The sample field is named by its own sample words.
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: window.gallery.sampleInput.text
                             clip: true
                             text: window.gallery.sampleInput.text
                             onTextEdited: window.gallery.sampleInput.text = text

@@ -1,20 +1,31 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Jcyl
 
-// A framed jade button with press feedback; a destructive one (deletion) is red. The label comes from the
-// screen's button element.
+// A framed jade button with press feedback; a destructive one (deletion) is red, the chosen option of a
+// choice sunken with a gold ring. The label comes from the screen's button element; it is also the
+// button's accessible name, and its type grows with the device's text size.
 Item {
     id: button
 
     property string label
     property bool wide: false
     property bool danger: false
+    // One option of a choice (the text size): checked is the chosen one.
+    property bool checkable: false
+    property bool checked: false
     property int fontSize: 44
     // Room kept free above and below the face inside the button's cell.
     property real faceInset: 0
     signal clicked()
 
     opacity: enabled ? 1 : 0.75
+
+    Accessible.role: checkable ? Accessible.RadioButton : Accessible.Button
+    Accessible.name: label
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.onPressAction: if (enabled) clicked()
 
     BorderImage {
         id: face
@@ -23,7 +34,7 @@ Item {
         anchors.bottomMargin: button.faceInset
         border { left: 40; right: 40; top: 40; bottom: 40 }
         source: !button.enabled ? "qrc:/images/ui/button_disabled.svg"
-              : "qrc:/images/ui/button" + (button.danger ? "_danger" : "") + (area.pressed ? "_pressed" : "") + ".svg"
+              : "qrc:/images/ui/button" + (button.danger ? "_danger" : "") + (area.pressed || button.checked ? "_pressed" : "") + ".svg"
         scale: area.pressed ? 0.95 : 1
         Behavior on scale { NumberAnimation { duration: 70 } }
 
@@ -35,16 +46,30 @@ Item {
             anchors.bottomMargin: area.pressed ? 4 : 8
             text: button.label
             textFormat: Text.PlainText
-            color: "#fdf6e6"
-            font.pixelSize: button.fontSize
+            color: button.checked ? "#f6dc9c" : "#fdf6e6"
+            font.pixelSize: button.fontSize * GameManager.textScale
             font.bold: true
             style: Text.Outline
             styleColor: button.danger ? "#3a0e0e" : "#0b3530"
             horizontalAlignment: button.wide ? Text.AlignLeft : Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.HorizontalFit
+            // A long answer of the column layout wraps onto a second line before its type shrinks; a label
+            // shrinks to its width. What fits at 标准 fits the same box at that size, so a larger text size
+            // never draws a label smaller than 标准 does.
+            wrapMode: button.wide ? Text.Wrap : Text.NoWrap
+            lineHeight: button.wide ? 0.95 : 1
+            fontSizeMode: button.wide ? Text.Fit : Text.HorizontalFit
             minimumPixelSize: 26
             elide: Text.ElideRight
+        }
+        Rectangle {
+            visible: button.checked
+            anchors.fill: parent
+            anchors.margins: 10
+            radius: 22
+            color: "transparent"
+            border.width: 5
+            border.color: "#f6dc9c"
         }
     }
 

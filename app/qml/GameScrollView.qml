@@ -12,7 +12,10 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     contentWidth: width
-    contentHeight: view.contentHeight
+    // The bottom of content that can grow beyond what the game set (cards and rows at a large text size).
+    property real grownHeight: 0
+
+    contentHeight: Math.max(view.contentHeight, grownHeight)
     contentY: view.scrollPosition
     onContentYChanged: if (view.scrollPosition !== contentY) view.scrollPosition = contentY
 }

@@ -81,6 +81,9 @@ Item {
             objectName: "closeButton"
             anchors.fill: parent
             onClicked: root.panel.OnBackButtonClick()
+            Accessible.role: Accessible.Button
+            Accessible.name: root.panel.backButton.label
+            Accessible.onPressAction: root.panel.OnBackButtonClick()
         }
     }
 }

@@ -21,8 +21,10 @@ StaffFrame {
         view: root.screen.scrollView
         width: parent.width
         height: parent.height
+        grownHeight: entries.height
 
         Column {
+            id: entries
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: root.screen.gridLayoutGroup.spacingY
             Repeater {
@@ -36,7 +38,7 @@ StaffFrame {
                     stateText: modelData?.jiJingZhuangTaiText ?? null
                     descriptionText: modelData?.zhongJiMiaoShuText ?? null
                     width: 960
-                    height: root.screen.gridLayoutGroup.cellHeight
+                    minimumHeight: root.screen.gridLayoutGroup.cellHeight
                     onClicked: modelData.OnZhongJiClick()
                 }
             }

@@ -28,34 +28,42 @@ StaffFrame {
         required property PreYanJiuYuanItem item
 
         width: 770
-        height: root.screen.gridLayoutGroup.cellHeight
+        // The grid's cell, or taller when its words grow with the text size.
+        height: Math.max(root.screen.gridLayoutGroup.cellHeight, leftValues.y + leftValues.height + 20)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
+        // A researcher: named by him; pressing him looks at him.
+        Accessible.role: Accessible.ListItem
+        Accessible.name: row.item?.renYuanNameText.plainText ?? ""
+        Accessible.onPressAction: row.item.OnYiShengClick()
 
         GameText {
+            id: nameText
             element: row.item?.renYuanNameText ?? null
             x: 34
             y: 22
         }
         Rectangle {
+            id: rule
             x: 34
-            y: 84
+            y: Math.max(84, nameText.y + nameText.height)
             width: parent.width - 68
             height: 2
             color: "#4d7fb8c2"
         }
         CaptionedValues {
+            id: leftValues
             element: row.item?.leftValueText ?? null
             x: 40
-            y: 100
+            y: rule.y + 16
             valueX: 140
             lineStep: 44
         }
         CaptionedValues {
             element: row.item?.rightValueText ?? null
-            x: 420
-            y: 100
+            x: Math.max(420, leftValues.x + leftValues.width + 20)
+            y: rule.y + 16
             valueX: 140
             lineStep: 44
         }
@@ -86,10 +94,13 @@ StaffFrame {
         x: tabs.width
         y: count.height + 20
         width: parent.width - x + 20
-        height: root.detail ? root.screen.gridLayoutGroup.cellHeight : parent.height - y
+        height: root.detail ? rows.rowHeight : parent.height - y
         interactive: !root.detail
+        grownHeight: rows.height
 
-        Column {
+        RowColumn {
+            id: rows
+            emptyRowHeight: root.screen.gridLayoutGroup.cellHeight
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: root.screen.gridLayoutGroup.spacingY
             Repeater {
@@ -120,6 +131,9 @@ StaffFrame {
                     objectName: "renMingYanJiuYuanText"
                     anchors.fill: parent
                     onClicked: root.screen.DoRenMingClick()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: root.screen.renMingYanJiuYuanText.plainText
+                    Accessible.onPressAction: root.screen.DoRenMingClick()
                 }
             }
         }
@@ -133,11 +147,12 @@ StaffFrame {
         x: list.x + (list.width - width) / 2
         y: list.y + list.height + 20
         width: 770
-        height: 600
+        height: Math.max(600, discounts.y + discounts.height + 30)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
         GameText {
+            id: discountTitle
             element: root.screen.keYanZheKouBiaoTiText
             x: 200 - width / 2
             y: 30
@@ -148,16 +163,17 @@ StaffFrame {
             y: 30
         }
         CaptionedValues {
+            id: discounts
             element: root.screen.keYanZheKouValueText
             x: 110
-            y: 90
+            y: Math.max(90, discountTitle.y + discountTitle.height + 8)
             valueX: 100
             lineStep: 48
         }
         CaptionedValues {
             element: root.screen.zhiYuShouYiValueText
             x: 480
-            y: 90
+            y: discounts.y
             valueX: 100
             lineStep: 48
         }

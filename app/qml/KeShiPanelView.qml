@@ -22,12 +22,18 @@ StaffFrame {
         // A list's old rows go at the end of the frame that replaced them; a row whose item has gone draws
         // nothing.
         required property PreKeShiItem item
+        // At 特大 the two columns of figures no longer fit side by side: the right one goes under the left.
+        readonly property bool stacked: leftValues.x + leftValues.width + 24 + rightValues.width > width - 24
 
         width: 960
-        height: 330
+        height: Math.max(330, rightValues.y + rightValues.height + 36)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
+        // A department: named by it; pressing it opens or closes its detail.
+        Accessible.role: Accessible.ListItem
+        Accessible.name: row.item?.keShiNameText.plainText ?? ""
+        Accessible.onPressAction: row.item.OnKeShiButtonClick()
 
         Image {
             id: emblem
@@ -64,6 +70,7 @@ StaffFrame {
         }
         // Each value beside its caption, line for line.
         CaptionedValues {
+            id: leftValues
             element: row.item?.leftValueText ?? null
             x: 206
             y: 44
@@ -72,16 +79,16 @@ StaffFrame {
         CaptionedValues {
             id: rightValues
             element: row.item?.rightValueText ?? null
-            x: 640
-            y: 44
+            x: row.stacked ? leftValues.x : Math.max(640, leftValues.x + leftValues.width + 24)
+            y: row.stacked ? leftValues.y + leftValues.height + 10 : 44
             valueX: 170
         }
         // The busyness, the right column's last line, where the beginner's guide points.
         Item {
             x: rightValues.x
-            y: rightValues.y + rightValues.height - rightValues.lineStep
+            y: rightValues.y + rightValues.height - rightValues.step
             width: 290
-            height: rightValues.lineStep
+            height: rightValues.step
             ElementAnchor { element: row.item?.keShiFanMangDuZhiDao ?? null }
         }
 
@@ -109,7 +116,7 @@ StaffFrame {
                         anchors.centerIn: parent
                         text: row.item?.flagNames[flag.index] ?? ""
                         color: "#fdf6e6"
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * GameManager.textScale
                         font.bold: true
                     }
                 }
@@ -132,11 +139,15 @@ StaffFrame {
         id: list
         view: root.screen.scrollView
         width: parent.width
-        height: root.detail ? 350 : parent.height
+        // The detailed row alone, however tall the text size makes it.
+        height: root.detail ? Math.max(350, rows.rowHeight + 20) : parent.height
+        grownHeight: rows.y + rows.height
         clip: !root.detail
         interactive: !root.detail
 
-        Column {
+        RowColumn {
+            id: rows
+            emptyRowHeight: 330
             y: 14
             spacing: 20
             Repeater {
@@ -156,7 +167,7 @@ StaffFrame {
     BorderImage {
         id: box
         visible: root.detail
-        y: 370
+        y: list.height + 20
         width: parent.width
         height: parent.height - y - 150
         border { left: 32; right: 32; top: 32; bottom: 32 }
@@ -171,7 +182,10 @@ StaffFrame {
             anchors.fill: parent
             anchors.margins: 24
 
+            grownHeight: sheBeiGrid.height
+
             Grid {
+                id: sheBeiGrid
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 3
                 columnSpacing: root.screen.sheBeiGridLayoutGroup.spacingX
@@ -185,7 +199,7 @@ StaffFrame {
                         objectName: "sheBeiGoList" + index
                         item: modelData
                         width: root.screen.sheBeiGridLayoutGroup.cellWidth
-                        height: root.screen.sheBeiGridLayoutGroup.cellHeight
+                        minimumHeight: root.screen.sheBeiGridLayoutGroup.cellHeight
                         pictureSize: 170
                     }
                 }

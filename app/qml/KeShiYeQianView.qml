@@ -22,6 +22,11 @@ Item {
                 required property PreKeShiYeQianItem modelData
                 required property int index
                 objectName: "keShiYeQianGoList" + index
+                // A tab: its department's name and count or level; selected while lit.
+                Accessible.role: Accessible.PageTab
+                Accessible.name: tab.modelData.keShiNameText.plainText
+                Accessible.selected: tab.modelData.yeQianImageGo.visible
+                Accessible.onPressAction: tab.modelData.OnYeQianClick()
                 width: root.manager ? root.manager.yeQianGridLayout.cellWidth : 0
                 height: root.manager ? root.manager.yeQianGridLayout.cellHeight : 0
                 BorderImage {

@@ -2,9 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
-// A round button of the main screen: its picture on a jade disc with the label under it. A button whose
-// screen is not open to the director yet is grey and cannot be pressed. Bare buttons (the state
-// indicators) show their picture without the disc.
+// A round button of the main screen: its picture on a jade disc with the label under it, which is also its
+// accessible name and grows with the device's text size. A button whose screen is not open to the director
+// yet is grey and cannot be pressed. Bare buttons (the state indicators) show their picture without the
+// disc.
 Item {
     id: root
 
@@ -17,8 +18,12 @@ Item {
     signal clicked()
 
     width: size
-    height: size + labelSize + 14
+    height: size + labelSize * GameManager.textScale + 14
     visible: element.visible
+
+    Accessible.role: Accessible.Button
+    Accessible.name: element.label
+    Accessible.onPressAction: if (element.enabled) clicked()
 
     Item {
         id: face
@@ -61,7 +66,7 @@ Item {
         anchors.topMargin: 4
         text: root.element.label
         textFormat: Text.PlainText
-        font.pixelSize: root.labelSize
+        font.pixelSize: root.labelSize * GameManager.textScale
         font.bold: true
         color: root.element.enabled ? "#fdf6e6" : "#c3cad6"
         style: Text.Outline

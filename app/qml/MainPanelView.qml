@@ -19,7 +19,11 @@ Item {
         sourceSize.width: 1080
         sourceSize.height: 1920
         fillMode: Image.PreserveAspectCrop
-        MouseArea { anchors.fill: parent }
+        // Swallows taps on the courtyard; nothing to press.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
     }
 
     // ---- top bar ----
@@ -28,7 +32,8 @@ Item {
         x: -8
         y: -40
         width: parent.width + 16
-        height: 220
+        // Grows with the text size, so that the funds stay inside the bar.
+        height: Math.max(220, coin.y + coin.height + 56)
         border { left: 48; right: 48; top: 48; bottom: 48 }
         source: "qrc:/images/MainPanel/DingLan.svg"
     }
@@ -59,14 +64,15 @@ Item {
     GameText {
         element: root.panel.yiYuanDengJiText
         x: 192
-        y: 72
+        // The name, grade and funds lines keep their standard spacing times the text size.
+        y: 14 + 58 * GameManager.textScale
         horizontalAlignment: Text.AlignLeft
         color: "#fdf6e6"
     }
     Image {
         id: coin
         x: 190
-        y: 120
+        y: 14 + 106 * GameManager.textScale
         width: 44
         height: 44
         source: "qrc:/images/MainPanel/JinBi.svg"
@@ -86,11 +92,13 @@ Item {
         id: dateBox
         x: parent.width - width - 22
         y: 18
-        width: 340
-        height: 140
+        // Wide and tall enough for the date and the freeze line at any text size.
+        width: Math.max(340, dateText.width + 56)
+        height: Math.max(140, dateText.height + 24)
         border { left: 30; right: 30; top: 30; bottom: 30 }
         source: "qrc:/images/MainPanel/RiQi.svg"
         GameText {
+            id: dateText
             objectName: "yiYuanShiJianText"
             element: root.panel.yiYuanShiJianText
             anchors.centerIn: parent
@@ -106,7 +114,8 @@ Item {
         readonly property real laneWidth: 330
         readonly property real rowHeight: 60
         x: 234 + root.panel.changePosition.x
-        y: 240 - root.panel.changePosition.y
+        // Under the funds line, which moves down with the text size.
+        y: 240 + 106 * (GameManager.textScale - 1) - root.panel.changePosition.y
         Repeater {
             // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each figure.
             model: root.panel.ziJinChangeList // qmllint disable type
@@ -229,7 +238,7 @@ Item {
                 anchors.topMargin: 4
                 text: root.panel.jiaSuButton.label
                 textFormat: Text.PlainText
-                font.pixelSize: 32
+                font.pixelSize: 32 * GameManager.textScale
                 font.bold: true
                 color: root.panel.jiaSuButtonGo2.visible ? "#f6dc9c" : "#fdf6e6"
                 style: Text.Outline
@@ -240,6 +249,13 @@ Item {
                 objectName: "jiaSuButton"
                 anchors.fill: jiaSuFace
                 onClicked: root.panel.OnJiaSuButtonClick()
+                // A switch: on while the speed-up look shows.
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: root.panel.jiaSuButton.label
+                Accessible.checkable: true
+                Accessible.checked: root.panel.jiaSuButtonGo2.visible
+                Accessible.onToggleAction: root.panel.OnJiaSuButtonClick()
+                Accessible.onPressAction: root.panel.OnJiaSuButtonClick()
             }
         }
 
@@ -269,6 +285,9 @@ Item {
                 width: 150
                 height: 150
                 onClicked: root.panel.OnLiBaoButtonClick()
+                Accessible.role: Accessible.Button
+                Accessible.name: root.panel.liBaoText.plainText
+                Accessible.onPressAction: root.panel.OnLiBaoButtonClick()
             }
         }
 
@@ -409,6 +428,8 @@ Item {
                 element: root.panel.renWuButton
                 icon: "qrc:/images/MainPanel/Icon/RenWu.svg"
                 onClicked: root.panel.OnRenWuButtonClick()
+                // Named by its caption, the subsidy label, as it has no label of its own.
+                Accessible.name: root.panel.buZhuText.plainText
                 // The subsidy label is the button's caption, on the same soft plate as the others'.
                 Rectangle {
                     anchors.centerIn: buZhu

@@ -27,35 +27,43 @@ StaffFrame {
         readonly property real lineStep: 46
 
         width: 900
-        height: 300
+        // Taller when its words grow with the text size.
+        height: Math.max(300, leftValues.y + leftValues.height + 24)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
+        // A candidate: named by him; pressing him looks at him.
+        Accessible.role: Accessible.ListItem
+        Accessible.name: row.item?.renYuanNameText.plainText ?? ""
+        Accessible.onPressAction: row.item.OnItemClick()
 
         GameText {
+            id: nameText
             element: row.item?.renYuanNameText ?? null
             x: 40
             y: 26
             color: "#f6dc9c"
         }
         Rectangle {
+            id: rule
             x: 40
-            y: 88
+            y: Math.max(88, nameText.y + nameText.height)
             width: parent.width - 80
             height: 2
             color: "#4d7fb8c2"
         }
         CaptionedValues {
+            id: leftValues
             element: row.item?.leftValueText ?? null
             x: 40
-            y: 106
+            y: rule.y + 18
             valueX: 166
             lineStep: row.lineStep
         }
         CaptionedValues {
             element: row.item?.rightValueText ?? null
             x: 520
-            y: 106
+            y: rule.y + 18
             valueX: 98
             lineStep: row.lineStep
         }
@@ -72,9 +80,12 @@ StaffFrame {
         view: root.screen.scrollView
         anchors.horizontalCenter: parent.horizontalCenter
         width: 900
-        height: root.detail ? 300 : parent.height - 180
+        height: root.detail ? rows.rowHeight : parent.height - 180
+        grownHeight: rows.height
 
-        Column {
+        RowColumn {
+            id: rows
+            emptyRowHeight: 300
             spacing: 20
             Repeater {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each row.
@@ -99,24 +110,26 @@ StaffFrame {
     BorderImage {
         visible: root.detail
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 330
+        y: list.height + 30
         width: 900
-        height: 760
+        height: Math.max(760, levels.y + levels.height + 30)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
         GameText {
+            id: levels
             element: root.screen.jiBingDengJiText
             x: 150
             y: 40
-            lineHeight: 1.3
+            // The lines keep their standard spacing as the type grows, so that the ten fit the box.
+            lineHeight: Math.max(1.05, 1.3 / GameManager.textScale)
         }
         GameText {
             element: root.screen.zhiYuLvText
             x: parent.width - 150 - width
             y: 40
             color: "#93f279"
-            lineHeight: 1.3
+            lineHeight: Math.max(1.05, 1.3 / GameManager.textScale)
         }
     }
 

@@ -5,8 +5,8 @@ import Jcyl
 // The shade under a modal screen or the dialog. Nothing under it can be pressed; on the running hospital
 // it leaves the main screen's top bar undimmed, so the date with its frozen line stays readable.
 Item {
-    // Where MainPanelView's top bar ends.
-    readonly property real topBarBottom: 180
+    // Where MainPanelView's top bar ends: 16 under its funds line, which moves down with the text size.
+    readonly property real topBarBottom: 74 + 106 * GameManager.textScale
 
     anchors.fill: parent
 
@@ -15,5 +15,9 @@ Item {
         anchors.topMargin: GameManager.screens.mainPanel.isActive ? parent.topBarBottom : 0
         color: "#b3050a14"
     }
-    MouseArea { anchors.fill: parent }
+    // Swallows taps on what it dims; nothing to press.
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+    }
 }

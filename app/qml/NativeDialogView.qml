@@ -19,7 +19,11 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#8c000000"
-        MouseArea { anchors.fill: parent }
+        // Nothing under the dialog can be pressed.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
     }
 
     Rectangle {
@@ -70,6 +74,9 @@ Item {
                         height: 36 * root.unit
                         radius: 2 * root.unit
                         color: area.pressed ? "#1f1a73e8" : "transparent"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: button.modelData
+                        Accessible.onPressAction: root.dialog.OnDialogPopUpCallBack(String(button.index))
                         Text {
                             id: label
                             anchors.centerIn: parent

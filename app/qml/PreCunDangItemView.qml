@@ -9,7 +9,15 @@ Item {
     required property PreCunDangItem item
 
     width: 940
-    height: 250
+    // Taller when its words grow with the text size.
+    height: Math.max(250, info.height + 40, damage.height + 40)
+
+    // A slot: named by the look it shows, the hospital's name, the invitation or the damage.
+    Accessible.role: Accessible.Button
+    Accessible.name: slot.item.youCunDangGo.visible ? slot.item.yiYuanNameText.plainText
+                   : slot.item.wuCunDangGo.visible ? slot.item.wuCunDangText.plainText
+                   : slot.item.sunHuaiText.plainText
+    Accessible.onPressAction: slot.item.OnCunDangClick()
 
     Item {
         id: face
@@ -39,6 +47,7 @@ Item {
                 sourceSize.height: 170
             }
             Column {
+                id: info
                 anchors.left: emblem.right
                 anchors.leftMargin: 36
                 anchors.right: parent.right
@@ -118,6 +127,7 @@ Item {
                 sourceSize.height: 130
             }
             GameText {
+                id: damage
                 element: slot.item.sunHuaiText
                 anchors.left: warning.right
                 anchors.leftMargin: 32

@@ -11,10 +11,20 @@ BorderImage {
 
     required property PreSheBeiItem item
     property real pictureSize: 200
+    // The grid's cell height; the card grows beyond it when its words need more room (a large text size).
+    property real minimumHeight: 0
+
+    height: Math.max(minimumHeight, texts.y + texts.height + 20)
 
     border { left: 32; right: 32; top: 32; bottom: 32 }
     source: "qrc:/images/ui/text_box.svg"
     scale: area.pressed ? 0.97 : 1
+
+    // An item: named by the equipment, described by its price or scrap progress.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.item?.sheBeiNameText.plainText ?? ""
+    Accessible.description: root.item?.sheBeiJiaGeText.plainText ?? ""
+    Accessible.onPressAction: if (root.item) root.item.OnSheBeiClick()
 
     Image {
         id: picture
@@ -27,6 +37,7 @@ BorderImage {
         sourceSize.height: root.pictureSize
     }
     Column {
+        id: texts
         anchors.top: picture.bottom
         anchors.topMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
@@ -36,17 +47,20 @@ BorderImage {
             element: root.item?.sheBeiNameText ?? null
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             font.bold: true
         }
         GameText {
             element: root.item?.sheBeiJiaGeText ?? null
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
         }
         GameText {
             element: root.item?.zhiYuLvTiShengText ?? null
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
         }
     }
     // The mark of a kind the department has already.

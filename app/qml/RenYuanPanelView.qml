@@ -24,9 +24,12 @@ StaffFrame {
         required property PreRenYuanItem item
         // The height of one line of the two columns, captions and values alike.
         readonly property real lineStep: 42
+        // At 特大 the two columns no longer fit side by side: the right one goes under the left.
+        readonly property bool stacked: leftValues.x + leftValues.width + 14 + rightValues.width > width - 20
 
         width: 760
-        height: 390
+        // Room under the figures for the mood icons (82 at 标准), however many lines they take.
+        height: Math.max(390, rightValues.y + rightValues.height + 82)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
@@ -34,6 +37,10 @@ StaffFrame {
             objectName: "renYuanBkGo"
             anchors.fill: parent
             onClicked: row.item.OnButtonClick()
+            // The row: named by the doctor; pressing it looks at him.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: row.item?.renYuanNameText.plainText ?? ""
+            Accessible.onPressAction: row.item.OnButtonClick()
             ElementAnchor { element: row.item?.renYuanBkGo ?? null }
         }
 
@@ -50,6 +57,11 @@ StaffFrame {
                     anchors.fill: parent
                     anchors.margins: -12
                     onClicked: row.item.OnRenYuanNameClick()
+                    // His name, which renames him when pressed.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: row.item?.renYuanNameText.plainText ?? ""
+                    Accessible.description: GameManager.staff.editRenYuanNamePanel.titleText.plainText
+                    Accessible.onPressAction: row.item.OnRenYuanNameClick()
                 }
             }
             Image {
@@ -62,6 +74,10 @@ StaffFrame {
                     anchors.fill: parent
                     anchors.margins: -12
                     onClicked: row.item.OnRenYuanNameClick()
+                    // An icon: named after the screen it opens.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: GameManager.staff.editRenYuanNamePanel.titleText.plainText
+                    Accessible.onPressAction: row.item.OnRenYuanNameClick()
                 }
             }
         }
@@ -92,7 +108,7 @@ StaffFrame {
                         anchors.centerIn: parent
                         text: row.item?.flagNames[flag.index] ?? ""
                         color: "#fdf6e6"
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * GameManager.textScale
                         font.bold: true
                     }
                 }
@@ -107,6 +123,7 @@ StaffFrame {
             color: "#4d7fb8c2"
         }
         CaptionedValues {
+            id: leftValues
             element: row.item?.leftValueText ?? null
             x: 40
             y: 98
@@ -114,9 +131,10 @@ StaffFrame {
             lineStep: row.lineStep
         }
         CaptionedValues {
+            id: rightValues
             element: row.item?.rightValueText ?? null
-            x: 420
-            y: 98
+            x: row.stacked ? leftValues.x : Math.max(420, leftValues.x + leftValues.width + 14)
+            y: row.stacked ? leftValues.y + leftValues.height + 8 : 98
             valueX: 156
             lineStep: row.lineStep
         }
@@ -143,6 +161,10 @@ StaffFrame {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: row.item.OnQingXuClick(qingXu.index + 1)
+                        // An icon: named after the mood it explains.
+                        Accessible.role: Accessible.Button
+                        Accessible.name: row.item?.qingXuNames[qingXu.index] ?? ""
+                        Accessible.onPressAction: row.item.OnQingXuClick(qingXu.index + 1)
                     }
                 }
             }
@@ -165,9 +187,12 @@ StaffFrame {
         view: root.screen.scrollView
         x: tabs.width
         width: 760
-        height: root.detail ? 390 : parent.height
+        height: root.detail ? rows.rowHeight : parent.height
+        grownHeight: rows.height
 
-        Column {
+        RowColumn {
+            id: rows
+            emptyRowHeight: 390
             spacing: 20
             Repeater {
                 // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each row.
@@ -193,9 +218,9 @@ StaffFrame {
     BorderImage {
         visible: root.detail
         x: list.x
-        y: 410
+        y: list.height + 20
         width: 760
-        height: 800
+        height: Math.max(800, levels.y + levels.height + 30)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
@@ -210,23 +235,25 @@ StaffFrame {
             y: 30
         }
         GameText {
+            id: levels
             element: root.screen.jiBingDengJiText
             x: 50
             y: 90
-            lineHeight: 1.35
+            // The lines keep their standard spacing as the type grows, so that the ten fit the box.
+            lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
         }
         GameText {
             element: root.screen.bingRenShuLiangText
             x: 330 - width / 2
             y: 90
-            lineHeight: 1.35
+            lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
         }
         GameText {
             element: root.screen.zhiYuLvText
             x: 580 - width / 2
             y: 90
             color: "#93f279"
-            lineHeight: 1.35
+            lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
         }
     }
 

@@ -10,7 +10,8 @@ Item {
 
     PromptPanelView {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 190
+        // 10 under the main screen's top bar (ModalShade.topBarBottom), which grows with the text size.
+        y: 84 + 106 * GameManager.textScale
     }
     SelectPanelView {}
     WaitPanelView {}

@@ -19,34 +19,37 @@ Item {
     // The modal screen opened last lies on top, whichever subsystem drew it.
     z: panel !== null ? panel.openOrder : 0
 
-    ModalShade {}
+    ModalShade { id: shade }
 
     BorderImage {
         id: frame
         width: root.frameWidth
         height: root.frameHeight
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.frameTop
+        // Clear of the main screen's top bar, which grows with the text size.
+        y: GameManager.screens.mainPanel.isActive ? Math.max(root.frameTop, shade.topBarBottom + 10) : root.frameTop
         border { left: 64; right: 64; top: 64; bottom: 64 }
         source: "qrc:/images/ui/dialog_frame.svg"
 
         // A screen without a title draws none.
-        Repeater {
-            model: root.title !== null ? [root.title] : []
-            GameText {
-                required property UiText modelData
-                element: modelData
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 50
-                font.letterSpacing: 8
-                styleColor: "#8a5a22"
-            }
+        GameText {
+            id: titleText
+            element: root.title
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Clear of the close button; a long title (a grade and a date) wraps.
+            width: Math.min(implicitWidth, parent.width - 260)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            y: 50
+            font.letterSpacing: 8
+            styleColor: "#8a5a22"
         }
 
         Item {
             id: body
             anchors.fill: parent
-            anchors.topMargin: 140
+            // Under the title, however tall the text size makes it.
+            anchors.topMargin: titleText.visible ? Math.max(140, titleText.y + titleText.height + 8) : 140
             anchors.leftMargin: 50
             anchors.rightMargin: 50
             anchors.bottomMargin: 50
@@ -68,6 +71,10 @@ Item {
             objectName: "closeButton"
             anchors.fill: parent
             onClicked: if (root.panel) root.panel.OnBackButtonClick()
+            // An icon: named after what it does, the screen's back button.
+            Accessible.role: Accessible.Button
+            Accessible.name: root.panel?.backButton.label ?? ""
+            Accessible.onPressAction: if (root.panel) root.panel.OnBackButtonClick()
         }
         ElementAnchor { element: root.panel !== null ? root.panel.backButton : null }
     }

@@ -23,14 +23,26 @@ StaffFrame {
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
-        CaptionedValues {
-            id: values
-            element: root.screen.tongJiValueText
-            x: 50
-            y: 30
-            // The values end at the box's right edge; the longest is about 340 wide.
-            valueX: box.width - 100 - 340
-            lineStep: 38
+        // The ledger scrolls when its lines outgrow the box (a large text size).
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: 12
+            anchors.bottomMargin: 12
+            clip: true
+            contentWidth: width
+            contentHeight: values.y + values.height + 18
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+
+            CaptionedValues {
+                id: values
+                element: root.screen.tongJiValueText
+                x: 50
+                y: 18
+                // The values end at the box's right edge; the longest is about 340 wide.
+                valueX: box.width - 100 - 340 * GameManager.textScale
+                lineStep: 38
+            }
         }
     }
 

@@ -8,8 +8,8 @@ StaffFrame {
     id: root
 
     readonly property TongJiPanel screen: GameManager.screens.tongJiPanel
-    // The height of one line of the table, captions and values alike.
-    readonly property real lineStep: 44
+    // The height of one line of the table, captions and values alike; it grows with the text size.
+    readonly property real lineStep: 44 * GameManager.textScale
 
     objectName: "TongJiPanel"
     panel: screen
@@ -18,23 +18,33 @@ StaffFrame {
     frameHeight: 1680
     frameTop: 190
 
-    // One column of the table: its heading above its eleven lines, right-aligned at the column's end.
+    // One column of the table: its heading above its eleven lines, right-aligned at the column's end. A
+    // heading wider than its column (a large text size) wraps onto a second line and the lines move down.
     component Column4: Item {
         id: column
         required property UiText heading
         required property UiText values
+        // Every column's lines start under the tallest heading, so that they stay in line.
+        property real headingHeight: heading.height
+        readonly property real ownHeadingHeight: heading.height
+        readonly property real valuesTop: values.y
         width: 160
-        height: parent.height
+        height: values.y + values.height
         GameText {
+            id: heading
             element: column.heading
             anchors.right: parent.right
+            width: column.width - 12
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.Wrap
             y: 0
             font.bold: true
         }
         GameText {
+            id: values
             element: column.values
             anchors.right: parent.right
-            y: 56
+            y: column.headingHeight + 12
             lineHeightMode: Text.FixedHeight
             lineHeight: root.lineStep
         }
@@ -45,17 +55,20 @@ StaffFrame {
         id: chart
         required property TongJiTuBiao tuBiao
         width: tuBiao.width + 110
-        height: tuBiao.height + 110
+        height: plot.y + tuBiao.height + 54
 
         GameText {
+            id: chartTitle
             element: chart.tuBiao.titleText
             x: 0
             y: 0
             font.bold: true
         }
+        // The legend beside the title, or under it when the two would meet.
         Row {
+            id: legends
             anchors.right: parent.right
-            y: 4
+            y: chartTitle.width + 24 + width > chart.width ? chartTitle.height : 4
             spacing: 24
             Repeater {
                     // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each line.
@@ -77,7 +90,7 @@ StaffFrame {
         Item {
             id: plot
             x: 100
-            y: 56
+            y: Math.max(56, legends.y + legends.height + 8)
             width: chart.tuBiao.width
             height: chart.tuBiao.height
 
@@ -104,7 +117,7 @@ StaffFrame {
                         y: yLabel.modelData.y - height / 2
                         text: chart.tuBiao.yLabelTexts[yLabel.index]
                         color: "#cbd5e1"
-                        font.pixelSize: 22
+                        font.pixelSize: 22 * GameManager.textScale
                     }
                 }
             }
@@ -118,7 +131,7 @@ StaffFrame {
                     y: xLabel.modelData.y
                     text: chart.tuBiao.xLabelTexts[xLabel.index]
                     color: "#cbd5e1"
-                    font.pixelSize: 22
+                    font.pixelSize: 22 * GameManager.textScale
                 }
             }
             Canvas {
@@ -161,38 +174,79 @@ StaffFrame {
         y: 0
     }
 
-    BorderImage {
-        id: table
+    // The table and the charts; at a large text size they outgrow the frame and scroll.
+    Flickable {
+        id: content
         x: tabs.width
         width: parent.width - x
-        height: 610
-        border { left: 32; right: 32; top: 32; bottom: 32 }
-        source: "qrc:/images/ui/text_box.svg"
+        height: parent.height
+        contentWidth: width
+        contentHeight: charts.y + charts.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
 
-        GameText {
-            element: root.screen.jiBingDengJiText
-            x: 30
-            y: 76
-            lineHeightMode: Text.FixedHeight
-            lineHeight: root.lineStep
-        }
-        Row {
-            x: 150
-            y: 20
-            height: parent.height - 20
-            spacing: 0
-            Column4 { heading: root.screen.jieZhenBiaoTiText; values: root.screen.jieZhenValueText; width: 140 }
-            Column4 { heading: root.screen.zhiYuBiaoTiText; values: root.screen.zhiYuValueText; width: 140 }
-            Column4 { heading: root.screen.shouYiBiaoTiText; values: root.screen.shouYiValueText; width: 200 }
-            Column4 { heading: root.screen.zhiYuLvBiaoTiText; values: root.screen.zhiYuLvValueText; width: 120 }
-        }
-    }
+        BorderImage {
+            id: table
+            width: parent.width
+            height: Math.max(610, columns.y + columns.height + 30)
+            border { left: 32; right: 32; top: 32; bottom: 32 }
+            source: "qrc:/images/ui/text_box.svg"
 
-    Column {
-        x: tabs.width
-        y: table.height + 30
-        spacing: 20
-        TuBiaoView { tuBiao: root.screen.shouYiTuBiao }
-        TuBiaoView { tuBiao: root.screen.bingRenTuBiao }
+            GameText {
+                id: levels
+                element: root.screen.jiBingDengJiText
+                x: 30
+                y: columns.y + jieZhen.valuesTop
+                lineHeightMode: Text.FixedHeight
+                lineHeight: root.lineStep
+            }
+            Row {
+                id: columns
+                x: Math.max(150, levels.x + levels.width + 10)
+                y: 20
+                spacing: 0
+                // The columns share what the level names leave of the table, never wider than at the standard size.
+                readonly property real share: Math.min(1, (table.width - x - 24) / 600)
+                readonly property real headingHeight: Math.max(jieZhen.ownHeadingHeight, zhiYu.ownHeadingHeight,
+                                                               shouYi.ownHeadingHeight, zhiYuLv.ownHeadingHeight)
+                Column4 {
+                    id: jieZhen
+                    heading: root.screen.jieZhenBiaoTiText
+                    values: root.screen.jieZhenValueText
+                    width: 140 * columns.share
+                    headingHeight: columns.headingHeight
+                }
+                Column4 {
+                    id: zhiYu
+                    heading: root.screen.zhiYuBiaoTiText
+                    values: root.screen.zhiYuValueText
+                    width: 140 * columns.share
+                    headingHeight: columns.headingHeight
+                }
+                Column4 {
+                    id: shouYi
+                    heading: root.screen.shouYiBiaoTiText
+                    values: root.screen.shouYiValueText
+                    width: 200 * columns.share
+                    headingHeight: columns.headingHeight
+                }
+                Column4 {
+                    id: zhiYuLv
+                    heading: root.screen.zhiYuLvBiaoTiText
+                    values: root.screen.zhiYuLvValueText
+                    width: 120 * columns.share
+                    headingHeight: columns.headingHeight
+                }
+            }
+        }
+
+        Column {
+            id: charts
+            y: table.height + 30
+            spacing: 20
+            TuBiaoView { tuBiao: root.screen.shouYiTuBiao }
+            TuBiaoView { tuBiao: root.screen.bingRenTuBiao }
+        }
     }
 }

@@ -27,6 +27,9 @@ Item {
         objectName: "tuiJian"
         anchors.fill: parent
         onClicked: root.game?.OnTuiJianClick()
+        Accessible.role: Accessible.Link
+        Accessible.name: root.game?.gameName.plainText ?? ""
+        Accessible.onPressAction: root.game?.OnTuiJianClick()
     }
 
     Image {
@@ -68,6 +71,9 @@ Item {
             id: closeArea
             anchors.fill: parent
             onClicked: root.game?.OnCloseTuiJianClick()
+            Accessible.role: Accessible.Button
+            Accessible.name: root.game?.closeTuiJianButton.label ?? ""
+            Accessible.onPressAction: root.game?.OnCloseTuiJianClick()
         }
     }
 }

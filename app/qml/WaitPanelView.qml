@@ -15,7 +15,11 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#99050a14"
-        MouseArea { anchors.fill: parent }
+        // Swallows taps while it waits; nothing to press.
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
     }
 
     BorderImage {
@@ -61,6 +65,9 @@ Item {
                 anchors.fill: parent
                 anchors.margins: -12
                 onClicked: root.panel.OnCloseButtonClick()
+                Accessible.role: Accessible.Button
+                Accessible.name: root.panel.closeButton.label
+                Accessible.onPressAction: root.panel.OnCloseButtonClick()
             }
         }
     }

@@ -19,7 +19,10 @@ Item {
         sourceSize.height: 1920
         fillMode: Image.PreserveAspectCrop
         // Nothing under the consent screen can be pressed.
-        MouseArea { anchors.fill: parent }
+        MouseArea {
+            anchors.fill: parent
+            Accessible.ignored: true
+        }
     }
 
     BorderImage {

@@ -11,7 +11,9 @@ StaffFrame {
     objectName: "YouJiangDiaoChaPanel"
     panel: screen
     title: screen.titleText
-    frameHeight: 1420
+    // Taller when the options grow with the text size: room for them, the button and the frame's title and
+    // edges (about 220).
+    frameHeight: Math.max(1420, options.y + options.height + 30 + 124 + 20 + 220)
     frameTop: 260
 
     GameText {
@@ -33,6 +35,7 @@ StaffFrame {
     }
 
     Column {
+        id: options
         anchors.top: question.bottom
         anchors.topMargin: 30
         width: parent.width
@@ -47,13 +50,20 @@ StaffFrame {
                 required property int index
                 objectName: "PreWenJuanXuanXiangItem" + index
                 width: parent.width
-                height: 250
+                height: field.y + field.height + 20
 
                 MouseArea {
+                    id: select
                     objectName: "selectButton"
                     width: parent.width
-                    height: 96
+                    height: Math.max(96, label.height + 20)
                     onClicked: option.modelData.OnSelectButtonClick()
+                    // One answer of the question: chosen while its mark is filled.
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: option.modelData.xuanXiangText.plainText
+                    Accessible.checkable: true
+                    Accessible.checked: option.modelData.selectFlgGo.visible
+                    Accessible.onPressAction: option.modelData.OnSelectButtonClick()
 
                     Rectangle {
                         id: mark
@@ -75,17 +85,21 @@ StaffFrame {
                         }
                     }
                     GameText {
+                        id: label
                         element: option.modelData.xuanXiangText
                         anchors.left: mark.right
                         anchors.leftMargin: 24
                         anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - x - 10
+                        wrapMode: Text.Wrap
                         color: "#fdf6e6"
                     }
                 }
 
                 BorderImage {
+                    id: field
                     x: 100
-                    y: 110
+                    y: select.height + 14
                     width: parent.width - 120
                     height: 120
                     border { left: 32; right: 32; top: 32; bottom: 32 }
@@ -98,9 +112,12 @@ StaffFrame {
                         anchors.leftMargin: 36
                         anchors.rightMargin: 36
                         verticalAlignment: TextInput.AlignVCenter
-                        font.pixelSize: 40
+                        font.pixelSize: 40 * GameManager.textScale
                         color: "#fdf6e6"
                         selectionColor: "#23806f"
+                        // A text field, named by the hint it shows while empty.
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: option.modelData.placeholder.plainText
                         clip: true
                         maximumLength: option.modelData.maxInputLength
                         text: option.modelData.inputField.text
@@ -121,8 +138,7 @@ StaffFrame {
     GameButton {
         objectName: "tiJiaoButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        y: Math.max(parent.height - height - 20, options.y + options.height + 30)
         width: 300
         height: 124
         label: root.screen.tiJiaoButton.label

@@ -45,7 +45,11 @@ Item {
                 width: Math.max(0, modelData.width)
                 height: Math.max(0, modelData.height)
                 color: "#b3050a14"
-                MouseArea { anchors.fill: parent }
+                // Swallows every tap beside the target; nothing to press.
+                MouseArea {
+                    anchors.fill: parent
+                    Accessible.ignored: true
+                }
             }
         }
     }
@@ -68,6 +72,10 @@ Item {
         width: root.overlay.width
         height: root.overlay.height
         onClicked: root.screen.OnZhiDaoButtonClick()
+        // It presses the step's target, or goes on from a step shown over everything.
+        Accessible.role: Accessible.Button
+        Accessible.name: root.screen.zhiDaoButtonName
+        Accessible.onPressAction: root.screen.OnZhiDaoButtonClick()
     }
 
     Image {

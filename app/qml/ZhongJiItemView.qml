@@ -11,11 +11,21 @@ BorderImage {
     required property UiText nameText
     required property UiText stateText
     required property UiText descriptionText
+    // The list's cell height; the card grows beyond it to hold its whole description.
+    property real minimumHeight: 0
     signal clicked()
+
+    height: Math.max(minimumHeight, description.y + description.height + 24)
 
     border { left: 32; right: 32; top: 32; bottom: 32 }
     source: "qrc:/images/ui/text_box.svg"
     scale: area.pressed ? 0.98 : 1
+
+    // An entry of the list: named by its disease, described by the state of its research or fund.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.nameText?.plainText ?? ""
+    Accessible.description: root.stateText?.plainText ?? ""
+    Accessible.onPressAction: root.clicked()
 
     GameText {
         id: name
@@ -37,6 +47,7 @@ BorderImage {
         color: "#4d7fb8c2"
     }
     GameText {
+        id: description
         element: root.descriptionText
         x: 36
         y: state.y + state.height + 26
@@ -46,6 +57,8 @@ BorderImage {
     MouseArea {
         id: area
         anchors.fill: parent
+        // A card without its entry has nothing to open.
+        enabled: root.nameText !== null
         onClicked: root.clicked()
     }
 }

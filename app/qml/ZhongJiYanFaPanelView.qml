@@ -29,8 +29,10 @@ StaffFrame {
         x: tabs.width
         width: parent.width - x + 20
         height: parent.height
+        grownHeight: entries.height
 
         Column {
+            id: entries
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: root.screen.gridLayoutGroup.spacingY
             Repeater {
@@ -44,7 +46,7 @@ StaffFrame {
                     stateText: modelData?.yanFaJinDuText ?? null
                     descriptionText: modelData?.zhongJiMiaoShuText ?? null
                     width: 770
-                    height: root.screen.gridLayoutGroup.cellHeight
+                    minimumHeight: root.screen.gridLayoutGroup.cellHeight
                     onClicked: modelData.OnZhongJiClick()
                 }
             }

@@ -6,7 +6,7 @@
 set -e
 cd "$(dirname "$0")/../.."
 build=${1:-build}
-seed=${JCYL_SHOT_SEED:-3}
+seed=${JCYL_SHOT_SEED:-4}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$build/fixture/jcyl-fixture" docs/screenshots/operations.json --data "$data" --today 2027-03-01

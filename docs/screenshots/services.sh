@@ -56,4 +56,7 @@ window() {
         --setting "servers/recommendedGames=$base" "$@" > /dev/null
 }
 window --setting antiAddiction/codes=1000,1200,500 --script docs/screenshots/services-first-start.script
+# The survey's hospital is founded on a device that finished the beginner's guide once (the hospital in
+# the last slot), and its director declines the guide.
+"$build/fixture/jcyl-fixture" tests/fixtures/guide-done.json --data "$data" --today 2027-03-01 > /dev/null
 window --script docs/screenshots/services-survey.script

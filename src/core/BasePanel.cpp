@@ -21,6 +21,9 @@ BasePanel::BasePanel(QObject* parent)
     panelGo->setVisible(false);
     backButton->setParentElement(panelGo);
     backButton->onClick().SetHandler(this, "OnBackButtonClick");
+    // Drawn as the frame's close icon, whose accessible name this is; a screen that draws it as a framed
+    // button gives it its own label.
+    backButton->setLabel(QStringLiteral("关闭"));
 }
 
 BasePanel::~BasePanel() {

@@ -327,4 +327,11 @@ JCYL_ENUM(enSelectKeShiPanelType, JCYL_EN_SELECTKESHIPANELTYPE);
     X(DiaoChaWenJuan, 2)
 JCYL_ENUM(enGameTongJiType, JCYL_EN_GAMETONGJITYPE);
 
+// The device's text size, chosen in the save slot screen's settings (WenZiDaXiaoKey).
+#define JCYL_EN_WENZIDAXIAO(X) \
+    X(BiaoZhun, 0, "标准")     \
+    X(Da, 1, "大")             \
+    X(TeDa, 2, "特大")
+JCYL_ENUM(enWenZiDaXiao, JCYL_EN_WENZIDAXIAO);
+
 }  // namespace jcyl

@@ -7,6 +7,7 @@
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "store/TongGuanTongJi.h"
+#include "ui/Text.h"
 
 namespace jcyl {
 
@@ -28,6 +29,16 @@ void GameManager::AdaptLayout(const QSize& screenSize) {
     if (match == canvasScalerMatch) return;
     canvasScalerMatch = match;
     emit canvasScalerMatchChanged();
+}
+
+double GameManager::TextScale() const {
+    return ui::Text::Scale();
+}
+
+void GameManager::SetTextScale(double scale) {
+    if (scale == ui::Text::Scale()) return;
+    ui::Text::SetScale(scale);
+    emit textScaleChanged();
 }
 
 MainPanelHooks& GameManager::MainPanel() {

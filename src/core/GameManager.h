@@ -66,6 +66,9 @@ class GameManager : public QObject {
     Q_PROPERTY(jcyl::OperationPanels* operations MEMBER operations CONSTANT)
     Q_PROPERTY(jcyl::ServicePanels* services MEMBER services CONSTANT)
     Q_PROPERTY(int canvasScalerMatch MEMBER canvasScalerMatch NOTIFY canvasScalerMatchChanged)
+    // The device's text size as a factor of the standard size: every text element is drawn and measured at
+    // it, and the views scale the type they size themselves (button labels, captions) and its rows by it.
+    Q_PROPERTY(double textScale READ TextScale NOTIFY textScaleChanged)
 
   public:
     explicit GameManager(QObject* parent = nullptr);
@@ -76,6 +79,9 @@ class GameManager : public QObject {
     // Layout match: 1 fits the height (screen relatively wider than 1080 x 1920), 0 fits the width.
     int canvasScalerMatch = 0;
     void AdaptLayout(const QSize& screenSize);
+    double TextScale() const;
+    // Lays every text out again at the new scale at once (ui::Text::SetScale) and tells the views.
+    void SetTextScale(double scale);
 
     // Shared screens and services, set by the compositions (core/Composition.h) as they are made.
     YiYuanShiJianManager* yiYuanShiJianManager = nullptr;
@@ -141,6 +147,7 @@ class GameManager : public QObject {
 
   signals:
     void canvasScalerMatchChanged();
+    void textScaleChanged();
 
   private:
     std::unique_ptr<MainPanelHooks> headlessMainPanel_;

@@ -5,7 +5,10 @@
 
 namespace jcyl {
 
-WaitPanel::WaitPanel(QObject* parent) : QObject(parent), loadingText(new ui::Text(this)) {}
+WaitPanel::WaitPanel(QObject* parent)
+    : QObject(parent), loadingText(new ui::Text(this)), closeButton(new ui::Button(this)) {
+    closeButton->setLabel(QStringLiteral("关闭"));
+}
 
 WaitPanel::~WaitPanel() {
     if (handle_ != 0 && platform::Platform::scheduler) platform::Platform::scheduler->Stop(handle_);

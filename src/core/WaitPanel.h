@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "platform/Scheduler.h"
+#include "ui/Button.h"
 #include "ui/Text.h"
 
 namespace jcyl {
@@ -15,6 +16,7 @@ class WaitPanel : public QObject {
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(jcyl::ui::Text* loadingText MEMBER loadingText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* closeButton MEMBER closeButton CONSTANT)
 
   public:
     explicit WaitPanel(QObject* parent = nullptr);
@@ -26,6 +28,8 @@ class WaitPanel : public QObject {
     bool visible() const { return visible_; }
 
     ui::Text* loadingText;
+    // Drawn as an icon; its label is the icon's accessible name.
+    ui::Button* closeButton;
 
   signals:
     void visibleChanged();

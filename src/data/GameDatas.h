@@ -233,6 +233,11 @@ class GameDatas {
     static void SetWanChengDiaoChaWenJuan();
     static bool GetIsFirstOpen();
     static void SaveNotFirstOpen();
+    // The device's text size (WenZiDaXiaoKey, the member's name); absent or unknown is BiaoZhun.
+    static enWenZiDaXiao GetWenZiDaXiao();
+    static void SaveWenZiDaXiao(enWenZiDaXiao wenZiDaXiao);
+    // The factor every text's size is drawn at: 1, 1.15, 1.3.
+    static double GetWenZiBeiLv(enWenZiDaXiao wenZiDaXiao);
 
     // True when the stored save format is the current one; only reads.
     static bool CheckVersion();

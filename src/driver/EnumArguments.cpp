@@ -52,6 +52,7 @@ constexpr EnumRange kEnums[] = {
     JCYL_ENUM_RANGE(enOpenRenYuanPanelType),
     JCYL_ENUM_RANGE(enPoChanType),
     JCYL_ENUM_RANGE(enSelectKeShiPanelType),
+    JCYL_ENUM_RANGE(enWenZiDaXiao),
 };
 #undef JCYL_ENUM_RANGE
 

@@ -49,6 +49,7 @@ class PreKeShiItem : public jcyl::ui::Element {
 
     const enKeShi keShi;
     ui::Text* keShiNameText;
+    QString AccessibleName() const override { return keShiNameText->plainText(); }
     ui::Image* keShiFlgImage;
     ui::Image* keShiDengJiImage;
     // Money and research level; doctors per clinical title and the busyness. Each value with its caption.

@@ -63,6 +63,7 @@ CunDangPanel::CunDangPanel(QObject* parent)
       musicButtonText(new ui::Text(this)),
       soundButtonImage(new ui::Image(this)),
       musicButtonImage(new ui::Image(this)),
+      wenZiDaXiaoText(new ui::Text(this)),
       setBackButton(new ui::Button(this)) {
     for (int i = 0; i < GameDatas::maxCunDangShuLiang; ++i)
         cunDangItemList.append(new PreCunDangItem(*this, i, this));
@@ -113,16 +114,35 @@ CunDangPanel::CunDangPanel(QObject* parent)
     setBackButton->setLabel(QStringLiteral("返  回"));
     soundButtonText->setFontSize(44);
     musicButtonText->setFontSize(44);
+    wenZiDaXiaoText->setFontSize(44);
+    wenZiDaXiaoText->setBold(true);
+    wenZiDaXiaoText->setColor(QColor(0xf6, 0xdc, 0x9c));
+    wenZiDaXiaoText->setText(QStringLiteral("文字大小"));
+    for (const EnumMember& m : EnumTraits<enWenZiDaXiao>::members) {
+        auto* button = new ui::Button(this);
+        button->setLabel(CommonDefine::GetEnumDescription(static_cast<enWenZiDaXiao>(m.value)));
+        wenZiDaXiaoButtonList.append(button);
+    }
 
     ShowBox(cunDangGrid);
 }
 
-CunDangPanel::~CunDangPanel() = default;
+// The text size is the device's only while its screen exists: a later game (a test's) starts standard.
+CunDangPanel::~CunDangPanel() {
+    ui::Text::SetScale(1.0);
+}
 
 QList<QObject*> CunDangPanel::CunDangItemList() const {
     QList<QObject*> list;
     for (PreCunDangItem* item : cunDangItemList)
         list.append(item);
+    return list;
+}
+
+QList<QObject*> CunDangPanel::WenZiDaXiaoButtonList() const {
+    QList<QObject*> list;
+    for (ui::Button* button : wenZiDaXiaoButtonList)
+        list.append(button);
     return list;
 }
 
@@ -185,6 +205,13 @@ void CunDangPanel::RefreshSoundAndMusic() {
                                             : QStringLiteral("cundang/sound_off"));
     musicButtonImage->setSource(isOpenMusic ? QStringLiteral("cundang/music")
                                             : QStringLiteral("cundang/music_off"));
+}
+
+void CunDangPanel::RefreshWenZiDaXiao() {
+    const enWenZiDaXiao wenZiDaXiao = GameDatas::GetWenZiDaXiao();
+    GameManager::gameManagerInsta->SetTextScale(GameDatas::GetWenZiBeiLv(wenZiDaXiao));
+    for (qsizetype i = 0; i < wenZiDaXiaoButtonList.size(); ++i)
+        wenZiDaXiaoButtonList[i]->setChecked(i == EnumIndex(wenZiDaXiao));
 }
 
 void CunDangPanel::ShowYiYuanNameShuRuPanel(int cunDangIndex) {
@@ -334,6 +361,13 @@ void CunDangPanel::OnMusicButtonClick() {
     GameDatas::SaveMusic(!GameDatas::IsOpenMusic());
     RefreshSoundAndMusic();
     PlayButtonAudio();
+}
+
+void CunDangPanel::OnWenZiDaXiaoClick(int wenZiDaXiao) {
+    PlayButtonAudio();
+    if (!Shows(setPanel) || !IsEnumMember<enWenZiDaXiao>(wenZiDaXiao)) return;
+    GameDatas::SaveWenZiDaXiao(static_cast<enWenZiDaXiao>(wenZiDaXiao));
+    RefreshWenZiDaXiao();
 }
 
 void CunDangPanel::OnTuiChuYouXiClick() {

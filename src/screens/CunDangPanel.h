@@ -1,7 +1,7 @@
 #pragma once
 // The save slot screen: the four slots, founding a hospital (name, and extreme mode once unlocked), a
 // slot's details with its timeline, opening and deleting slots, restoring a damaged one from its backup,
-// the sound and music settings, quitting, and the save-format version check.
+// the sound, music and text size settings, quitting, and the save-format version check.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QList>
@@ -35,6 +35,8 @@ class CunDangPanel : public QObject {
     Q_CLASSINFO("OnSetBackClick", "setPanel,setBackButton")
     Q_CLASSINFO("OnSoundButtonClick", "setPanel")
     Q_CLASSINFO("OnMusicButtonClick", "setPanel")
+    Q_CLASSINFO("OnWenZiDaXiaoClick", "setPanel")
+    Q_CLASSINFO("enum:OnWenZiDaXiaoClick", "enWenZiDaXiao")
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(int currentCunDangIndex READ CurrentCunDangIndex NOTIFY currentCunDangIndexChanged)
     Q_PROPERTY(QList<QObject*> cunDangItemList READ CunDangItemList CONSTANT)
@@ -64,6 +66,8 @@ class CunDangPanel : public QObject {
     Q_PROPERTY(jcyl::ui::Text* musicButtonText MEMBER musicButtonText CONSTANT)
     Q_PROPERTY(jcyl::ui::Image* soundButtonImage MEMBER soundButtonImage CONSTANT)
     Q_PROPERTY(jcyl::ui::Image* musicButtonImage MEMBER musicButtonImage CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* wenZiDaXiaoText MEMBER wenZiDaXiaoText CONSTANT)
+    Q_PROPERTY(QList<QObject*> wenZiDaXiaoButtonList READ WenZiDaXiaoButtonList CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* setBackButton MEMBER setBackButton CONSTANT)
     // The recommended game, set by the services' composition (null without it).
     Q_MOC_INCLUDE("services/TuiJianGame.h")
@@ -79,6 +83,8 @@ class CunDangPanel : public QObject {
     void ShowPanel();
     // Applies the stored sound and music switches to the two channels and to the toggles' labels.
     void RefreshSoundAndMusic();
+    // Applies the stored text size to every text and view at once, and marks its option chosen.
+    void RefreshWenZiDaXiao();
     // Refreshes every slot in screen order, then shows the grid.
     void RefreshCunDangItems();
 
@@ -100,6 +106,8 @@ class CunDangPanel : public QObject {
     Q_INVOKABLE void OnSetBackClick();
     Q_INVOKABLE void OnSoundButtonClick();
     Q_INVOKABLE void OnMusicButtonClick();
+    // One of the text size options (an enWenZiDaXiao), in the settings.
+    Q_INVOKABLE void OnWenZiDaXiaoClick(int wenZiDaXiao);
     Q_INVOKABLE void OnTuiChuYouXiClick();
 
     bool visible() const { return visible_; }
@@ -137,6 +145,9 @@ class CunDangPanel : public QObject {
     // The toggles' pictures: a speaker with waves or crossed out, a note or struck through.
     ui::Image* soundButtonImage;
     ui::Image* musicButtonImage;
+    // The text size: its caption and one option per enWenZiDaXiao, in value order.
+    ui::Text* wenZiDaXiaoText;
+    QList<ui::Button*> wenZiDaXiaoButtonList;
     ui::Button* setBackButton;
     TuiJianGame* tuiJianGame = nullptr;
 
@@ -146,6 +157,7 @@ class CunDangPanel : public QObject {
 
   private:
     QList<QObject*> CunDangItemList() const;
+    QList<QObject*> WenZiDaXiaoButtonList() const;
     void SetVisible(bool visible);
     void SetCurrentCunDangIndex(int cunDangIndex);
     // Exactly one of the grid, the name input, the details and the settings shows.

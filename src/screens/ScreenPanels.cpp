@@ -40,8 +40,10 @@ ScreenPanels::ScreenPanels(GameManager& gm, platform::Audio& audio)
     Set(gm.mainPanel, static_cast<MainPanelHooks*>(mainPanel));
     Set(gm.mainPanelView, mainPanel);
     Set(gm.gongNengPanel, gongNengPanel);
-    // The stored sound and music switches reach both channels and the save slot screen's toggles.
+    // The stored sound and music switches reach both channels and the save slot screen's toggles, the
+    // stored text size every text before any view is drawn.
     cunDangPanel->RefreshSoundAndMusic();
+    cunDangPanel->RefreshWenZiDaXiao();
 
     RegisterObject(QStringLiteral("SoundManager"), soundManager, [] { return false; });
     RegisterObject(QStringLiteral("CunDangPanel"), cunDangPanel,

@@ -44,6 +44,11 @@ ZhiDaoPanel::~ZhiDaoPanel() {
     StopZhiDao();
 }
 
+QString ZhiDaoPanel::ZhiDaoButtonName() const {
+    const QString name = shownTarget_ ? shownTarget_->AccessibleName() : QString();
+    return name.isEmpty() || !shownTarget_->carriesButton() ? QStringLiteral("继续") : name;
+}
+
 QList<QObject*> ZhiDaoPanel::ZhiDaoItemList() const {
     QList<QObject*> list;
     for (PreZhiDaoItem* item : zhiDaoItemList)

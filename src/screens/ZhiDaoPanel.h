@@ -32,6 +32,7 @@ class ZhiDaoPanel : public jcyl::BasePanel {
     Q_PROPERTY(jcyl::ui::Group* zhiDaoButton MEMBER zhiDaoButton CONSTANT)
     Q_PROPERTY(QList<QObject*> zhiDaoItemList READ ZhiDaoItemList CONSTANT)
     Q_PROPERTY(jcyl::PreZhiDaoItem* currentItem READ CurrentItem NOTIFY currentItemChanged)
+    Q_PROPERTY(QString zhiDaoButtonName READ ZhiDaoButtonName NOTIFY currentItemChanged)
 
   public:
     // The overlay of a tap-anywhere step covers the whole screen.
@@ -71,6 +72,9 @@ class ZhiDaoPanel : public jcyl::BasePanel {
     void WanChengZhiDao(PreZhiDaoItem& item);
 
     PreZhiDaoItem* CurrentItem() const { return shown_; }
+    // The overlay's accessible name: its target's, as pressing it presses the target; "继续" over the whole
+    // screen.
+    QString ZhiDaoButtonName() const;
     // Watchers running now (one while a hospital's guide runs).
     int WatcherCount() const { return watchers_; }
 

@@ -29,7 +29,11 @@ bool IsWebAddress(const QString& address) {
 }  // namespace
 
 TuiJianGame::TuiJianGame(QObject* parent)
-    : Element(parent), gameIcon(new ui::Image(this)), gameName(new ui::Text(this)) {
+    : Element(parent),
+      gameIcon(new ui::Image(this)),
+      gameName(new ui::Text(this)),
+      closeTuiJianButton(new ui::Button(this)) {
+    closeTuiJianButton->setLabel(QStringLiteral("关闭"));
     gameName->setFontSize(34);
     gameName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setVisible(false);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "services/TuiJianData.h"
+#include "ui/Button.h"
 #include "ui/Element.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -25,6 +26,7 @@ class TuiJianGame : public jcyl::ui::Element {
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Image* gameIcon MEMBER gameIcon CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* gameName MEMBER gameName CONSTANT)
+    Q_PROPERTY(jcyl::ui::Button* closeTuiJianButton MEMBER closeTuiJianButton CONSTANT)
 
   public:
     static inline const QString splitChar = QStringLiteral(",");
@@ -56,6 +58,8 @@ class TuiJianGame : public jcyl::ui::Element {
     std::optional<TuiJianData> currentTuiJianData;
     ui::Image* gameIcon;
     ui::Text* gameName;
+    // Drawn as an icon; its label is the icon's accessible name.
+    ui::Button* closeTuiJianButton;
 
   private:
     void ShowTuiJian();

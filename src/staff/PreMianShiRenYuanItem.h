@@ -35,6 +35,7 @@ class PreMianShiRenYuanItem : public jcyl::ui::Element {
     int YsId() const;
 
     ui::Text* renYuanNameText;
+    QString AccessibleName() const override { return renYuanNameText->plainText(); }
     // Each value with its caption.
     ui::CaptionedText* leftValueText;
     ui::CaptionedText* rightValueText;

@@ -47,6 +47,13 @@ QStringList PreRenYuanItem::FlagNames() {
             QStringLiteral("教学")};
 }
 
+QStringList PreRenYuanItem::QingXuNames() {
+    QStringList names;
+    for (int n = 1; n <= kQingXuShu; ++n)
+        names.append(CommonDefine::GetEnumDescription(static_cast<enYiShengQingXu>(n)));
+    return names;
+}
+
 int PreRenYuanItem::YsId() const {
     return yiSheng ? yiSheng->ysId : 0;
 }

@@ -36,6 +36,8 @@ class PreRenYuanItem : public QObject {
     Q_PROPERTY(jcyl::ui::Group* jiaoXueFlgGo MEMBER jiaoXueFlgGo CONSTANT)
     Q_PROPERTY(QList<QObject*> rightFlgList READ RightFlgList CONSTANT)
     Q_PROPERTY(QStringList flagNames READ FlagNames CONSTANT)
+    // The moods' names, one per icon of rightFlgList: what each icon is called to a screen reader.
+    Q_PROPERTY(QStringList qingXuNames READ QingXuNames CONSTANT)
     Q_PROPERTY(int ysId READ YsId NOTIFY yiShengChanged)
 
   public:
@@ -55,6 +57,7 @@ class PreRenYuanItem : public QObject {
     int YsId() const;
     // The words on the five state flags, in field order: preparing, waiting, training, researcher, teaching.
     static QStringList FlagNames();
+    static QStringList QingXuNames();
 
     std::shared_ptr<YiSheng> yiSheng;
     ui::Group* renYuanBkGo;

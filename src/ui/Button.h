@@ -1,7 +1,7 @@
 #pragma once
-// A button element of a screen: its label, whether it shows, whether it can be pressed and whether it
-// destroys something (drawn red). The press itself goes to the screen's handler (OnXxxClick), never to
-// the element.
+// A button element of a screen: its label, whether it shows, whether it can be pressed, whether it
+// destroys something (drawn red) and, for one option of a choice, whether it is the chosen one. The press
+// itself goes to the screen's handler (OnXxxClick), never to the element.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
@@ -18,11 +18,13 @@ class Button : public jcyl::ui::Element {
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool destructive READ destructive WRITE setDestructive NOTIFY destructiveChanged)
+    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged)
 
   public:
     explicit Button(QObject* parent = nullptr) : Element(parent) {}
 
     const QString& label() const { return label_; }
+    QString AccessibleName() const override { return label_; }
     void setLabel(const QString& label) {
         if (label_ == label) return;
         label_ = label;
@@ -42,15 +44,24 @@ class Button : public jcyl::ui::Element {
         emit destructiveChanged();
     }
 
+    bool checked() const { return checked_; }
+    void setChecked(bool checked) {
+        if (checked_ == checked) return;
+        checked_ = checked;
+        emit checkedChanged();
+    }
+
   signals:
     void labelChanged();
     void enabledChanged();
     void destructiveChanged();
+    void checkedChanged();
 
   private:
     QString label_;
     bool enabled_ = true;
     bool destructive_ = false;
+    bool checked_ = false;
 };
 
 }  // namespace jcyl::ui

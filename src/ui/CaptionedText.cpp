@@ -20,7 +20,7 @@ void CaptionedText::SetLines(const QList<Line>& lines) {
         CaptionedLine* line = lines_[i];
         line->setCaption(lines[i].caption);
         line->setText(lines[i].value);
-        line->setFontSize(fontSize());
+        line->setFontSize(baseFontSize());
         line->setColor(color());
         line->setAlignment(alignment());
         values.append(lines[i].value);

@@ -6,6 +6,7 @@
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
+#include <QString>
 #include <memory>
 
 #include "ui/ClickEvent.h"
@@ -48,6 +49,9 @@ class Element : public QObject {
     void setClickEvent(std::shared_ptr<ClickEvent> clickEvent) { clickEvent_ = std::move(clickEvent); }
     // Whether a handler sits behind the element (a button, a row), or it only shows something.
     bool carriesButton() const { return clickEvent_ && clickEvent_->HasHandler(); }
+    // What a screen reader calls the element: a button's label, a text's words, a row's name. Empty for
+    // an element that says nothing of itself (a group, a picture).
+    virtual QString AccessibleName() const { return {}; }
 
   signals:
     void visibleChanged();

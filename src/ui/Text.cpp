@@ -4,6 +4,26 @@
 
 namespace jcyl::ui {
 
+Text::Text(QObject* parent) : Element(parent), next_(first_) {
+    if (first_) first_->previous_ = this;
+    first_ = this;
+}
+
+Text::~Text() {
+    if (previous_)
+        previous_->next_ = next_;
+    else
+        first_ = next_;
+    if (next_) next_->previous_ = previous_;
+}
+
+void Text::SetScale(double scale) {
+    if (scale_ == scale) return;
+    scale_ = scale;
+    for (Text* t = first_; t; t = t->next_)
+        t->InvalidateLayout();
+}
+
 void Text::setText(const QString& text) {
     if (text_ == text) return;
     text_ = text;
@@ -15,6 +35,10 @@ void Text::setText(const QString& text) {
 QString Text::styledText() const {
     if (!styled_) styled_ = ToStyledText(text_);
     return *styled_;
+}
+
+QString Text::plainText() const {
+    return platform::TextMetrics::ToPlainText(text_).replace(QChar(QChar::LineSeparator), u'\n');
 }
 
 QString Text::ToStyledText(const QString& markup) {
@@ -66,13 +90,13 @@ void Text::setPosition(double x, double y) {
 }
 
 double Text::preferredWidth() const {
-    if (!preferredWidth_) preferredWidth_ = platform::TextMetrics::PreferredWidth(text_, fontSize_, bold_);
+    if (!preferredWidth_) preferredWidth_ = platform::TextMetrics::PreferredWidth(text_, fontSize(), bold_);
     return *preferredWidth_;
 }
 
 double Text::preferredHeight() const {
     if (!preferredHeight_)
-        preferredHeight_ = platform::TextMetrics::PreferredHeight(text_, width_, fontSize_, bold_);
+        preferredHeight_ = platform::TextMetrics::PreferredHeight(text_, width_, fontSize(), bold_);
     return *preferredHeight_;
 }
 

@@ -1,7 +1,8 @@
 // Loads every view of the window offscreen, shows each dialog layout and notice in it, draws a frame,
-// and fails on any QML warning or error. Every .qml file of the module is loaded: a window root
-// (*Window.qml) as the view's source, any other file as "Name {}" inside an item, unless the table below
-// says how (a view with required properties needs them given).
+// and fails on any QML warning or error, at each of the text sizes of the settings. Every .qml file of the
+// module is loaded: a window root (*Window.qml) as the view's source, any other file as "Name {}" inside an
+// item, unless the table below says how (a view with required properties needs them given). Every mouse
+// area and text field of every view must lie in an item with an accessible role and name.
 #include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
 #include <QFont>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "AccessibleNames.h"
 #include "Gallery.h"
 #include "core/BasePanel.h"
 #include "core/CorePanels.h"
@@ -22,6 +24,8 @@
 #include "core/WaitPanel.h"
 #include "driver/GameApp.h"
 #include "platform/TextMetrics.h"
+#include "screens/CunDangPanel.h"
+#include "screens/ScreenPanels.h"
 #include "services/DialogController.h"
 #include "services/ServicePanels.h"
 #include "services/TuiJianGame.h"
@@ -56,9 +60,10 @@ const View kViews[] = {
     {"PreCunDangItemView.qml",
      "PreCunDangItemView { item: GameManager.screens.cunDangPanel.cunDangItemList[0] }"},
     // No purchasing screen is open, so there is no item; the view then draws an empty card.
-    {"PreSheBeiItemView.qml", "PreSheBeiItemView { item: null; width: 360; height: 520 }"},
+    {"PreSheBeiItemView.qml", "PreSheBeiItemView { item: null; width: 360; minimumHeight: 520 }"},
     {"ZhongJiItemView.qml",
-     "ZhongJiItemView { nameText: null; stateText: null; descriptionText: null; width: 770; height: 250 }"},
+     "ZhongJiItemView { nameText: null; stateText: null; descriptionText: null; width: 770; minimumHeight: "
+     "250 }"},
     {"MainIconButton.qml",
      "MainIconButton { element: GameManager.screens.mainPanel.keShiButton; icon: "
      "\"qrc:/images/MainPanel/Icon/KeShi.svg\" }"},
@@ -146,37 +151,50 @@ int main(int argc, char** argv) {
     const QStringList files =
         QDir(QStringLiteral(":/Jcyl")).entryList({QStringLiteral("*.qml")}, QDir::Files);
     if (files.isEmpty()) problems.append(QStringLiteral("the module holds no views"));
-    for (const QString& file : files) {
-        const auto before = problems.size();
-        QQuickView view;
-        view.setResizeMode(QQuickView::SizeRootObjectToView);
-        view.resize(540, 960);
-        std::unique_ptr<QObject> wrapper;
-        if (file.endsWith(QLatin1String("Window.qml"))) {
-            if (file == QLatin1String("GalleryWindow.qml"))
-                view.setInitialProperties({{QStringLiteral("gallery"), QVariant::fromValue(&gallery)}});
-            view.setSource(QUrl(QStringLiteral("qrc:/Jcyl/") + file));
-            if (view.status() != QQuickView::Ready) problems.append(file + QStringLiteral(" did not load"));
-        } else {
-            QQmlComponent component(view.engine());
-            component.setData(
-                "import QtQuick\nimport Jcyl\nItem { id: smoke; required property Gallery gallery\n"
-                "anchors.fill: parent\n" +
-                    SourceOf(file) + "\n}\n",
-                QUrl(QStringLiteral("qrc:/Jcyl/Smoke") + file));
-            wrapper.reset(component.createWithInitialProperties(
-                {{QStringLiteral("gallery"), QVariant::fromValue(&gallery)}}));
-            auto* item = qobject_cast<QQuickItem*>(wrapper.get());
-            if (!item) {
-                problems.append(file + QStringLiteral(" did not load: ") + component.errorString());
+    // Each text size chosen as a player chooses it, in the save slot screen's settings.
+    jcyl::CunDangPanel& cunDang = *app.screens->cunDangPanel;
+    for (const jcyl::EnumMember& size : jcyl::EnumTraits<jcyl::enWenZiDaXiao>::members) {
+        cunDang.ShowPanel();
+        cunDang.OnSetClick();
+        cunDang.OnWenZiDaXiaoClick(size.value);
+        cunDang.OnSetBackClick();
+        std::fprintf(stderr, "text size %s (%g)\n", size.name,
+                     jcyl::GameManager::gameManagerInsta->TextScale());
+        for (const QString& file : files) {
+            const auto before = problems.size();
+            QQuickView view;
+            view.setResizeMode(QQuickView::SizeRootObjectToView);
+            view.resize(540, 960);
+            std::unique_ptr<QObject> wrapper;
+            if (file.endsWith(QLatin1String("Window.qml"))) {
+                if (file == QLatin1String("GalleryWindow.qml"))
+                    view.setInitialProperties({{QStringLiteral("gallery"), QVariant::fromValue(&gallery)}});
+                view.setSource(QUrl(QStringLiteral("qrc:/Jcyl/") + file));
+                if (view.status() != QQuickView::Ready)
+                    problems.append(file + QStringLiteral(" did not load"));
             } else {
-                item->setParentItem(view.contentItem());
+                QQmlComponent component(view.engine());
+                component.setData(
+                    "import QtQuick\nimport Jcyl\nItem { id: smoke; required property Gallery gallery\n"
+                    "anchors.fill: parent\n" +
+                        SourceOf(file) + "\n}\n",
+                    QUrl(QStringLiteral("qrc:/Jcyl/Smoke") + file));
+                wrapper.reset(component.createWithInitialProperties(
+                    {{QStringLiteral("gallery"), QVariant::fromValue(&gallery)}}));
+                auto* item = qobject_cast<QQuickItem*>(wrapper.get());
+                if (!item) {
+                    problems.append(file + QStringLiteral(" did not load: ") + component.errorString());
+                } else {
+                    item->setParentItem(view.contentItem());
+                }
             }
+            view.show();
+            Exercise(view, app, gallery);
+            for (const QString& p : jcyl::testing::AccessibilityProblems(view.contentItem(), false))
+                problems.append(file + QStringLiteral(": ") + p);
+            std::fprintf(stderr, "%s: %s\n", qPrintable(file), problems.size() == before ? "ok" : "FAILED");
+            wrapper.reset();
         }
-        view.show();
-        Exercise(view, app, gallery);
-        std::fprintf(stderr, "%s: %s\n", qPrintable(file), problems.size() == before ? "ok" : "FAILED");
-        wrapper.reset();
     }
 
     qInstallMessageHandler(nullptr);

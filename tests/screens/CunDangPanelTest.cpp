@@ -4,6 +4,7 @@
 #include "screens/ScreenPanels.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "core/CorePanels.h"
 #include "core/GameManager.h"
@@ -282,6 +283,56 @@ TEST_F(CunDangPanelTest, SoundSwitchedOffStaysOffAfterARestart) {
     EXPECT_EQ(panel().musicButtonText->text(), QStringLiteral("关闭音乐"));
     EXPECT_EQ(panel().soundButtonImage->source(), QStringLiteral("cundang/sound_off"));
     EXPECT_EQ(panel().musicButtonImage->source(), QStringLiteral("cundang/music"));
+}
+
+TEST_F(CunDangPanelTest, TheChosenTextSizeReachesEveryTextAndTheDialogAtOnceAndStaysAfterARestart) {
+    const QString text = QStringLiteral("本月的工资与维护费用已经结算，请院长过目。").repeated(8);
+    // The viewport of a long text, by the dialog's own rule.
+    auto viewport = [&] {
+        SelectPanel& dialog = *app->core->selectPanel;
+        dialog.ShowPanel({QStringLiteral("确  定")}, text);
+        const double h = dialog.scrollRectTransform->height();
+        EXPECT_EQ(h, std::clamp(dialog.panelText->preferredHeight() + 50, 400.0, 1320.0));
+        dialog.OnButtonClick(0);
+        return h;
+    };
+    auto chosen = [&] {
+        QList<bool> checked;
+        for (const ui::Button* b : panel().wenZiDaXiaoButtonList)
+            checked.append(b->checked());
+        return checked;
+    };
+    const double standard = viewport();
+    EXPECT_EQ(chosen(), QList<bool>({true, false, false}));
+    EXPECT_EQ(panel().soundButtonText->fontSize(), 44);
+
+    // Only the open settings offer the choice.
+    panel().ShowPanel();
+    panel().OnWenZiDaXiaoClick(int(enWenZiDaXiao::TeDa));
+    EXPECT_FALSE(platform::Platform::prefs->HasKey(QStringLiteral("WenZiDaXiaoKey")));
+    panel().OnSetClick();
+    panel().OnWenZiDaXiaoClick(int(enWenZiDaXiao::TeDa));
+    EXPECT_EQ(platform::Platform::prefs->GetString(QStringLiteral("WenZiDaXiaoKey")), QStringLiteral("TeDa"));
+    EXPECT_DOUBLE_EQ(GameManager::gameManagerInsta->TextScale(), 1.3);
+    EXPECT_EQ(chosen(), QList<bool>({false, false, true}));
+    // A text made long before takes the size at once, in whole pixels: 44 × 1.3 = 57.2.
+    EXPECT_EQ(panel().soundButtonText->fontSize(), 57);
+    EXPECT_EQ(panel().soundButtonText->baseFontSize(), 44);
+    const double large = viewport();
+    EXPECT_GT(large, standard);
+    panel().OnWenZiDaXiaoClick(7);
+    EXPECT_EQ(chosen(), QList<bool>({false, false, true}));
+
+    app.reset();
+    EXPECT_DOUBLE_EQ(ui::Text::Scale(), 1.0);
+    app = std::make_unique<driver::GameApp>();
+    driver::GameOptions options;
+    options.dataDir = dir.path();
+    QString error;
+    ASSERT_TRUE(app->Init(options, &error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(GameManager::gameManagerInsta->TextScale(), 1.3);
+    EXPECT_EQ(chosen(), QList<bool>({false, false, true}));
+    EXPECT_EQ(viewport(), large);
 }
 
 TEST_F(CunDangPanelTest, QuittingAsksFirst) {

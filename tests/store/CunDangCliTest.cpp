@@ -79,6 +79,30 @@ TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
     EXPECT_EQ(Stored(second[3]), Stored(before));
 }
 
+TEST(CunDangCliTest, TheExtraLargeTextSizeChosenInTheSettingsSurvivesARestart) {
+    QTemporaryDir dir;
+    // 2 is TeDa, the driver's number of the option.
+    const QList<QJsonObject> first = RunCli(
+        dir.path(), QStringLiteral(JCYL_START_AGREEING
+                                   "call CunDangPanel.OnWenZiDaXiaoClick 2\n"
+                                   "call CunDangPanel.OnSetClick\ncall CunDangPanel.OnWenZiDaXiaoClick 2\n"
+                                   "call CunDangPanel.OnSetBackClick\nquit\n"));
+    ASSERT_EQ(first.size(), 6);
+    // Behind the closed settings no tap reaches the choice.
+    EXPECT_FALSE(first[1][QStringLiteral("ok")].toBool());
+    for (int i : {0, 2, 3, 4, 5})
+        EXPECT_TRUE(first[i][QStringLiteral("ok")].toBool()) << i;
+
+    const QList<QJsonObject> second = RunCli(
+        dir.path(), QStringLiteral(JCYL_START_AGREEING
+                                   "get GameManager.textScale\nget CunDangPanel.wenZiDaXiaoText.fontSize\n"
+                                   "key WenZiDaXiaoKey\nquit\n"));
+    ASSERT_EQ(second.size(), 5);
+    EXPECT_EQ(second[1][QStringLiteral("value")].toDouble(), 1.3);
+    EXPECT_EQ(second[2][QStringLiteral("value")].toDouble(), 57);  // 44 at 标准
+    EXPECT_EQ(second[3][QStringLiteral("value")].toString(), QStringLiteral("TeDa"));
+}
+
 TEST(CunDangCliTest, QuittingWithProgressThatCannotBeSavedSaysWhyAndExitsWithOne) {
     QTemporaryDir dir;
     // A device that finished the guide once, so that the director declines it and the days run.

@@ -335,6 +335,7 @@ TEST_F(CunDangTest, DeletingASlotLeavesTheOthersAndTheGlobalFlags) {
     GameDatas::SaveTongGuan();
     GameDatas::SetWanChengDiaoChaWenJuan();
     GameDatas::SaveNotFirstOpen();
+    GameDatas::SaveWenZiDaXiao(enWenZiDaXiao::TeDa);
     Store().SetString(QStringLiteral("qqKey"), QStringLiteral("123456"));
     Store().SetString(QStringLiteral("userIdentifierKey"), QStringLiteral("abc"));
     Store().SetString(QStringLiteral("WanChengXinShouZhiDaoKey"), QString());
@@ -353,6 +354,7 @@ TEST_F(CunDangTest, DeletingASlotLeavesTheOthersAndTheGlobalFlags) {
     EXPECT_TRUE(GameDatas::IsWanChengDiaoChaWenJuan());
     EXPECT_FALSE(GameDatas::GetIsFirstOpen());
     EXPECT_TRUE(GameDatas::IsWanChengXinShouZhiDao());
+    EXPECT_EQ(GameDatas::GetWenZiDaXiao(), enWenZiDaXiao::TeDa);
     EXPECT_EQ(Raw(QStringLiteral("qqKey")), QStringLiteral("123456"));
     EXPECT_EQ(Raw(QStringLiteral("userIdentifierKey")), QStringLiteral("abc"));
     EXPECT_EQ(Store().PendingCount(), 0);
@@ -365,6 +367,21 @@ TEST_F(CunDangTest, AFirstStartHasSoundAndMusicOn) {
     GameDatas::SaveSound(false);
     GameDatas::SaveSound(true);
     EXPECT_FALSE(Store().HasKey(QStringLiteral("SoundKey")));
+}
+
+TEST_F(CunDangTest, TheTextSizeReadsAsStoredAndAnythingUnknownAsStandard) {
+    EXPECT_EQ(GameDatas::GetWenZiDaXiao(), enWenZiDaXiao::BiaoZhun);
+    const std::pair<const char*, enWenZiDaXiao> cases[] = {
+        {"BiaoZhun", enWenZiDaXiao::BiaoZhun}, {"Da", enWenZiDaXiao::Da},     {"TeDa", enWenZiDaXiao::TeDa},
+        {"ChaoDa", enWenZiDaXiao::BiaoZhun},   {"", enWenZiDaXiao::BiaoZhun}, {"9", enWenZiDaXiao::BiaoZhun},
+    };
+    for (const auto& [value, size] : cases) {
+        Store().SetString(QStringLiteral("WenZiDaXiaoKey"), QString::fromLatin1(value));
+        EXPECT_EQ(GameDatas::GetWenZiDaXiao(), size) << value;
+    }
+    GameDatas::SaveWenZiDaXiao(enWenZiDaXiao::Da);
+    EXPECT_EQ(Raw(QStringLiteral("WenZiDaXiaoKey")), QStringLiteral("Da"));
+    EXPECT_EQ(Store().PendingCount(), 0);
 }
 
 TEST_F(CunDangTest, AnOldVersionLosesItsHospitalsThenTheVersionIsCurrent) {

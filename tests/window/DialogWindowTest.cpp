@@ -40,7 +40,7 @@ TEST_F(DialogWindowTest, TheBackKeyLeavesADecisionOpenUntilOneOfItsButtonsAnswer
 
 TEST_F(DialogWindowTest, TheTextIsDrawnInTheFaceSizeAndWeightItWasMeasuredIn) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/muBiaoButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@目标")));
     const ui::Text& measured = *Gm().selectPanel->panelText;
     ASSERT_GE(CommonDefine::GetTextLine(measured), 4);
 

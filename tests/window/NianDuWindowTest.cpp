@@ -16,9 +16,9 @@ using NianDuWindowTest = WindowTest;
 
 TEST_F(NianDuWindowTest, TheMenusReportShowsADepartmentsMonthAndReturnsToTheMenu) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/gongNengButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@功能")));
     ASSERT_TRUE(Gm().gongNengPanel->IsOpen());
-    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/baoBiaoButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/@统计报表")));
     TongJiPanel& tongJi = *Gm().tongJiPanel;
     ASSERT_TRUE(tongJi.IsTopmost());
     EXPECT_FALSE(Gm().gongNengPanel->IsOpen());
@@ -28,14 +28,14 @@ TEST_F(NianDuWindowTest, TheMenusReportShowsADepartmentsMonthAndReturnsToTheMenu
     EXPECT_EQ(tongJi.keShiYeQianManager->CurrentKeShi(), enKeShi::YanKe);
     EXPECT_TRUE(tongJi.zhiYuLvValueText->text().startsWith(QStringLiteral("-\r\n")));
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("TongJiPanel/closeButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("TongJiPanel/@关闭")));
     EXPECT_FALSE(tongJi.IsOpen());
     EXPECT_TRUE(Gm().gongNengPanel->IsTopmost());
 }
 
 TEST_F(NianDuWindowTest, TheGoalsRecordLeadsBackToTheSaveSlots) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/muBiaoButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@目标")));
     ASSERT_TRUE(Gm().selectPanel->IsOpen());
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));  // 存档数据
     TongGuanPanel& tongGuan = *Gm().tongGuanPanel;
@@ -43,12 +43,12 @@ TEST_F(NianDuWindowTest, TheGoalsRecordLeadsBackToTheSaveSlots) {
     EXPECT_EQ(tongGuan.titleText->text(), QStringLiteral("一级丙等-第1年1月1日"));
 
     // Its close button only closes it; "返回存档" leaves the hospital.
-    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/closeButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/@关闭")));
     EXPECT_FALSE(tongGuan.IsOpen());
     EXPECT_TRUE(Gm().mainPanelView->IsActive());
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/muBiaoButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@目标")));
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/tuiChuCunDangButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/@返回存档")));
     EXPECT_FALSE(tongGuan.IsOpen());
     EXPECT_FALSE(Gm().mainPanelView->IsActive());
     EXPECT_TRUE(Gm().cunDangPanel->visible());

@@ -27,10 +27,10 @@ TEST_F(OperationsWindowTest, ADepartmentsResearchIsDelegatedFromItsDetailBox) {
     const std::int64_t ziJin = GameDatas::yiYuan->yiYuanZiJin;
     KeShiPanel& keShi = *Gm().keShiPanel;
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/keShiButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@科室")));
     ASSERT_TRUE(keShi.IsOpen());
     EXPECT_TRUE(window.Find(QStringLiteral("KeShiPanel/PreKeShiItem6")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("KeShiPanel/PreKeShiItem0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("KeShiPanel/@内科")));
     ASSERT_TRUE(keShi.xiangQingBk->visible());
     EXPECT_EQ(keShi.selectKeShi, enKeShi::NeiKe);
     EXPECT_FALSE(window.Find(QStringLiteral("KeShiPanel/PreKeShiItem1")));
@@ -46,7 +46,7 @@ TEST_F(OperationsWindowTest, ADepartmentsResearchIsDelegatedFromItsDetailBox) {
     EXPECT_FALSE(keShi.xiangQingBk->visible());
 
     // Open again, the box shows the progress and its button asks nothing more.
-    ASSERT_TRUE(window.Tap(QStringLiteral("KeShiPanel/PreKeShiItem0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("KeShiPanel/@内科")));
     EXPECT_EQ(keShi.keYanButtonText->label(), QStringLiteral("0%"));
     ASSERT_TRUE(window.Tap(QStringLiteral("KeShiPanel/keYanButtonText")));
     EXPECT_FALSE(Gm().selectPanel->IsOpen());
@@ -63,8 +63,8 @@ TEST_F(OperationsWindowTest, ARegularPurchaseForAnotherTabAndBackToTheMenu) {
     const std::int64_t ziJin = GameDatas::yiYuan->yiYuanZiJin;
     CaiGouPanel& caiGou = *Gm().caiGouPanel;
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/gongNengButton")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/caiGouButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@功能")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/@设备采购")));
     ASSERT_TRUE(caiGou.IsOpen());
     ASSERT_TRUE(window.Tap(QStringLiteral("CaiGouPanel/keShiYeQianGoList1")));
     ASSERT_TRUE(window.Tap(QStringLiteral("CaiGouPanel/PreSheBeiItem0")));
@@ -74,7 +74,7 @@ TEST_F(OperationsWindowTest, ARegularPurchaseForAnotherTabAndBackToTheMenu) {
     EXPECT_TRUE(Dept(enKeShi::WaiKe).keShiSheBeis.contains(201));
     EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, ziJin - 70000);
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("CaiGouPanel/closeButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CaiGouPanel/@关闭")));
     EXPECT_FALSE(caiGou.IsOpen());
     EXPECT_TRUE(Gm().gongNengPanel->IsOpen());
 }

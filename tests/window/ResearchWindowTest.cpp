@@ -36,8 +36,8 @@ TEST_F(ResearchWindowTest, AResearcherIsAppointedThroughTheChooserSeenInDetailAn
     ASSERT_TRUE(GameDatas::xueLiKeYanHuaFeiZheKous.contains(doctor->xueLi));
     JiShuYanJiuPanel& centre = *Gm().jiShuYanJiuPanel;
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/gongNengButton")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/jiShuYanJiuZhongXinButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@功能")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/@技术研发中心")));
     ASSERT_TRUE(centre.IsOpen());
     EXPECT_FALSE(window.Find(QStringLiteral("JiShuYanJiuPanel/PreYanJiuYuanItem0")));
     ASSERT_TRUE(window.Tap(QStringLiteral("JiShuYanJiuPanel/renMingYanJiuYuanText")));
@@ -58,12 +58,12 @@ TEST_F(ResearchWindowTest, AResearcherIsAppointedThroughTheChooserSeenInDetailAn
     ASSERT_TRUE(window.Tap(QStringLiteral("JiShuYanJiuPanel/PreYanJiuYuanItem0")));
     ASSERT_TRUE(centre.xiangQingGo->visible());
     EXPECT_FALSE(window.Find(QStringLiteral("JiShuYanJiuPanel/renMingYanJiuYuanText")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("JiShuYanJiuPanel/jieChuButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("JiShuYanJiuPanel/@解  除")));
     EXPECT_FALSE(doctor->isYanJiuYuan);
     EXPECT_FALSE(centre.xiangQingGo->visible());
     EXPECT_FALSE(window.Find(QStringLiteral("JiShuYanJiuPanel/PreYanJiuYuanItem0")));
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("JiShuYanJiuPanel/closeButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("JiShuYanJiuPanel/@关闭")));
     EXPECT_FALSE(centre.IsOpen());
     EXPECT_TRUE(Gm().gongNengPanel->IsOpen());
 }
@@ -74,11 +74,11 @@ TEST_F(ResearchWindowTest, AResearchGroupIsFoundedForPaediatricsAndPaidOnce) {
     GameDatas::yiYuan->yiYuanZiJin = 5000000;
     ZhongJiYanFaPanel& screen = *Gm().zhongJiYanFaPanel;
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/gongNengButton")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/zhongJiYanFaButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@功能")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/@重疾研究")));
     ASSERT_TRUE(screen.IsOpen());
     ASSERT_TRUE(window.Tap(QStringLiteral("ZhongJiYanFaPanel/keShiYeQianGoList2")));  // 儿科
-    ASSERT_TRUE(window.Tap(QStringLiteral("ZhongJiYanFaPanel/PreZhongJiItem0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("ZhongJiYanFaPanel/@川崎病")));
     ASSERT_TRUE(Gm().selectPanel->IsOpen());
     EXPECT_EQ(Gm().selectPanel->ShownLabels(), (QStringList{"取  消", "开  始"}));
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));
@@ -88,12 +88,12 @@ TEST_F(ResearchWindowTest, AResearchGroupIsFoundedForPaediatricsAndPaidOnce) {
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
 
     // A second press only tells that the group works on it.
-    ASSERT_TRUE(window.Tap(QStringLiteral("ZhongJiYanFaPanel/PreZhongJiItem0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("ZhongJiYanFaPanel/@川崎病")));
     EXPECT_EQ(Gm().selectPanel->ShownLabels(), QStringList{"确  定"});
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
     EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, 5000000 - 1140000);
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("ZhongJiYanFaPanel/closeButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("ZhongJiYanFaPanel/@关闭")));
     EXPECT_TRUE(Gm().gongNengPanel->IsOpen());
 }
 
@@ -102,11 +102,11 @@ TEST_F(ResearchWindowTest, AChildrensFundIsFoundedFromItsEntry) {
     Dept(enKeShi::ErKe).keYanDengJi = 4;
     GuanAiErTongPanel& screen = *Gm().guanAiErTongPanel;
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/gongNengButton")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/guanAiErTongButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@功能")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("GongNengPanel/@关爱儿童")));
     ASSERT_TRUE(screen.IsOpen());
     EXPECT_TRUE(window.Find(QStringLiteral("GuanAiErTongPanel/PerErTongJiBingItem6")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("GuanAiErTongPanel/PerErTongJiBingItem0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("GuanAiErTongPanel/@川崎病专项基金")));
     EXPECT_EQ(Gm().selectPanel->ShownLabels(), (QStringList{"取  消", "确  认"}));
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));
     EXPECT_EQ(GuanAiErTongPanel::GetJuanXianCiShu(23), 1);

@@ -42,16 +42,16 @@ TEST_F(ServicesWindowTest, TheConsentScreenIsReadDeclinedReconsideredAndAgreedBy
     ASSERT_TRUE(consent.visible());
     EXPECT_FALSE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0")));
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("YinSiZhengCeSelectPanel/yinSiZhengCeButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("YinSiZhengCeSelectPanel/@《隐私政策》")));
     EXPECT_EQ(window.app.device->OpenedUrls(), QStringList{window.app.settings->PrivacyPolicyUrl()});
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("YinSiZhengCeSelectPanel/juJueButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("YinSiZhengCeSelectPanel/@拒  绝")));
     EXPECT_FALSE(consent.visible());
     ASSERT_TRUE(Gm().selectPanel->IsOpen());
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));
     EXPECT_TRUE(consent.visible());
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("YinSiZhengCeSelectPanel/tongYiButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("YinSiZhengCeSelectPanel/@同  意")));
     EXPECT_FALSE(consent.visible());
     EXPECT_FALSE(GameDatas::GetIsFirstOpen());
     EXPECT_TRUE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0")));
@@ -63,11 +63,11 @@ TEST_F(ServicesWindowTest, ARefusedCheckIsAnsweredInTheNativeDialog) {
     window.Seconds(0.05);
     ASSERT_TRUE(Services().dialogController->IsOpen());
     EXPECT_TRUE(window.Find(QStringLiteral("DialogController/leftButton")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("DialogController/rightButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("DialogController/@重新认证")));
     EXPECT_FALSE(Services().dialogController->IsOpen());
     window.Seconds(0.05);
     EXPECT_TRUE(window.app.usageStatistics->Started());
-    EXPECT_FALSE(window.Find(QStringLiteral("DialogController/rightButton")));
+    EXPECT_FALSE(window.Find(QStringLiteral("DialogController/@重新认证")));
 }
 
 TEST_F(ServicesWindowTest, TheSurveyIsAnsweredAndTheRecommendedGameOpensItsPage) {
@@ -83,7 +83,7 @@ TEST_F(ServicesWindowTest, TheSurveyIsAnsweredAndTheRecommendedGameOpensItsPage)
 
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
     const std::int64_t ziJin = GameDatas::yiYuan->yiYuanZiJin;
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/youJiangDiaoChaBo")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@有奖调查")));
     YouJiangDiaoChaPanel& survey = *Services().youJiangDiaoChaPanel;
     ASSERT_TRUE(survey.IsOpen());
     ASSERT_TRUE(window.Tap(QStringLiteral("YouJiangDiaoChaPanel/PreWenJuanXuanXiangItem0/selectButton")));
@@ -93,11 +93,11 @@ TEST_F(ServicesWindowTest, TheSurveyIsAnsweredAndTheRecommendedGameOpensItsPage)
     EXPECT_TRUE(survey.xuanXiangItemList[1]->IsSelected());
     EXPECT_FALSE(survey.xuanXiangItemList[0]->IsSelected());
     EXPECT_EQ(survey.xuanXiangItemList[1]->inputField->text(), QStringLiteral("排行"));
-    ASSERT_TRUE(window.Tap(QStringLiteral("YouJiangDiaoChaPanel/tiJiaoButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("YouJiangDiaoChaPanel/@提  交")));
     EXPECT_FALSE(survey.IsOpen());
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
     EXPECT_EQ(GameDatas::yiYuan->yiYuanZiJin, ziJin + 300000);
-    EXPECT_FALSE(window.Find(QStringLiteral("MainPanel/youJiangDiaoChaBo")));
+    EXPECT_FALSE(window.Find(QStringLiteral("MainPanel/@有奖调查")));
     window.app.WaitForNetwork();
     EXPECT_EQ(server.CountOf(QStringLiteral("/SaveGameDatas/SaveGameDatas.aspx")), 1);
 

@@ -19,11 +19,11 @@ using StaffLayoutWindowTest = WindowTest;
 
 TEST_F(StaffLayoutWindowTest, AnInterviewScreenWithNobodyWaitingIsShortAndRejectAllClosesIt) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/zhaoPinButton")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("ZhaoPinTypePanel/zhaoPinTypeButtonList0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@招聘")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("ZhaoPinTypePanel/@社会招聘")));
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/zhaoPinButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@招聘")));
     MianShiPanel& mianShi = *Gm().mianShiPanel;
     ASSERT_TRUE(mianShi.IsOpen());
     ASSERT_TRUE(mianShi.kongBaiText->visible());
@@ -31,7 +31,7 @@ TEST_F(StaffLayoutWindowTest, AnInterviewScreenWithNobodyWaitingIsShortAndReject
     QQuickItem* screen = window.Find(QStringLiteral("MianShiPanel"));
     ASSERT_TRUE(screen);
     EXPECT_LE(screen->property("frameHeight").toDouble(), 800);
-    ASSERT_TRUE(window.Tap(QStringLiteral("MianShiPanel/xieJueSuoYouButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MianShiPanel/@全部谢绝")));
     EXPECT_FALSE(mianShi.IsOpen());
     EXPECT_EQ(GameDatas::GetZhaoPinType(), enZhaoPinType::SheHuiZhaoPin);
 }
@@ -40,7 +40,7 @@ TEST_F(StaffLayoutWindowTest, TheRenameBoxPutsCancelBeforeConfirmUnderItsHint) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
     ASSERT_TRUE(
         GameDatas::AddPlayerYiSheng(GameDatas::yiShengs.begin()->first, enZhaoPinType::SheHuiZhaoPin));
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/renYuanButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@门诊")));
     RenYuanPanel& renYuan = *Gm().renYuanPanel;
     const int tab = static_cast<int>(GameDatas::yiYuan->playerYiShengs.begin()->second->ekeShi) - 1;
     ASSERT_TRUE(window.Tap(QStringLiteral("RenYuanPanel/keShiYeQianGoList") + QString::number(tab)));
@@ -50,14 +50,14 @@ TEST_F(StaffLayoutWindowTest, TheRenameBoxPutsCancelBeforeConfirmUnderItsHint) {
     EXPECT_EQ(Gm().editRenYuanNamePanel->xianZhiText->text(), QStringLiteral("名字最多10个字符"));
 
     QQuickItem* back = window.Find(QStringLiteral("EditRenYuanNamePanel/backButton"));
-    QQuickItem* commit = window.Find(QStringLiteral("EditRenYuanNamePanel/commitButton"));
+    QQuickItem* commit = window.Find(QStringLiteral("EditRenYuanNamePanel/@确  定"));
     ASSERT_TRUE(back && commit);
     EXPECT_EQ(back->property("label").toString(), QStringLiteral("取  消"));
     EXPECT_LT(back->mapToScene(QPointF()).x(), commit->mapToScene(QPointF()).x());
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("EditRenYuanNamePanel/nameInputField")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("EditRenYuanNamePanel/@修改医生名字")));
     window.Type(QStringLiteral("李时珍"));
-    ASSERT_TRUE(window.Tap(QStringLiteral("EditRenYuanNamePanel/commitButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("EditRenYuanNamePanel/@确  定")));
     EXPECT_FALSE(Gm().editRenYuanNamePanel->IsOpen());
     EXPECT_EQ(GameDatas::yiYuan->playerYiShengs.begin()->second->renYuanName, QStringLiteral("李时珍"));
 }

@@ -23,9 +23,9 @@ TEST_F(StaffWindowTest, ASocialRecruitmentBringsADoctorWhoIsHiredAndListed) {
     ASSERT_TRUE(window.DeclineGuide());
     const std::int64_t ziJin = GameDatas::yiYuan->yiYuanZiJin;
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/zhaoPinButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@招聘")));
     ASSERT_TRUE(Gm().zhaoPinTypePanel->IsOpen());
-    ASSERT_TRUE(window.Tap(QStringLiteral("ZhaoPinTypePanel/zhaoPinTypeButtonList0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("ZhaoPinTypePanel/@社会招聘")));
     EXPECT_FALSE(Gm().zhaoPinTypePanel->IsOpen());
     ASSERT_TRUE(Gm().selectPanel->IsOpen());
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));
@@ -42,7 +42,7 @@ TEST_F(StaffWindowTest, ASocialRecruitmentBringsADoctorWhoIsHiredAndListed) {
     ASSERT_TRUE(Gm().mianShiPanel->xiangQingBk->visible());
     const std::shared_ptr<YiSheng> hired = Gm().mianShiPanel->currentXiangQingYiSheng;
     ASSERT_TRUE(hired);
-    ASSERT_TRUE(window.Tap(QStringLiteral("MianShiPanel/pinYongButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MianShiPanel/@聘  用")));
     ASSERT_EQ(GameDatas::yiYuan->playerYiShengs.size(), 1u);
     const std::shared_ptr<YiSheng> doctor = GameDatas::yiYuan->playerYiShengs.begin()->second;
     EXPECT_EQ(doctor->ysId, hired->ysId);
@@ -53,7 +53,7 @@ TEST_F(StaffWindowTest, ASocialRecruitmentBringsADoctorWhoIsHiredAndListed) {
     EXPECT_FALSE(Gm().mianShiPanel->IsOpen());
 
     // His row is under his department's tab of the personnel screen.
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/renYuanButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@门诊")));
     RenYuanPanel& renYuan = *Gm().renYuanPanel;
     ASSERT_TRUE(renYuan.IsOpen());
     const int tab = static_cast<int>(doctor->ekeShi) - 1;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "AccessibleNames.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "support/GuideDone.h"
@@ -24,11 +25,16 @@ void Record(QtMsgType type, const QMessageLogContext& context, const QString& me
     if (previousHandler) previousHandler(type, context, message);
 }
 
-void Collect(QQuickItem* item, const QString& name, QList<QQuickItem*>* found) {
+// A segment "@name" is an accessible name, any other an objectName.
+void Collect(QQuickItem* item, const QString& segment, QList<QQuickItem*>* found) {
+    const bool byAccessibleName = segment.startsWith(u'@');
+    const QString name = byAccessibleName ? segment.mid(1) : segment;
     for (QQuickItem* child : item->childItems()) {
         if (!child->isVisible()) continue;
-        if (child->objectName() == name) found->append(child);
-        Collect(child, name, found);
+        if (byAccessibleName ? IsAccessibleControl(child) && AccessibleName(child) == name
+                             : child->objectName() == name)
+            found->append(child);
+        Collect(child, segment, found);
     }
 }
 
@@ -68,8 +74,8 @@ QStringList TappedWindow::Problems() {
     Settle();
     if (QGuiApplication::focusWindow() != view.get())
         return ::testing::AssertionFailure() << "the window did not become active";
-    if (agree && Find(QStringLiteral("YinSiZhengCeSelectPanel/tongYiButton")))
-        return Tap(QStringLiteral("YinSiZhengCeSelectPanel/tongYiButton"));
+    if (agree && Find(QStringLiteral("YinSiZhengCeSelectPanel/@同  意")))
+        return Tap(QStringLiteral("YinSiZhengCeSelectPanel/@同  意"));
     return ::testing::AssertionSuccess();
 }
 
@@ -95,6 +101,10 @@ QQuickItem* TappedWindow::Find(const QString& path, QString* why) {
     QString why;
     QQuickItem* item = Find(path, &why);
     if (!item) return ::testing::AssertionFailure() << why.toStdString();
+    // Whatever shows can be told apart by a screen reader: every control on screen has its role and name.
+    if (const QStringList unnamed = AccessibilityProblems(view->contentItem(), true); !unnamed.isEmpty())
+        return ::testing::AssertionFailure() << "before tapping " << path.toStdString() << ":\n"
+                                             << unnamed.join(u'\n').toStdString();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     // A finger can only reach what is on screen and inside every clipped viewport around the item.
     if (!QRectF(QPointF(0, 0), view->size()).contains(centre))
@@ -156,9 +166,9 @@ void TappedWindow::Settle() {
 
 ::testing::AssertionResult TappedWindow::FoundHospital(const QString& name) {
     if (auto r = Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")); !r) return r;
-    if (auto r = Tap(QStringLiteral("CunDangPanel/yiYuanNameInputField")); !r) return r;
+    if (auto r = Tap(QStringLiteral("CunDangPanel/@请为新医院命名")); !r) return r;
     Type(name);
-    return Tap(QStringLiteral("CunDangPanel/queDingButton"));
+    return Tap(QStringLiteral("CunDangPanel/@确  定"));
 }
 
 ::testing::AssertionResult TappedWindow::DeclineGuide() {
@@ -166,7 +176,7 @@ void TappedWindow::Settle() {
     const SelectPanel& dialog = *app.gameManager->selectPanel;
     if (!dialog.IsOpen() || dialog.panelText->text() != kXuYaoZhiDao)
         return ::testing::AssertionFailure() << "the guide's skip question is not asked";
-    return Tap(QStringLiteral("SelectPanel/buttonTextList0"));
+    return Tap(QStringLiteral("SelectPanel/@不需要"));
 }
 
 }  // namespace jcyl::testing

@@ -30,10 +30,12 @@ class TappedWindow {
     // on whatever the start shows: the consent screen of a fresh folder.
     ::testing::AssertionResult Start(bool agree = true);
 
-    // The one visible item at the path: each segment an objectName, searched among the descendants of
-    // the previous one. Null when there is none, or more than one.
+    // The one visible item at the path: each segment an objectName, or "@" and an accessible name (the
+    // label a screen reader says: "CunDangPanel/@设  置"), searched among the descendants of the previous
+    // one. Null when there is none, or more than one.
     QQuickItem* Find(const QString& path, QString* why = nullptr);
-    // A mouse click at the centre of the item at the path; fails when it is missing or out of sight.
+    // A mouse click at the centre of the item at the path; fails when it is missing or out of sight, or
+    // when a control on screen lacks its accessible role or name.
     ::testing::AssertionResult Tap(const QString& path);
     // Key events for each character into the item that has the focus (tap a text field first).
     void Type(const QString& text);

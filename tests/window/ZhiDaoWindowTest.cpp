@@ -61,25 +61,25 @@ TEST_F(ZhiDaoWindowTest, AFirstTimePlayerIsLedFromFoundingToTheFirstResearch) {
 
     // The overlay lies on the recruitment button, the finger is drawn, the rest is dimmed and dead.
     QQuickItem* overlay = window.Find(QStringLiteral("ZhiDaoPanel/zhiDaoButton"));
-    QQuickItem* button = window.Find(QStringLiteral("MainPanel/zhaoPinButton"));
+    QQuickItem* button = window.Find(QStringLiteral("MainPanel/@招聘"));
     ASSERT_TRUE(overlay && button);
     const QRectF o = SceneRect(overlay);
     const QRectF b = SceneRect(button);
     EXPECT_NEAR(o.center().x(), b.center().x(), 1);
     EXPECT_NEAR(o.center().y(), b.center().y(), 1);
     EXPECT_NEAR(o.width(), b.width(), 1);
-    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/keShiButton")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@科室")));
     EXPECT_FALSE(Gm().keShiPanel->IsOpen());
     window.Press(Qt::Key_Escape);
     EXPECT_EQ(player.Shown(), 1);
     EXPECT_TRUE(Gm().zhiDaoPanel->IsOpen());
 
-    ASSERT_TRUE(player.Tap(1, QStringLiteral("MainPanel/zhaoPinButton")));
+    ASSERT_TRUE(player.Tap(1, QStringLiteral("MainPanel/@招聘")));
     EXPECT_TRUE(Gm().zhaoPinTypePanel->IsOpen());
     // The three kinds explained, each a tap anywhere.
     for (int step = 2; step <= 4; ++step)
         ASSERT_TRUE(player.Tap(step, QStringLiteral("ZhiDaoPanel/zhiDaoButton")));
-    ASSERT_TRUE(player.Tap(5, QStringLiteral("ZhaoPinTypePanel/zhaoPinTypeButtonList0")));
+    ASSERT_TRUE(player.Tap(5, QStringLiteral("ZhaoPinTypePanel/@社会招聘")));
     ASSERT_TRUE(player.Tap(6, QStringLiteral("SelectPanel/buttonTextList1")));
     EXPECT_EQ(GameDatas::GetZhaoPinType(), enZhaoPinType::SheHuiZhaoPin);
     // The notice is no step: it is answered as ever, and the candidates come on the next ordinary day.
@@ -89,25 +89,25 @@ TEST_F(ZhiDaoWindowTest, AFirstTimePlayerIsLedFromFoundingToTheFirstResearch) {
     ASSERT_EQ(GameDatas::GetCurrentMianShiYiShengList().size(), 7u);
     for (int i = 0; i < 7; ++i) {
         ASSERT_TRUE(player.Tap(7, QStringLiteral("MianShiPanel/PreMianShiRenYuanItem0"))) << i;
-        ASSERT_TRUE(player.Tap(8, QStringLiteral("MianShiPanel/pinYongButton"))) << i;
+        ASSERT_TRUE(player.Tap(8, QStringLiteral("MianShiPanel/@聘  用"))) << i;
     }
     EXPECT_FALSE(Gm().mianShiPanel->IsOpen());
     EXPECT_EQ(GameDatas::yiYuan->playerYiShengs.size(), 7u);
 
-    ASSERT_TRUE(player.Tap(9, QStringLiteral("MainPanel/renYuanButton")));
+    ASSERT_TRUE(player.Tap(9, QStringLiteral("MainPanel/@门诊")));
     ASSERT_TRUE(player.Tap(10, QStringLiteral("RenYuanPanel/PreRenYuanItem0/renYuanBkGo")));
-    ASSERT_TRUE(player.Tap(11, QStringLiteral("RenYuanPanel/closeButton")));
-    ASSERT_TRUE(player.Tap(12, QStringLiteral("MainPanel/muBiaoButton")));
+    ASSERT_TRUE(player.Tap(11, QStringLiteral("RenYuanPanel/@关闭")));
+    ASSERT_TRUE(player.Tap(12, QStringLiteral("MainPanel/@目标")));
     ASSERT_TRUE(player.Tap(13, QStringLiteral("SelectPanel/buttonTextList1")));
-    ASSERT_TRUE(player.Tap(14, QStringLiteral("MainPanel/keShiButton")));
-    ASSERT_TRUE(player.Tap(15, QStringLiteral("KeShiPanel/PreKeShiItem0")));
+    ASSERT_TRUE(player.Tap(14, QStringLiteral("MainPanel/@科室")));
+    ASSERT_TRUE(player.Tap(15, QStringLiteral("KeShiPanel/@内科")));
     ASSERT_TRUE(player.Tap(16, QStringLiteral("KeShiPanel/keYanButtonText")));
     ASSERT_TRUE(player.Tap(17, QStringLiteral("SelectPanel/buttonTextList1")));
     EXPECT_TRUE(GameDatas::yiYuan->playerkeShis.at(enKeShi::NeiKe)->IsKeYan());
     // The busyness and the frozen date explained, each a tap anywhere.
     ASSERT_TRUE(player.Tap(18, QStringLiteral("ZhiDaoPanel/zhiDaoButton")));
     ASSERT_TRUE(player.Tap(19, QStringLiteral("ZhiDaoPanel/zhiDaoButton")));
-    ASSERT_TRUE(player.Tap(20, QStringLiteral("KeShiPanel/closeButton")));
+    ASSERT_TRUE(player.Tap(20, QStringLiteral("KeShiPanel/@关闭")));
     EXPECT_FALSE(Gm().keShiPanel->IsOpen());
 
     EXPECT_EQ(GameDatas::currentZhiDao, enZhiDao::End);
