@@ -29,6 +29,13 @@ bool ElementAnchor::Rect(platform::ViewRect* rect) const {
     while (canvas && canvas->objectName() != kCanvas)
         canvas = canvas->parentItem();
     if (!canvas) return false;
+    // Positioners and layouts place their children when polished, just before drawing: a row that
+    // changed this frame would otherwise be read where it stood before, and the guide's ring drawn there.
+    QList<QQuickItem*> chain;
+    for (const QQuickItem* i = drawn; i && i != canvas; i = i->parentItem())
+        chain.prepend(const_cast<QQuickItem*>(i));
+    for (QQuickItem* i : chain)
+        i->ensurePolished();
     const QRectF r = drawn->mapRectToItem(canvas, QRectF(0, 0, drawn->width(), drawn->height()));
     rect->x = r.center().x() - canvas->width() / 2;
     rect->y = canvas->height() / 2 - r.center().y();
