@@ -46,11 +46,11 @@ StaffFrame {
         }
     }
 
-    // The frozen mark, stamped beside the title.
+    // The frozen mark, stamped left of the title: on its right the close button would cover it.
     Rectangle {
         visible: root.screen.dongJieFlg.visible
-        anchors.right: box.right
-        anchors.rightMargin: 10
+        anchors.left: box.left
+        anchors.leftMargin: -16
         y: -100
         width: stamp.implicitWidth + 36
         height: stamp.implicitHeight + 16
