@@ -146,26 +146,30 @@ class Screens:
     def close_department(self):
         self.s.call("KeShiPanel.OnBackButtonClick")
 
-    def research(self, dept, budget):
-        """Starts the department's next research if it costs at most budget; the cost when started."""
+    def _offer(self, dept, button, offer, refusal, budget, accepted):
+        """Presses the department screen's button and takes its offer when the price is within budget;
+        what accepted(price) makes of the answer, or None when the offer was declined or refused."""
         self.open_department(dept)
         try:
-            self.s.call("KeShiPanel.OnKeYanButtonClick")
-            kind, text, buttons = self.expect("research", "research_refused_ok")
-            if kind != "research":
-                self.s.press(0, text)
-                return None
-            cost = money(text)
-            if cost > budget:
+            self.s.call("KeShiPanel.%s" % button)
+            kind, text, buttons = self.expect(offer, refusal)
+            price = money(text) if kind == offer else None
+            if price is None or price > budget:
                 self.s.press(0, text)
                 return None
             self.s.press(1, text)
-            if self.s.dialog() is not None:
-                self.ok("research_refused_ok")
-                return None
-            return cost
+            return accepted(price)
         finally:
             self.close_department()
+
+    def research(self, dept, budget):
+        """Starts the department's next research if it costs at most budget; the cost when started."""
+        def started(cost):
+            if self.s.dialog() is None:
+                return cost
+            self.ok("research_refused_ok")
+            return None
+        return self._offer(dept, "OnKeYanButtonClick", "research", "research_refused_ok", budget, started)
 
     def expansion_cost(self, dept):
         """What the department's next expansion costs in missing equipment, or None when it cannot grow."""
@@ -212,21 +216,9 @@ class Screens:
             self.close_department()
 
     def strategy(self, dept, budget):
-        self.open_department(dept)
-        try:
-            self.s.call("KeShiPanel.OnJieZhenCeLueButtonClick")
-            kind, text, buttons = self.expect("strategy", "strategy_ok")
-            if kind != "strategy":
-                self.s.press(0, text)
-                return None
-            price = money(text)
-            if price > budget:
-                self.s.press(0, text)
-                return None
-            self.s.press(1, text)
-            return price if "研发成功" in self.ok("strategy_ok") else None
-        finally:
-            self.close_department()
+        """Buys the department's admission strategy if it costs at most budget; the price when bought."""
+        return self._offer(dept, "OnJieZhenCeLueButtonClick", "strategy", "strategy_ok", budget,
+                           lambda price: price if "研发成功" in self.ok("strategy_ok") else None)
 
     # ---- the personnel screen ----
 
