@@ -20,7 +20,7 @@ shoot() {  # shoot BUILD_DIR: every picture once
     for part in cundang month events operations random research renwu services year zhidao; do
         sh "docs/screenshots/$part.sh" "$1"
     done
-    window "$1" docs/screenshots/staff.script
+    sh docs/screenshots/staff.sh "$1"
     window "$1" docs/screenshots/closeups.script
 }
 shoot "$build"

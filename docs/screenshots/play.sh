@@ -6,7 +6,7 @@ set -e
 build=$1
 data=$2
 script=$3
-"$build/app/jcyl" --offscreen --data "$data" --today 2027-03-01 --seed 7 --script "$script" > "$data/answers.txt"
+"$build/app/jcyl" --offscreen --data "$data" --today 2027-03-01 --seed "${JCYL_SHOT_SEED:-7}" --script "$script" > "$data/answers.txt"
 if grep -q '"ok":false' "$data/answers.txt"; then
   echo "$script: a command was refused:" >&2
   grep -n '"ok":false' "$data/answers.txt" >&2
