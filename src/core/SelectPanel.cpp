@@ -22,6 +22,10 @@ QList<QObject*> AsObjects(const QList<ui::Button*>& buttons) {
 }
 }  // namespace
 
+SelectPanel& Dialog() {
+    return *GameManager::gameManagerInsta->selectPanel;
+}
+
 SelectPanel::SelectPanel(QObject* parent)
     : BasePanel(parent),
       buttonGrid1(new ui::Grid(this)),

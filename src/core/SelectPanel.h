@@ -100,4 +100,7 @@ class SelectPanel : public jcyl::BasePanel {
     bool held_ = false;
 };
 
+// The game's one decision dialog, which every screen and event asks its questions with.
+SelectPanel& Dialog();
+
 }  // namespace jcyl

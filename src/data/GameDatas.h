@@ -118,6 +118,8 @@ class GameDatas {
 
     // ---- colour mark-up ----
     static inline const QString TeShuXinXiColor = QStringLiteral("<color=#ca8f43>");
+    // A name or figure set off in a dialog's text in the colour above.
+    static QString TeShuXinXi(const QString& s) { return TeShuXinXiColor + s + QStringLiteral("</color>"); }
     static inline const QString RedColor = QStringLiteral("<color=#ff0000>");
     static inline const QString GreenColor = QStringLiteral("<color=#93f279>");
     static inline const QString WhiteColor = QStringLiteral("<color=#cbd5e1>");

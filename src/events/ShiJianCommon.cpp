@@ -8,10 +8,6 @@
 
 namespace jcyl::shijian {
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
-
 QString ChiXu(enShiJianType kind) {
     const auto data = GameDatas::RandomShiJianDatas.find(kind);
     return QString::number(data != GameDatas::RandomShiJianDatas.end() ? data->second.zhuangTaiChiXuShiJian

@@ -21,7 +21,6 @@ inline const QString kLingQu = QStringLiteral("领  取");
 constexpr int kHang = 1;
 constexpr int kLie = 2;
 
-SelectPanel& Dialog();
 // How many days a state left by the kind lasts, as printed.
 QString ChiXu(enShiJianType kind);
 // A single-precision rate as a percentage, with at most seven significant digits: 0.3 prints as 30.

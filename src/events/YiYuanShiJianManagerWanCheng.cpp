@@ -16,14 +16,6 @@ namespace {
 
 const QStringList kQueDing{QStringLiteral("确  定")};
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
-
-QString Hl(const QString& s) {
-    return GameDatas::TeShuXinXiColor + s + QStringLiteral("</color>");
-}
-
 QString FangAn(const QString& name) {
     return QStringLiteral("<针对") + name + QStringLiteral("的新型治疗方案>");
 }
@@ -71,8 +63,8 @@ bool YiYuanShiJianManager::DoPeiYangOverCheck() {
     for (const auto& [id, y] : GameDatas::yiYuan->playerYiShengs) {
         if (!y->DoPeiYangOverCheck()) continue;
         lines << QString::number(lines.size() + 1) + QStringLiteral("、医院完成了对") +
-                     Hl(CommonDefine::GetEnumDescription(y->ekeShi) + y->renYuanName) +
-                     QStringLiteral("医生的培养，") + Hl(y->renYuanName) +
+                     GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(y->ekeShi) + y->renYuanName) +
+                     QStringLiteral("医生的培养，") + GameDatas::TeShuXinXi(y->renYuanName) +
                      QStringLiteral("医生感受到了医院对他的重视并表示自己一定要发奋图强！");
     }
     if (lines.isEmpty()) return false;
@@ -103,19 +95,21 @@ bool YiYuanShiJianManager::DoZhongJiYanJiuOverCheck() {
         // No pending decision: a game left with this open asks again on the next ordinary day.
         Dialog().ShowPanel(
             {QStringLiteral("免费共享"), QStringLiteral("专利授权")},
-            Hl(CommonDefine::GetEnumDescription(z.eKeShi)) + QStringLiteral("的") + Hl(z.zhongJiName) +
-                QStringLiteral("研究小组发来喜报，研究小组成果") +
-                Hl(FangAn(z.zhongJiName) + QStringLiteral("（") + QString::number(z.jiBingDengJi) +
-                   QStringLiteral("级）")) +
-                QStringLiteral("获得了国家专利。该研究成果大幅提升了") + Hl(z.zhongJiName) +
+            GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(z.eKeShi)) + QStringLiteral("的") +
+                GameDatas::TeShuXinXi(z.zhongJiName) + QStringLiteral("研究小组发来喜报，研究小组成果") +
+                GameDatas::TeShuXinXi(FangAn(z.zhongJiName) + QStringLiteral("（") +
+                                      QString::number(z.jiBingDengJi) + QStringLiteral("级）")) +
+                QStringLiteral("获得了国家专利。该研究成果大幅提升了") +
+                GameDatas::TeShuXinXi(z.zhongJiName) +
                 QStringLiteral("的治愈率并降低了治疗费用，请您选择：\r\n1、将该专利") +
-                Hl(QStringLiteral("免费共享")) +
+                GameDatas::TeShuXinXi(QStringLiteral("免费共享")) +
                 QStringLiteral("给医学界使用，在该新型治疗方案下，很多贫困家庭的病人终于可以获得及时且有效的"
                                "医治了。\r\n2、"
                                "采用") +
-                Hl(QStringLiteral("专利授权")) +
+                GameDatas::TeShuXinXi(QStringLiteral("专利授权")) +
                 QStringLiteral("的方式授权给其它医院，每年可获得一笔专利授权费用，授权期限") +
-                Hl(QString::number(z.zhuanLiShiJian) + QStringLiteral("年")) + QStringLiteral("。"),
+                GameDatas::TeShuXinXi(QString::number(z.zhuanLiShiJian) + QStringLiteral("年")) +
+                QStringLiteral("。"),
             [this](const std::any& obj, int clickButtonId) { DoZhongJiYanJiuOverSelect(obj, clickButtonId); },
             data, 1);
         return true;
@@ -131,28 +125,30 @@ void YiYuanShiJianManager::DoZhongJiYanJiuOverSelect(const std::any& obj, int cl
     if (clickButtonId == 1) {
         GameDatas::SaveBatch batch;
         data->shouQuanType = enZhongJiShouQuanType::ZhuanLiShouQuan;
-        Dialog().ShowPanel(kQueDing,
-                           QStringLiteral("您决定将本院专利") + Hl(FangAn(z.zhongJiName)) +
-                               QStringLiteral("进行专利授权使用，本院每年") +
-                               Hl(QString(GameDatas::ZhuanLiHuoLiRi).replace(u'/', QStringLiteral("月")) +
-                                  QStringLiteral("日")) +
-                               QStringLiteral("可获得专利授权收益") +
-                               Hl(CommonDefine::NumberToString(z.zhuanLiZiJin) + QStringLiteral("元")) +
-                               QStringLiteral("，持续") +
-                               Hl(QString::number(z.zhuanLiShiJian) + QStringLiteral("年")) +
-                               QStringLiteral("。"));
+        Dialog().ShowPanel(
+            kQueDing,
+            QStringLiteral("您决定将本院专利") + GameDatas::TeShuXinXi(FangAn(z.zhongJiName)) +
+                QStringLiteral("进行专利授权使用，本院每年") +
+                GameDatas::TeShuXinXi(QString(GameDatas::ZhuanLiHuoLiRi).replace(u'/', QStringLiteral("月")) +
+                                      QStringLiteral("日")) +
+                QStringLiteral("可获得专利授权收益") +
+                GameDatas::TeShuXinXi(CommonDefine::NumberToString(z.zhuanLiZiJin) + QStringLiteral("元")) +
+                QStringLiteral("，持续") +
+                GameDatas::TeShuXinXi(QString::number(z.zhuanLiShiJian) + QStringLiteral("年")) +
+                QStringLiteral("。"));
         GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
         GameDatas::SaveZhongJiYanFaData();
         return;
     }
     const std::int64_t beiLv = JiangLiBeiLv(z);
     const std::int64_t jiangLi = z.jiangLiZiJin * beiLv;
-    QString text = QStringLiteral("您决定将本院专利") + Hl(FangAn(z.zhongJiName)) +
-                   QStringLiteral("免费共享给医学界使用，") + Hl(QStringLiteral("国家卫生计生委")) +
-                   QStringLiteral("听闻您的举动，") + Hl(QStringLiteral("特批")) +
-                   QStringLiteral("发放人民币") +
-                   Hl(CommonDefine::NumberToString(z.jiangLiZiJin) + QStringLiteral("元")) +
-                   QStringLiteral("以资鼓励！");
+    QString text =
+        QStringLiteral("您决定将本院专利") + GameDatas::TeShuXinXi(FangAn(z.zhongJiName)) +
+        QStringLiteral("免费共享给医学界使用，") + GameDatas::TeShuXinXi(QStringLiteral("国家卫生计生委")) +
+        QStringLiteral("听闻您的举动，") + GameDatas::TeShuXinXi(QStringLiteral("特批")) +
+        QStringLiteral("发放人民币") +
+        GameDatas::TeShuXinXi(CommonDefine::NumberToString(z.jiangLiZiJin) + QStringLiteral("元")) +
+        QStringLiteral("以资鼓励！");
     if (beiLv == GameDatas::ErTongGuanAi_ZhongJiYanJiuBeiLv)
         text += QStringLiteral("\r\n<color=#ff0000>（特殊事件：") + z.zhongJiName +
                 QStringLiteral("专项基金规模已达最大值，奖励金额x") + QString::number(beiLv) +

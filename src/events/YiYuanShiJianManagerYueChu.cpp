@@ -21,10 +21,6 @@ namespace {
 const QString kYuanEnd = QStringLiteral("元</color>");
 const QString kEnd = QStringLiteral("</color>");
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
-
 QString Money(std::int64_t amount) {
     return CommonDefine::NumberToString(amount);
 }

@@ -16,14 +16,6 @@ namespace {
 
 const QStringList kQueDing{QStringLiteral("确  定")};
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
-
-QString Hl(const QString& s) {
-    return GameDatas::TeShuXinXiColor + s + QStringLiteral("</color>");
-}
-
 KeShi* FindKeShi(enKeShi eKeShi) {
     if (!GameDatas::yiYuan) return nullptr;
     auto it = GameDatas::yiYuan->playerkeShis.find(eKeShi);
@@ -255,7 +247,8 @@ void KeShiPanel::OnKuoJianClick() {
     if (!IsOpen() || !k) return;
     if (!DaoDa(enYiYuanDengJi::YiJiYiDeng)) {
         Dialog().ShowPanel(kQueDing, QStringLiteral("医院等级达到") +
-                                         Hl(CommonDefine::GetEnumDescription(enYiYuanDengJi::YiJiYiDeng)) +
+                                         GameDatas::TeShuXinXi(
+                                             CommonDefine::GetEnumDescription(enYiYuanDengJi::YiJiYiDeng)) +
                                          QStringLiteral("后开放科室扩建功能。"));
         return;
     }
@@ -264,16 +257,18 @@ void KeShiPanel::OnKuoJianClick() {
         return;
     }
     const auto next = static_cast<enKeShiDengJi>(ToInt(k->keShiDengJi) + 1);
-    QString text = QStringLiteral("配备以下") + Hl(QStringLiteral("医疗设备")) + QStringLiteral("可将") +
-                   CommonDefine::GetEnumDescription(k->eKeShi) + QStringLiteral("扩建为") +
-                   Hl(CommonDefine::GetEnumDescription(next)) + QStringLiteral(":");
+    QString text = QStringLiteral("配备以下") + GameDatas::TeShuXinXi(QStringLiteral("医疗设备")) +
+                   QStringLiteral("可将") + CommonDefine::GetEnumDescription(k->eKeShi) +
+                   QStringLiteral("扩建为") + GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(next)) +
+                   QStringLiteral(":");
     for (const auto& s : KuoJianSheBeis(*k)) {
         text += GameDatas::lineChar + s->GetSheBeiQuanMing();
         if (k->keShiSheBeis.contains(s->sheBeiId))
             text += QStringLiteral("<color=#78c850> （已配备）</color>");
     }
     text += QStringLiteral("\r\n扩建后维护费用将提升到") +
-            Hl(CommonDefine::NumberToString(k->GetWeiHuFeiYong(next)) + QStringLiteral("元/月")) +
+            GameDatas::TeShuXinXi(CommonDefine::NumberToString(k->GetWeiHuFeiYong(next)) +
+                                  QStringLiteral("元/月")) +
             QStringLiteral("，是否立即扩建？");
     Dialog().ShowPanel(
         {QStringLiteral("取  消"), QStringLiteral("扩  建")}, text,
@@ -301,8 +296,9 @@ void KeShiPanel::OnKuoJiaSelect(const std::any& obj, int clickButtonId) {
     }
     Dialog().ShowPanel(
         {QStringLiteral("直接购买"), QStringLiteral("需要考虑")},
-        QStringLiteral("缺少指定的") + Hl(QStringLiteral("医疗设备")) + QStringLiteral("，可选择花费") +
-            Hl(CommonDefine::NumberToString(sum) + QStringLiteral("元")) +
+        QStringLiteral("缺少指定的") + GameDatas::TeShuXinXi(QStringLiteral("医疗设备")) +
+            QStringLiteral("，可选择花费") +
+            GameDatas::TeShuXinXi(CommonDefine::NumberToString(sum) + QStringLiteral("元")) +
             QStringLiteral("直接购买缺少的医疗设备:\r\n") + names.join(GameDatas::lineChar) +
             GameDatas::lineChar,
         [this](const std::any& o, int id) { OnZhiJieGouMaiSheBeiSelect(o, id); },
@@ -337,7 +333,8 @@ void KeShiPanel::KuoJiaKeShi(KeShi& keShi) {
     Dialog().ShowPanel(kQueDing,
                        QStringLiteral("成功将") + CommonDefine::GetEnumDescription(keShi.eKeShi) +
                            QStringLiteral("提升为") +
-                           Hl(CommonDefine::GetEnumDescription(keShi.keShiDengJi) + QStringLiteral("科室")) +
+                           GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(keShi.keShiDengJi) +
+                                                 QStringLiteral("科室")) +
                            QStringLiteral("，科室名声大幅增加，大量病人慕名而来，其中不乏重症病人！"));
     if (xiangQingBk->visible()) DoShowXiangQingBk(keShi.eKeShi);
     GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
@@ -350,16 +347,17 @@ void KeShiPanel::OnJieZhenCeLueButtonClick() {
     const KeShi* k = SelectedKeShi();
     if (!IsOpen() || !k || k->isCeLue) return;
     if (!DaoDa(GameDatas::keShiCeLueStartYiYuanDengJi)) {
-        Dialog().ShowPanel(kQueDing,
-                           QStringLiteral("医院等级达到") +
-                               Hl(CommonDefine::GetEnumDescription(GameDatas::keShiCeLueStartYiYuanDengJi)) +
-                               QStringLiteral("后才可研发科室策略。"));
+        Dialog().ShowPanel(kQueDing, QStringLiteral("医院等级达到") +
+                                         GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(
+                                             GameDatas::keShiCeLueStartYiYuanDengJi)) +
+                                         QStringLiteral("后才可研发科室策略。"));
         return;
     }
     Dialog().ShowPanel(
         {QStringLiteral("取  消"), QStringLiteral("研  发")},
         QStringLiteral("研发科室接诊策略需花费") +
-            Hl(CommonDefine::NumberToString(GameDatas::GetYanFaCeLueHuaFei()) + QStringLiteral("元")) +
+            GameDatas::TeShuXinXi(CommonDefine::NumberToString(GameDatas::GetYanFaCeLueHuaFei()) +
+                                  QStringLiteral("元")) +
             QStringLiteral(
                 "人民币，研发后科室将根据医生的临床职称合理安排不同级别疾病的病人，是否立即研发？"),
         [this](const std::any& obj, int id) { OnJiHuoCeLueSelect(obj, id); }, k->eKeShi);
@@ -379,8 +377,8 @@ void KeShiPanel::OnJiHuoCeLueSelect(const std::any& obj, int clickButtonId) {
     k->isCeLue = true;
     GameDatas::SavePlayerKeShiData();
     if (xiangQingBk->visible()) DoShowXiangQingBk(k->eKeShi);
-    Dialog().ShowPanel(
-        kQueDing, Hl(CommonDefine::GetEnumDescription(k->eKeShi)) + QStringLiteral("接诊策略研发成功！"));
+    Dialog().ShowPanel(kQueDing, GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(k->eKeShi)) +
+                                     QStringLiteral("接诊策略研发成功！"));
     GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
 }
 

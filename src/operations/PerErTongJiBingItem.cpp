@@ -15,14 +15,6 @@ namespace {
 
 const QStringList kQueDing{QStringLiteral("确  定")};
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
-
-QString Hl(const QString& s) {
-    return GameDatas::TeShuXinXiColor + s + QStringLiteral("</color>");
-}
-
 ErTongGuanAiJiJinConfigData Config(const ZhongJiData& data) {
     auto it = GameDatas::erTongGuanAiJiJinConfigDatas.find(data.jiBingDengJi);
     return it != GameDatas::erTongGuanAiJiJinConfigDatas.end() ? it->second : ErTongGuanAiJiJinConfigData{};
@@ -73,25 +65,27 @@ void PerErTongJiBingItem::OnZhongJiClick() {
     const auto erKe = GameDatas::yiYuan->playerkeShis.find(enKeShi::ErKe);
     if (erKe == GameDatas::yiYuan->playerkeShis.end() || erKe->second->keYanDengJi < z.keYanDengJi) {
         Dialog().ShowPanel(
-            kQueDing, QStringLiteral("需要") + Hl(CommonDefine::GetEnumDescription(enKeShi::ErKe)) +
-                          QStringLiteral("的科研等级不小于") +
-                          Hl(QString::number(z.keYanDengJi) + QStringLiteral("级")) +
-                          QStringLiteral("时才可以成立") + Hl(z.zhongJiName + QStringLiteral("专项基金")) +
-                          QStringLiteral("。"));
+            kQueDing,
+            QStringLiteral("需要") + GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(enKeShi::ErKe)) +
+                QStringLiteral("的科研等级不小于") +
+                GameDatas::TeShuXinXi(QString::number(z.keYanDengJi) + QStringLiteral("级")) +
+                QStringLiteral("时才可以成立") +
+                GameDatas::TeShuXinXi(z.zhongJiName + QStringLiteral("专项基金")) + QStringLiteral("。"));
         return;
     }
     const std::int64_t jinE = Config(z).juanXianJinE;
     const int ciShu = GuanAiErTongPanel::GetJuanXianCiShu(z.zhongJiId);
-    const QString jiJin = Hl(z.zhongJiName + QStringLiteral("专项基金"));
-    const QString qian = Hl(CommonDefine::NumberToString(jinE) + QStringLiteral("元"));
+    const QString jiJin = GameDatas::TeShuXinXi(z.zhongJiName + QStringLiteral("专项基金"));
+    const QString qian = GameDatas::TeShuXinXi(CommonDefine::NumberToString(jinE) + QStringLiteral("元"));
     // Asked also of a full fund: the refusal comes with the answer.
-    const QString text = ciShu > 0 ? QStringLiteral("是否向") + jiJin + QStringLiteral("捐款") + qian +
-                                         QStringLiteral("用于贫困家庭儿童的") + Hl(z.zhongJiName) +
-                                         QStringLiteral("专项治疗。")
-                                   : QStringLiteral("是否花费") + qian + QStringLiteral("用于成立") + jiJin +
-                                         QStringLiteral("，专项基金成立后，患") + Hl(z.zhongJiName) +
-                                         QStringLiteral("的贫困家庭儿童可使用该笔基金") +
-                                         Hl(QStringLiteral("进行及时有效的治疗")) + QStringLiteral("。");
+    const QString text =
+        ciShu > 0 ? QStringLiteral("是否向") + jiJin + QStringLiteral("捐款") + qian +
+                        QStringLiteral("用于贫困家庭儿童的") + GameDatas::TeShuXinXi(z.zhongJiName) +
+                        QStringLiteral("专项治疗。")
+                  : QStringLiteral("是否花费") + qian + QStringLiteral("用于成立") + jiJin +
+                        QStringLiteral("，专项基金成立后，患") + GameDatas::TeShuXinXi(z.zhongJiName) +
+                        QStringLiteral("的贫困家庭儿童可使用该笔基金") +
+                        GameDatas::TeShuXinXi(QStringLiteral("进行及时有效的治疗")) + QStringLiteral("。");
     QPointer<PerErTongJiBingItem> self(this);
     Dialog().ShowPanel(
         {QStringLiteral("取  消"), QStringLiteral("确  认")}, text,
@@ -107,7 +101,7 @@ void PerErTongJiBingItem::JuanXianSelect(const std::any& obj, int clickButtonId)
         !guanAiErTongPanel_->IsOpen() || !GameDatas::erTongGuanAiJiJinDatas)
         return;
     const ZhongJiData& z = *juanXian->zhongJiData;
-    const QString jiJin = Hl(z.zhongJiName + QStringLiteral("专项基金"));
+    const QString jiJin = GameDatas::TeShuXinXi(z.zhongJiName + QStringLiteral("专项基金"));
     if (GuanAiErTongPanel::IsManJiJin(z)) {
         Dialog().ShowPanel(kQueDing, jiJin + QStringLiteral("已达最大规模，无法继续捐款！"));
         return;
@@ -125,8 +119,8 @@ void PerErTongJiBingItem::JuanXianSelect(const std::any& obj, int clickButtonId)
     const QString kaiTou = ciShu > 0 ? QStringLiteral("向") + jiJin + QStringLiteral("捐款成功，")
                                      : jiJin + QStringLiteral("正式成立，");
     guanAiErTongPanel_->RefreshPanel();
-    Dialog().ShowPanel(
-        kQueDing, kaiTou + QStringLiteral("许多") + Hl(z.zhongJiName) + QStringLiteral("患者慕名而来！"));
+    Dialog().ShowPanel(kQueDing, kaiTou + QStringLiteral("许多") + GameDatas::TeShuXinXi(z.zhongJiName) +
+                                     QStringLiteral("患者慕名而来！"));
 }
 
 }  // namespace jcyl

@@ -17,14 +17,6 @@ namespace {
 
 const QStringList kQueDing{QStringLiteral("确  定")};
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
-
-QString Hl(const QString& s) {
-    return GameDatas::TeShuXinXiColor + s + QStringLiteral("</color>");
-}
-
 QString FangAn(const QString& name) {
     return QStringLiteral("<针对") + name + QStringLiteral("的新型治疗方案>");
 }
@@ -125,18 +117,19 @@ void PreZhongJiItem::OnZhongJiClick() {
     if (!zhongJiData || !zhongJiYanFaPanel_ || !zhongJiYanFaPanel_->IsOpen()) return;
     const ZhongJiData& z = *zhongJiData;
     if (KeYanDengJi(z.eKeShi) < z.keYanDengJi) {
-        Dialog().ShowPanel(kQueDing, Hl(CommonDefine::GetEnumDescription(z.eKeShi)) +
-                                         QStringLiteral("科研等级达到") +
-                                         Hl(QString::number(z.keYanDengJi) + QStringLiteral("级")) +
-                                         QStringLiteral("或以上才可开启对") + Hl(z.zhongJiName) +
-                                         QStringLiteral("的专项研究！"));
+        Dialog().ShowPanel(kQueDing,
+                           GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(z.eKeShi)) +
+                               QStringLiteral("科研等级达到") +
+                               GameDatas::TeShuXinXi(QString::number(z.keYanDengJi) + QStringLiteral("级")) +
+                               QStringLiteral("或以上才可开启对") + GameDatas::TeShuXinXi(z.zhongJiName) +
+                               QStringLiteral("的专项研究！"));
         return;
     }
     QPointer<PreZhongJiItem> self(this);
     const std::shared_ptr<ZhongJiYanFaData> record = FindRecord(z.zhongJiId);
     if (record) {
-        const QString huoDe = Hl(FangAn(z.zhongJiName)) + QStringLiteral("获得了国家专利，目前该专利处于") +
-                              GameDatas::TeShuXinXiColor +
+        const QString huoDe = GameDatas::TeShuXinXi(FangAn(z.zhongJiName)) +
+                              QStringLiteral("获得了国家专利，目前该专利处于") + GameDatas::TeShuXinXiColor +
                               CommonDefine::GetEnumDescription(record->shouQuanType);
         switch (record->shouQuanType) {
             case enZhongJiShouQuanType::MianFeiGongXiang:
@@ -146,10 +139,12 @@ void PreZhongJiItem::OnZhongJiClick() {
                 const std::int64_t shouYi = GetChuShouShouYi(*record);
                 Dialog().ShowPanel(
                     {QStringLiteral("取  消"), QStringLiteral("出  售")},
-                    huoDe + QStringLiteral("中</color>。该专利可") + Hl(QStringLiteral("立即出售")) +
+                    huoDe + QStringLiteral("中</color>。该专利可") +
+                        GameDatas::TeShuXinXi(QStringLiteral("立即出售")) +
                         QStringLiteral("，根据该专利当前剩余期限，出售后可获得收益") +
-                        Hl(CommonDefine::NumberToString(shouYi) + QStringLiteral("元")) +
-                        QStringLiteral("，是否") + Hl(QStringLiteral("立即出售")) + QStringLiteral("？"),
+                        GameDatas::TeShuXinXi(CommonDefine::NumberToString(shouYi) + QStringLiteral("元")) +
+                        QStringLiteral("，是否") + GameDatas::TeShuXinXi(QStringLiteral("立即出售")) +
+                        QStringLiteral("？"),
                     [self](const std::any& obj, int id) {
                         if (self) self->OnChuShouSelect(obj, id);
                     },
@@ -157,10 +152,10 @@ void PreZhongJiItem::OnZhongJiClick() {
                 return;
             }
             case enZhongJiShouQuanType::NULL_:
-                Dialog().ShowPanel(
-                    kQueDing,
-                    Hl(z.zhongJiName) + QStringLiteral("专项研究小组已经成立，研究小组正在积极研究该疾病"
-                                                       "的最佳治疗方案！"));
+                Dialog().ShowPanel(kQueDing,
+                                   GameDatas::TeShuXinXi(z.zhongJiName) +
+                                       QStringLiteral("专项研究小组已经成立，研究小组正在积极研究该疾病"
+                                                      "的最佳治疗方案！"));
                 return;
         }
         return;
@@ -172,15 +167,17 @@ void PreZhongJiItem::OnZhongJiClick() {
     const QString dengJi = QString::number(z.jiBingDengJi);
     Dialog().ShowPanel(
         {QStringLiteral("取  消"), QStringLiteral("开  始")},
-        QStringLiteral("拨款") + Hl(CommonDefine::NumberToString(z.yanFaZiJin) + QStringLiteral("元")) +
-            QStringLiteral("成立") + Hl(z.zhongJiName) + QStringLiteral("专项研究小组，科室每治愈") +
-            Hl(QStringLiteral("1名") + dengJi + QStringLiteral("级疾病病人")) +
-            QStringLiteral("研究进度增加") + Hl(jinDu + QStringLiteral("%")) +
-            QStringLiteral("，在研究过程中若科室对") + Hl(dengJi + QStringLiteral("级疾病")) +
-            QStringLiteral("的治愈率小于") + GameDatas::TeShuXinXiColor +
-            CommonDefine::FloatToString(z.zhiYuLv * 100.0f) + QStringLiteral("%（上月：") +
-            GetShangYueZhiYuLv(z) + QStringLiteral("）</color>") + GameDatas::RedColor +
-            QStringLiteral("将直接导致研究失败</color>，是否立即开始专项研究？"),
+        QStringLiteral("拨款") +
+            GameDatas::TeShuXinXi(CommonDefine::NumberToString(z.yanFaZiJin) + QStringLiteral("元")) +
+            QStringLiteral("成立") + GameDatas::TeShuXinXi(z.zhongJiName) +
+            QStringLiteral("专项研究小组，科室每治愈") +
+            GameDatas::TeShuXinXi(QStringLiteral("1名") + dengJi + QStringLiteral("级疾病病人")) +
+            QStringLiteral("研究进度增加") + GameDatas::TeShuXinXi(jinDu + QStringLiteral("%")) +
+            QStringLiteral("，在研究过程中若科室对") +
+            GameDatas::TeShuXinXi(dengJi + QStringLiteral("级疾病")) + QStringLiteral("的治愈率小于") +
+            GameDatas::TeShuXinXiColor + CommonDefine::FloatToString(z.zhiYuLv * 100.0f) +
+            QStringLiteral("%（上月：") + GetShangYueZhiYuLv(z) + QStringLiteral("）</color>") +
+            GameDatas::RedColor + QStringLiteral("将直接导致研究失败</color>，是否立即开始专项研究？"),
         [self](const std::any& obj, int id) {
             if (self) self->DoZhongJiYanFaSelect(obj, id);
         },
@@ -205,8 +202,8 @@ void PreZhongJiItem::DoZhongJiYanFaSelect(const std::any& obj, int clickButtonId
     GameDatas::SaveZhongJiYanFaData();
     // The entry keeps its place until the list is drawn again.
     SetZhongJiData(*data);
-    Dialog().ShowPanel(kQueDing,
-                       QStringLiteral("对") + Hl(z.zhongJiName) + QStringLiteral("的专项研究小组正式成立！"));
+    Dialog().ShowPanel(kQueDing, QStringLiteral("对") + GameDatas::TeShuXinXi(z.zhongJiName) +
+                                     QStringLiteral("的专项研究小组正式成立！"));
 }
 
 void PreZhongJiItem::OnChuShouSelect(const std::any& obj, int clickButtonId) {
@@ -221,8 +218,10 @@ void PreZhongJiItem::OnChuShouSelect(const std::any& obj, int clickButtonId) {
     // step, so a game left with this open keeps both the licence and the offer.
     Dialog().ShowPanel(
         {QStringLiteral("领  取")},
-        QStringLiteral("成功出售专利") + Hl(FangAn(z.zhongJiName)) + QStringLiteral("，获得收益") +
-            Hl(QString::number(chuShou->shouYi) + QStringLiteral("元")) + QStringLiteral("。"),
+        QStringLiteral("成功出售专利") + GameDatas::TeShuXinXi(FangAn(z.zhongJiName)) +
+            QStringLiteral("，获得收益") +
+            GameDatas::TeShuXinXi(QString::number(chuShou->shouYi) + QStringLiteral("元")) +
+            QStringLiteral("。"),
         [self, panel](const std::any& o, int) {
             const auto* c = std::any_cast<ChuShou>(&o);
             if (!c || !c->KeChuShou() || !panel || !panel->IsOpen()) return;

@@ -21,9 +21,6 @@ const QString kShanChu = QStringLiteral("删  除");
 // The backup turned unreadable after the slots were listed.
 const QString kHuiFuShiBai = QStringLiteral("<color=#ff0000>备份已无法读取，存档未恢复。</color>");
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
 void PlayButtonAudio() {
     GameManager::gameManagerInsta->PlayButtonAudio();
 }

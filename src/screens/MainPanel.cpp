@@ -37,9 +37,6 @@ int ToGrade(enYiYuanDengJi dengJi) {
 GameManager& Gm() {
     return *GameManager::gameManagerInsta;
 }
-SelectPanel& Dialog() {
-    return *Gm().selectPanel;
-}
 void TiShi(const QString& text) {
     Dialog().ShowPanel({kQueDing}, text, nullptr, {}, 1);
 }

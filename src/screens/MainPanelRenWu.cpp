@@ -17,10 +17,6 @@ namespace {
 
 const QString kQueDing = QStringLiteral("确  定");
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
-
 QString JinE(std::int64_t jinE) {
     return QStringLiteral("<color=#ca8f43>") + CommonDefine::NumberToString(jinE) +
            QStringLiteral("元</color>");

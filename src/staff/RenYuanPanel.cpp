@@ -21,14 +21,6 @@ namespace {
 const QStringList kQueDing{QStringLiteral("确  定")};
 const QStringList kQueRen{QStringLiteral("取  消"), QStringLiteral("确  认")};
 
-SelectPanel& Dialog() {
-    return *GameManager::gameManagerInsta->selectPanel;
-}
-
-QString Hl(const QString& s) {
-    return GameDatas::TeShuXinXiColor + s + QStringLiteral("</color>");
-}
-
 // A share of the exam index in whole percent, so that it never passes 100 with the index he has.
 int KaoShiZhiShuZengJia(int g, double p) {
     const int youZhiShu = static_cast<int>(RoundToInt64(p * 100));
@@ -321,18 +313,21 @@ void RenYuanPanel::OnPeiYangButtonClick() {
     const QString name = y->renYuanName;
 
     if (dengJi < GameDatas::peiYangStartYiYuanDengJi) {
-        Dialog().ShowPanel(kQueDing,
-                           Hl(CommonDefine::GetEnumDescription(GameDatas::peiYangStartYiYuanDengJi)) +
-                               QStringLiteral("后才可对医生进行专项培养！"));
+        Dialog().ShowPanel(
+            kQueDing,
+            GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(GameDatas::peiYangStartYiYuanDengJi)) +
+                QStringLiteral("后才可对医生进行专项培养！"));
         return;
     }
     if (y->IsPeiYang()) {
-        Dialog().ShowPanel(kQueDing,
-                           Hl(name + QStringLiteral("医生")) + QStringLiteral("已处于") +
-                               Hl(y->isYiJianPeiYang ? QStringLiteral("一键培养") : QStringLiteral("培养")) +
-                               QStringLiteral("状态，") + QStringLiteral("剩余") +
-                               Hl(QString::number(y->GetPeiYangShengYuShiJian()) + QStringLiteral("天")) +
-                               QStringLiteral("。"));
+        Dialog().ShowPanel(
+            kQueDing,
+            GameDatas::TeShuXinXi(name + QStringLiteral("医生")) + QStringLiteral("已处于") +
+                GameDatas::TeShuXinXi(y->isYiJianPeiYang ? QStringLiteral("一键培养")
+                                                         : QStringLiteral("培养")) +
+                QStringLiteral("状态，") + QStringLiteral("剩余") +
+                GameDatas::TeShuXinXi(QString::number(y->GetPeiYangShengYuShiJian()) + QStringLiteral("天")) +
+                QStringLiteral("。"));
         return;
     }
     if (y->peiYangCiShu > GameDatas::maxPeiYangCiShu - 1) {
@@ -344,16 +339,20 @@ void RenYuanPanel::OnPeiYangButtonClick() {
         const YiSheng& p = *entry.second;
         if (!p.IsPeiYang()) continue;
         peiYangZhong << QString::number(peiYangZhong.size() + 1) + QStringLiteral("、") +
-                            Hl(CommonDefine::GetEnumDescription(p.ekeShi)) + QStringLiteral("的") +
-                            Hl(p.renYuanName + CommonDefine::GetEnumDescription(p.linChuangZhiCheng)) +
+                            GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(p.ekeShi)) +
+                            QStringLiteral("的") +
+                            GameDatas::TeShuXinXi(p.renYuanName +
+                                                  CommonDefine::GetEnumDescription(p.linChuangZhiCheng)) +
                             QStringLiteral("剩余时间: ") +
-                            Hl(QString::number(p.GetPeiYangShengYuShiJian()) + QStringLiteral("天")) +
+                            GameDatas::TeShuXinXi(QString::number(p.GetPeiYangShengYuShiJian()) +
+                                                  QStringLiteral("天")) +
                             QStringLiteral("。");
     }
     if (peiYangZhong.size() >= GameDatas::PeiYangYiShengMaxCount) {
         Dialog().ShowPanel(kQueDing,
                            QStringLiteral("同时培养的医生数量不能超过") +
-                               Hl(QString::number(GameDatas::PeiYangYiShengMaxCount) + QStringLiteral("名")) +
+                               GameDatas::TeShuXinXi(QString::number(GameDatas::PeiYangYiShengMaxCount) +
+                                                     QStringLiteral("名")) +
                                QStringLiteral("，以下为当前正在培养的医生信息: \r\n") +
                                peiYangZhong.join(GameDatas::lineChar));
         return;
@@ -362,8 +361,8 @@ void RenYuanPanel::OnPeiYangButtonClick() {
     const double p = kaoShi ? kaoShi->GetShengJiGaiLv(*y, false) : 0.0;
     const bool isZhuRen = y->linChuangZhiCheng == enLinChuangZhiCheng::ZhuRenYiShi;
     if (p >= 1.0 && !isZhuRen) {
-        Dialog().ShowPanel(kQueDing,
-                           Hl(name + QStringLiteral("医生")) + QStringLiteral("考试指数已满，无需培养！"));
+        Dialog().ShowPanel(kQueDing, GameDatas::TeShuXinXi(name + QStringLiteral("医生")) +
+                                         QStringLiteral("考试指数已满，无需培养！"));
         return;
     }
 
@@ -374,14 +373,17 @@ void RenYuanPanel::OnPeiYangButtonClick() {
     auto xiaoGuo = [&](int g) {
         return isZhuRen ? QStringLiteral("本次培养可永久提升该医生对所有疾病的基础治愈率。")
                         : QStringLiteral("本次培养可增加") +
-                              Hl(QString::number(KaoShiZhiShuZengJia(g, p)) + QStringLiteral("%考试指数")) +
+                              GameDatas::TeShuXinXi(QString::number(KaoShiZhiShuZengJia(g, p)) +
+                                                    QStringLiteral("%考试指数")) +
                               QStringLiteral("。");
     };
     auto peiYangJuZi = [&](std::int64_t huaFei, int tianShu) {
         return QStringLiteral("</color>花费") +
-               Hl(CommonDefine::NumberToString(huaFei) + QStringLiteral("元")) + QStringLiteral("人民币对") +
-               Hl(name + QStringLiteral("医生")) + QStringLiteral("进行一次为期") +
-               Hl(QString::number(tianShu) + QStringLiteral("天")) + QStringLiteral("的专项培养，");
+               GameDatas::TeShuXinXi(CommonDefine::NumberToString(huaFei) + QStringLiteral("元")) +
+               QStringLiteral("人民币对") + GameDatas::TeShuXinXi(name + QStringLiteral("医生")) +
+               QStringLiteral("进行一次为期") +
+               GameDatas::TeShuXinXi(QString::number(tianShu) + QStringLiteral("天")) +
+               QStringLiteral("的专项培养，");
     };
     QString text = GameDatas::TeShuXinXiColor + (yiJian ? QStringLiteral("单次培养：") : QString()) +
                    peiYangJuZi(c, t) + xiaoGuo(a);
