@@ -171,14 +171,21 @@ class Screens:
             return None
         return self._offer(dept, "OnKeYanButtonClick", "research", "research_refused_ok", budget, started)
 
+    def _expansion_question(self):
+        """Presses 扩建 on the open department screen; the question's text, or None when it refused."""
+        self.s.call("KeShiPanel.OnKuoJianClick")
+        kind, text, buttons = self.expect("expansion", "expansion_ok")
+        if kind != "expansion":
+            self.s.press(0, text)
+            return None
+        return text
+
     def expansion_cost(self, dept):
         """What the department's next expansion costs in missing equipment, or None when it cannot grow."""
         self.open_department(dept)
         try:
-            self.s.call("KeShiPanel.OnKuoJianClick")
-            kind, text, buttons = self.expect("expansion", "expansion_ok")
-            if kind != "expansion":
-                self.s.press(0, text)
+            text = self._expansion_question()
+            if text is None:
                 return None
             self.s.press(0, text)
             return text.count("\r\n") - 1 - text.count("已配备"), text
@@ -190,10 +197,8 @@ class Screens:
         or None when it did not expand."""
         self.open_department(dept)
         try:
-            self.s.call("KeShiPanel.OnKuoJianClick")
-            kind, text, buttons = self.expect("expansion", "expansion_ok")
-            if kind != "expansion":
-                self.s.press(0, text)
+            text = self._expansion_question()
+            if text is None:
                 return None
             self.s.press(1, text)
             paid = 0
