@@ -20,6 +20,8 @@ std::atomic<std::int64_t> writes{0};
 // The game's store, and the backup.
 std::atomic<std::int64_t> commits[2] = {0, 0};
 std::int64_t killAt = 0;
+std::int64_t killAfterMark = 0;
+bool marked = false;
 // Only the game thread's writes are counted: the background checkpoints come when timing lets them, so
 // counting them would number an action's writes differently from one run to the next.
 std::thread::id gameThread;
@@ -174,6 +176,7 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
 
 void InstallOnce() {
     if (const char* n = std::getenv("JCYL_KILL_AT_WRITE")) killAt = std::strtoll(n, nullptr, 10);
+    if (const char* n = std::getenv("JCYL_KILL_AFTER_MARK")) killAfterMark = std::strtoll(n, nullptr, 10);
     gameThread = std::this_thread::get_id();
     real = sqlite3_vfs_find(nullptr);
     methods = sqlite3_io_methods{3,
@@ -235,6 +238,12 @@ std::int64_t TestWriteHook::BackupCommits() {
     return commits[1].load();
 }
 
+void TestWriteHook::Mark() {
+    if (marked) return;
+    marked = true;
+    if (killAfterMark > 0) killAt = writes.load() + killAfterMark;
+}
+
 bool TestWriteHook::Enabled() {
     return true;
 }
@@ -255,6 +264,7 @@ std::int64_t TestWriteHook::Commits() {
 std::int64_t TestWriteHook::BackupCommits() {
     return 0;
 }
+void TestWriteHook::Mark() {}
 bool TestWriteHook::Enabled() {
     return false;
 }

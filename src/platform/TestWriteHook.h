@@ -4,7 +4,9 @@
 // a database or its WAL (the background thread's checkpoints, whose moment depends on timing, are not
 // counted), and every committed transaction, the game's store (jcyl.db) and the backup (backup.db) apart;
 // with JCYL_KILL_AT_WRITE=N in the environment the process kills itself with SIGKILL just before its Nth
-// counted page write, so a test can stop an action at each of its writes.
+// counted page write, so a test can stop an action at each of its writes. JCYL_KILL_AFTER_MARK=K kills
+// just before the Kth counted write after the first Mark(), so that the writes before it (a start-up whose
+// checkpoints came early or late) do not move the kill.
 
 #include <cstdint>
 
@@ -21,6 +23,8 @@ class TestWriteHook {
     static std::int64_t Commits();
     // The same for the backup file.
     static std::int64_t BackupCommits();
+    // Tells the hook that a test's marker came; the first one places JCYL_KILL_AFTER_MARK's kill.
+    static void Mark();
     // Whether this build has the hook at all.
     static bool Enabled();
 };

@@ -25,11 +25,15 @@ QStringList CliArgs(const QString& dataDir, int seed) {
             QString::number(seed)};
 }
 
-CliRun RunCli(const QString& dataDir, const QString& script, qint64 killAtWrite) {
+CliRun RunCli(const QString& dataDir, const QString& script, qint64 killAtWrite, KillCounted counted) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("JCYL_KILL_AT_WRITE"));
-    if (killAtWrite > 0) env.insert(QStringLiteral("JCYL_KILL_AT_WRITE"), QString::number(killAtWrite));
+    env.remove(QStringLiteral("JCYL_KILL_AFTER_MARK"));
+    if (killAtWrite > 0)
+        env.insert(counted == KillCounted::FromMark ? QStringLiteral("JCYL_KILL_AFTER_MARK")
+                                                    : QStringLiteral("JCYL_KILL_AT_WRITE"),
+                   QString::number(killAtWrite));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(JCYL_CLI_PATH), CliArgs(dataDir, 7));
     CliRun run;

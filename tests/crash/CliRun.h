@@ -20,8 +20,12 @@ struct CliRun {
 
 // The program's arguments for a data folder: a fixed device date and seed.
 QStringList CliArgs(const QString& dataDir, int seed);
+// Where the store's test hook kills jcyl-cli: before its Nth disk write, or before the Nth after the script's
+// first `writes` marker.
+enum class KillCounted { FromStart, FromMark };
 // Runs jcyl-cli to its end; killAtWrite > 0 asks the store's test hook to kill it before that disk write.
-CliRun RunCli(const QString& dataDir, const QString& script, qint64 killAtWrite = 0);
+CliRun RunCli(const QString& dataDir, const QString& script, qint64 killAtWrite = 0,
+              KillCounted counted = KillCounted::FromStart);
 // Writes a hospital from a fixture's JSON text into an empty folder; false with the writer's message.
 bool WriteFixture(const QString& dataDir, const QString& json, QString* error);
 void CopyFolder(const QString& from, const QString& to);

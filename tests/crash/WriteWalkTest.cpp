@@ -1,5 +1,6 @@
 // Every player action is one save. Each action below is played through jcyl-cli once whole, counting the
-// stores' disk writes with the test hook; then once per write, killed just before it (JCYL_KILL_AT_WRITE).
+// stores' disk writes with the test hook; then once per write, killed just before it (JCYL_KILL_AFTER_MARK,
+// counted from the script's first marker).
 // The store found after each kill must be the one before the action or the one after it, nothing in between,
 // and both must open with the funds agreeing with the ledger; the backup file too holds its generation of
 // before or of after, whole (an action writes it at most once, after the store). Built only with
@@ -275,7 +276,7 @@ TEST_P(WriteWalkTest, KilledAtAnyOfItsWritesTheActionHappenedWhollyOrNotAtAll) {
     int wasAfter = 0;
     for (qint64 n = marks.writes[0] + 1; n <= marks.writes[1] + 1; ++n) {
         const QString dir = Fresh(QStringLiteral("killed-") + QString::number(n));
-        const CliRun killed = RunCli(dir, script, n);
+        const CliRun killed = RunCli(dir, script, n - marks.writes[0], KillCounted::FromMark);
         if (n <= marks.writes[1]) {
             EXPECT_TRUE(killed.killed) << "write " << n << " never came";
         }
