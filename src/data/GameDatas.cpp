@@ -1,5 +1,7 @@
 #include "data/GameDatas.h"
 
+#include "model/YiYuan.h"
+
 namespace jcyl {
 
 // ---- tables read from the packaged resources ----
@@ -36,6 +38,12 @@ std::shared_ptr<OrderedMap<enShiJianType, QDate>> GameDatas::nextShiJianDateTime
 std::shared_ptr<OrderedMap<enShiJianType, int>> GameDatas::shiJianZongCiShu;
 std::shared_ptr<OrderedMap<int, std::shared_ptr<ZhongJiYanFaData>>> GameDatas::zhongJiYanJiuDatas;
 std::shared_ptr<OrderedMap<int, int>> GameDatas::erTongGuanAiJiJinDatas;
+
+KeShi* GameDatas::FindKeShi(enKeShi eKeShi) {
+    if (!yiYuan) return nullptr;
+    auto it = yiYuan->playerkeShis.find(eKeShi);
+    return it != yiYuan->playerkeShis.end() ? it->second.get() : nullptr;
+}
 
 void GameDatas::ResetAll() {
     currentCunDangIndex = 42;

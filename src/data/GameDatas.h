@@ -170,6 +170,8 @@ class GameDatas {
     static int currentCunDangIndex;  // 42 before any slot is addressed
     static std::shared_ptr<SaveKeys> saveKeys;
     static std::shared_ptr<YiYuan> yiYuan;
+    // The open hospital's department, or null (no hospital open, or the department is not built).
+    static KeShi* FindKeShi(enKeShi eKeShi);
     static std::shared_ptr<TongJi> tongJi;
     static std::shared_ptr<TongGuanTongJi> tongGuanTongJi;
     static enZhiDao currentZhiDao;

@@ -89,10 +89,8 @@ void TongJi::DoKeShiShengWang() {
             for (const auto& [level, n] : zhiYu->second)
                 d = Wrap32(static_cast<std::int64_t>(d) +
                            2 * static_cast<std::int64_t>(level * level) * Wrap32(n));
-        auto keShi = GameDatas::yiYuan->playerkeShis.find(eKeShi);
-        if (keShi != GameDatas::yiYuan->playerkeShis.end())
-            keShi->second->keShiShengWang =
-                Wrap32(static_cast<std::int64_t>(keShi->second->keShiShengWang) + d);
+        if (KeShi* keShi = GameDatas::FindKeShi(eKeShi))
+            keShi->keShiShengWang = Wrap32(static_cast<std::int64_t>(keShi->keShiShengWang) + d);
     }
     GameDatas::SavePlayerKeShiData();
 }

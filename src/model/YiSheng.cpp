@@ -489,9 +489,7 @@ QString YiSheng::DoJiaoXueOverCheck() {
 }
 
 KeShi* YiSheng::GetKeShi() const {
-    if (!GameDatas::yiYuan) return nullptr;
-    auto it = GameDatas::yiYuan->playerkeShis.find(ekeShi);
-    return it != GameDatas::yiYuan->playerkeShis.end() ? it->second.get() : nullptr;
+    return GameDatas::FindKeShi(ekeShi);
 }
 
 }  // namespace jcyl

@@ -18,12 +18,6 @@ namespace {
 
 const QStringList kQueDing{QStringLiteral("确  定")};
 
-KeShi* FindKeShi(enKeShi eKeShi) {
-    if (!GameDatas::yiYuan) return nullptr;
-    auto it = GameDatas::yiYuan->playerkeShis.find(eKeShi);
-    return it != GameDatas::yiYuan->playerkeShis.end() ? it->second.get() : nullptr;
-}
-
 }  // namespace
 
 CaiGouPanel::CaiGouPanel(QObject* parent)
@@ -86,7 +80,7 @@ std::vector<std::shared_ptr<SheBeiData>> CaiGouPanel::GetKeShiSheBeiList(
     std::vector<std::shared_ptr<SheBeiData>> list;
     for (const auto& s : allSheBeiList)
         if (s->eKeShi == eKeShi) list.push_back(s);
-    const KeShi* keShi = FindKeShi(eKeShi);
+    const KeShi* keShi = GameDatas::FindKeShi(eKeShi);
     auto installed = [keShi](const SheBeiData& s) {
         return keShi && keShi->keShiSheBeis.contains(s.sheBeiId);
     };
@@ -129,7 +123,7 @@ void CaiGouPanel::DoBuySheBei(const std::shared_ptr<SheBeiData>& sheBeiData) {
     if (!IsOpen() || std::find(currentAllSheBeiList.begin(), currentAllSheBeiList.end(), sheBeiData) ==
                          currentAllSheBeiList.end())
         return;
-    KeShi* keShi = FindKeShi(sheBeiData->eKeShi);
+    KeShi* keShi = GameDatas::FindKeShi(sheBeiData->eKeShi);
     if (!keShi) return;
     GameManager* gm = GameManager::gameManagerInsta;
     GameDatas::SaveBatch batch;

@@ -16,12 +16,6 @@ namespace {
 
 const QStringList kQueDing{QStringLiteral("确  定")};
 
-KeShi* FindKeShi(enKeShi eKeShi) {
-    if (!GameDatas::yiYuan) return nullptr;
-    auto it = GameDatas::yiYuan->playerkeShis.find(eKeShi);
-    return it != GameDatas::yiYuan->playerkeShis.end() ? it->second.get() : nullptr;
-}
-
 bool DaoDa(enYiYuanDengJi dengJi) {
     return GameDatas::yiYuan && GameDatas::yiYuan->yiYuanDengJi >= dengJi;
 }
@@ -103,7 +97,7 @@ std::vector<enKeShi> KeShiPanel::AllKeShis() {
 }
 
 KeShi* KeShiPanel::SelectedKeShi() const {
-    return xiangQingBk->visible() ? FindKeShi(selectKeShi) : nullptr;
+    return xiangQingBk->visible() ? GameDatas::FindKeShi(selectKeShi) : nullptr;
 }
 
 QList<QObject*> KeShiPanel::KeShiGoList() const {
@@ -135,7 +129,7 @@ void KeShiPanel::RefreshPanel(const std::vector<enKeShi>& playerkeShis) {
         item->deleteLater();
     keShiGoList.clear();
     for (enKeShi e : playerkeShis)
-        if (const KeShi* k = FindKeShi(e)) keShiGoList.append(new PreKeShiItem(this, *k, this));
+        if (const KeShi* k = GameDatas::FindKeShi(e)) keShiGoList.append(new PreKeShiItem(this, *k, this));
     const auto n = static_cast<double>(keShiGoList.size());
     scrollView->setContentHeight(n > 0 ? kItemHeight * n + kItemSpacing * (n - 1) : 0);
     scrollView->setScrollPosition(showXiangQingPosition);
@@ -158,7 +152,7 @@ void KeShiPanel::DoShowXiangQingBk(enKeShi keShi) {
         CloseXiangQingBk();
         return;
     }
-    const KeShi* k = FindKeShi(keShi);
+    const KeShi* k = GameDatas::FindKeShi(keShi);
     if (!k) return;
     selectKeShi = keShi;
     xiangQingBk->setVisible(true);
@@ -178,7 +172,7 @@ void KeShiPanel::RefreshKeShiSheBei() {
     for (PreSheBeiItem* item : sheBeiGoList)
         item->deleteLater();
     sheBeiGoList.clear();
-    if (const KeShi* k = FindKeShi(selectKeShi)) {
+    if (const KeShi* k = GameDatas::FindKeShi(selectKeShi)) {
         for (const auto& [id, list] : k->keShiSheBeis)
             for (const auto& s : list) {
                 auto* item = new PreSheBeiItem(nullptr, this);
@@ -228,7 +222,7 @@ void KeShiPanel::OnKeYanButtonClick() {
 
 void KeShiPanel::OnKeYanSelect(const std::any& obj, int clickButtonId) {
     const auto* e = std::any_cast<enKeShi>(&obj);
-    KeShi* k = e ? FindKeShi(*e) : nullptr;
+    KeShi* k = e ? GameDatas::FindKeShi(*e) : nullptr;
     // A project already running is never started or paid for again.
     if (clickButtonId != 1 || !IsOpen() || !k || k->IsKeYan()) return;
     GameDatas::SaveBatch batch;
@@ -278,7 +272,7 @@ void KeShiPanel::OnKuoJianClick() {
 
 void KeShiPanel::OnKuoJiaSelect(const std::any& obj, int clickButtonId) {
     const auto* wenTi = std::any_cast<KuoJianWenTi>(&obj);
-    KeShi* k = wenTi ? FindKeShi(wenTi->keShi) : nullptr;
+    KeShi* k = wenTi ? GameDatas::FindKeShi(wenTi->keShi) : nullptr;
     // Asked about one level, so an answer given twice never expands twice.
     if (clickButtonId != 1 || !IsOpen() || !k || k->keShiDengJi != wenTi->dengJi ||
         k->keShiDengJi >= enKeShiDengJi::ShiJieJi)
@@ -307,7 +301,7 @@ void KeShiPanel::OnKuoJiaSelect(const std::any& obj, int clickButtonId) {
 
 void KeShiPanel::OnZhiJieGouMaiSheBeiSelect(const std::any& obj, int clickButtonId) {
     const auto* wenTi = std::any_cast<KuoJianWenTi>(&obj);
-    KeShi* k = wenTi ? FindKeShi(wenTi->keShi) : nullptr;
+    KeShi* k = wenTi ? GameDatas::FindKeShi(wenTi->keShi) : nullptr;
     if (clickButtonId != 0 || !IsOpen() || !k || k->keShiDengJi != wenTi->dengJi) return;
     // Only what is still missing is paid for, so the purchase is never made twice.
     if (Ids(QueShaoSheBeis(*k)) != Ids(wenTi->queShao)) return;
@@ -365,7 +359,7 @@ void KeShiPanel::OnJieZhenCeLueButtonClick() {
 
 void KeShiPanel::OnJiHuoCeLueSelect(const std::any& obj, int clickButtonId) {
     const auto* e = std::any_cast<enKeShi>(&obj);
-    KeShi* k = e ? FindKeShi(*e) : nullptr;
+    KeShi* k = e ? GameDatas::FindKeShi(*e) : nullptr;
     // A strategy already bought is never paid for again.
     if (clickButtonId == 0 || !IsOpen() || !k || k->isCeLue) return;
     GameDatas::SaveBatch batch;

@@ -62,8 +62,8 @@ void PerErTongJiBingItem::OnZhongJiClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
     if (!zhongJiData || !guanAiErTongPanel_ || !guanAiErTongPanel_->IsOpen() || !GameDatas::yiYuan) return;
     const ZhongJiData& z = *zhongJiData;
-    const auto erKe = GameDatas::yiYuan->playerkeShis.find(enKeShi::ErKe);
-    if (erKe == GameDatas::yiYuan->playerkeShis.end() || erKe->second->keYanDengJi < z.keYanDengJi) {
+    const KeShi* erKe = GameDatas::FindKeShi(enKeShi::ErKe);
+    if (!erKe || erKe->keYanDengJi < z.keYanDengJi) {
         Dialog().ShowPanel(
             kQueDing,
             QStringLiteral("需要") + GameDatas::TeShuXinXi(CommonDefine::GetEnumDescription(enKeShi::ErKe)) +

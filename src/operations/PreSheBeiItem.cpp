@@ -59,12 +59,8 @@ void PreSheBeiItem::SetSheBeiData(const std::shared_ptr<SheBeiData>& data, bool 
                                 QStringLiteral("级疾病的治愈率"));
 
     if (isBuy) {
-        bool installed = false;
-        if (GameDatas::yiYuan) {
-            auto keShi = GameDatas::yiYuan->playerkeShis.find(data->eKeShi);
-            installed = keShi != GameDatas::yiYuan->playerkeShis.end() &&
-                        keShi->second->keShiSheBeis.contains(data->sheBeiId);
-        }
+        const KeShi* keShi = GameDatas::FindKeShi(data->eKeShi);
+        const bool installed = keShi && keShi->keShiSheBeis.contains(data->sheBeiId);
         yiPeiBeiFlg->setVisible(installed);
         sheBeiJiaGeText->setText(jiaGe);
         return;

@@ -28,9 +28,8 @@ std::shared_ptr<ZhongJiYanFaData> FindRecord(int zhongJiId) {
 }
 
 int KeYanDengJi(enKeShi eKeShi) {
-    if (!GameDatas::yiYuan) return 0;
-    auto it = GameDatas::yiYuan->playerkeShis.find(eKeShi);
-    return it != GameDatas::yiYuan->playerkeShis.end() ? it->second->keYanDengJi : 0;
+    const KeShi* keShi = GameDatas::FindKeShi(eKeShi);
+    return keShi ? keShi->keYanDengJi : 0;
 }
 
 std::int64_t ShangYueTongJi(const TongJiLeiXing& keShi, enTongJiType type, int dengJi) {

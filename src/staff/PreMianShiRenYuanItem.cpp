@@ -39,11 +39,7 @@ int PreMianShiRenYuanItem::YsId() const {
 void PreMianShiRenYuanItem::SetYiShengData(const std::shared_ptr<YiSheng>& y) {
     yiSheng = y;
     if (!y) return;
-    const KeShi* keShi = nullptr;
-    if (GameDatas::yiYuan) {
-        auto it = GameDatas::yiYuan->playerkeShis.find(y->ekeShi);
-        if (it != GameDatas::yiYuan->playerkeShis.end()) keShi = it->second.get();
-    }
+    const KeShi* keShi = GameDatas::FindKeShi(y->ekeShi);
     const bool youYiSheng = keShi && !keShi->GetKeShiYiShengs().empty();
     auto gao = [&](auto best, auto field) {
         return youYiSheng && best && (*best).*field < (*y).*field ? kGao : QString();

@@ -28,11 +28,8 @@ void SelectKeShiPanel::ShowPanel(enSelectKeShiPanelType type) {
     titleText->setText(CommonDefine::GetEnumDescription(type));
     for (int i = 0; i < keShiButtonTextList.size(); ++i) {
         const auto keShi = static_cast<enKeShi>(i + 1);
-        int zuoZhen = 0;
-        if (GameDatas::yiYuan) {
-            auto it = GameDatas::yiYuan->playerkeShis.find(keShi);
-            if (it != GameDatas::yiYuan->playerkeShis.end()) zuoZhen = it->second->GetZuoZhenRenShu();
-        }
+        const KeShi* k = GameDatas::FindKeShi(keShi);
+        const int zuoZhen = k ? k->GetZuoZhenRenShu() : 0;
         keShiButtonTextList[i]->setText(QStringLiteral("<color=#dcd7bb>") +
                                         CommonDefine::GetEnumDescription(keShi) +
                                         QStringLiteral(":<color=#50ff3e>") + QString::number(zuoZhen) +
