@@ -233,12 +233,16 @@ class Screens:
         ids = [r["ysId"] for r in rows]
         return ids.index(ys_id) if ys_id in ids else None
 
+    def _doctor_row(self, doctor):
+        # A doctor on duty is listed under his department's tab, every other under the last one.
+        tab = KE_SHI.index(doctor["ekeShi"]) if doctor["isZuoZhen"] else 7
+        return self._personnel_row(tab, doctor["ysId"])
+
     def doctor_row(self, doctor):
         """The personnel screen's row texts of a doctor: (left lines, right lines)."""
         self.s.call("MainPanel.OnRenYuanClick")
         try:
-            tab = KE_SHI.index(doctor["ekeShi"]) if doctor["isZuoZhen"] else 7
-            j = self._personnel_row(tab, doctor["ysId"])
+            j = self._doctor_row(doctor)
             return (lines(self.s.get("PreRenYuanItem[%d].leftValueText" % j)),
                     lines(self.s.get("PreRenYuanItem[%d].rightValueText" % j)))
         finally:
@@ -248,8 +252,7 @@ class Screens:
         """Starts a training of the doctor if it costs at most budget; the cost, or None."""
         self.s.call("MainPanel.OnRenYuanClick")
         try:
-            tab = KE_SHI.index(doctor["ekeShi"]) if doctor["isZuoZhen"] else 7
-            j = self._personnel_row(tab, doctor["ysId"])
+            j = self._doctor_row(doctor)
             if j is None:
                 return None
             self.s.call("PreRenYuanItem[%d].OnButtonClick" % j)
@@ -275,8 +278,7 @@ class Screens:
     def dismiss(self, doctor, budget):
         self.s.call("MainPanel.OnRenYuanClick")
         try:
-            tab = KE_SHI.index(doctor["ekeShi"]) if doctor["isZuoZhen"] else 7
-            j = self._personnel_row(tab, doctor["ysId"])
+            j = self._doctor_row(doctor)
             if j is None:
                 return None
             self.s.call("PreRenYuanItem[%d].OnButtonClick" % j)
