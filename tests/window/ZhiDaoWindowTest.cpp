@@ -2,6 +2,7 @@
 // led through the twenty steps by the mask, tapping each step's target where the window draws it (the
 // overlay lies on it) or anywhere for the explanations; a tap beside the target and the back key do nothing.
 #include <QQuickItem>
+#include <cmath>
 
 #include "WindowTest.h"
 #include "core/SelectPanel.h"
@@ -19,6 +20,22 @@ namespace {
 
 using ZhiDaoWindowTest = WindowTest;
 
+QRectF SceneRect(QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// A group the game places on the canvas (its centre relative to the canvas centre, y up) in the scene.
+QRectF CanvasRect(QQuickItem* canvas, const ui::Group& g) {
+    const QRectF r(canvas->width() / 2 + g.x() - g.width() / 2, canvas->height() / 2 - g.y() - g.height() / 2,
+                   g.width(), g.height());
+    return canvas->mapRectToScene(r);
+}
+
+bool Near(const QRectF& a, const QRectF& b) {
+    return std::abs(a.left() - b.left()) < 1 && std::abs(a.top() - b.top()) < 1 &&
+           std::abs(a.right() - b.right()) < 1 && std::abs(a.bottom() - b.bottom()) < 1;
+}
+
 class ZhiDaoPlayer {
   public:
     explicit ZhiDaoPlayer(TappedWindow& window) : window_(window) {}
@@ -27,14 +44,54 @@ class ZhiDaoPlayer {
         const PreZhiDaoItem* item = window_.app.gameManager->zhiDaoPanel->CurrentItem();
         return item ? item->ZhiDaoValue() : 0;
     }
-    // Frames until the step shows, and a few more for the overlay to lie on its laid-out target.
+    // Frames until the step shows, and a few more for the overlay to lie on its laid-out target (a
+    // question's until it takes taps); then what the mask draws is checked.
     ::testing::AssertionResult Until(int step) {
         if (!window_.StepUntil([&] { return Shown() == step; }, 5))
             return ::testing::AssertionFailure() << "step " << step << " is not shown; shown: " << Shown()
                                                  << ", saved: " << static_cast<int>(GameDatas::currentZhiDao);
         window_.Seconds(3.0 / 60);
+        const SelectPanel& dialog = *window_.app.gameManager->selectPanel;
+        window_.StepUntil([&dialog] { return !dialog.IsOpen() || dialog.TapsArmed(); }, 1);
+        return CheckMask(step);
+    }
+
+    // The caption says something, clear of the target, its ring and the finger, inside the window; the
+    // ring keeps 8 to 12 pixels of the canvas around the target; the panel the step asks to be read is
+    // left undimmed where it is drawn.
+    ::testing::AssertionResult CheckMask(int step) {
+        const PreZhiDaoItem& item = *window_.app.gameManager->zhiDaoPanel->CurrentItem();
+        QQuickItem* mask = window_.Find(QStringLiteral("ZhiDaoPanel"));
+        QQuickItem* ring = window_.Find(QStringLiteral("ZhiDaoPanel/zhiDaoRing"));
+        QQuickItem* box = window_.Find(QStringLiteral("ZhiDaoPanel/shuoMingBox"));
+        QQuickItem* finger = window_.Find(QStringLiteral("ZhiDaoPanel/shouZhiTransfrom"));
+        if (!mask || !ring || !box || !finger)
+            return ::testing::AssertionFailure() << "step " << step << ": no mask";
+        auto fail = [step] { return ::testing::AssertionFailure() << "step " << step << ": "; };
+        if (item.shuoMingText->plainText().isEmpty()) return fail() << "no caption";
+        const QRectF target = CanvasRect(mask, *item.clickButtonTransform);
+        // The scene is the canvas scaled into the window; the ring's room is counted in canvas pixels.
+        const double scale = SceneRect(mask).width() / mask->width();
+        const double border = mask->property("ringWidth").toDouble() * scale;
+        const QRectF inner = SceneRect(ring).adjusted(border, border, -border, -border);
+        for (const double room : {target.left() - inner.left(), target.top() - inner.top(),
+                                  inner.right() - target.right(), inner.bottom() - target.bottom()})
+            if (room < 8 * scale - 0.5 || room > 12 * scale + 0.5)
+                return fail() << "the ring keeps " << room / scale << " around the target";
+        const QRectF caption = SceneRect(box);
+        if (caption.intersects(SceneRect(ring)) || caption.intersects(SceneRect(finger)))
+            return fail() << "the caption covers the target or the finger";
+        if (!SceneRect(mask).contains(caption)) return fail() << "the caption leaves the window";
+        if (item.yueDuGo) {
+            const QRectF hole = CanvasRect(mask, *item.yueDuTransform);
+            QQuickItem* frame =
+                IsOnDialog(step) ? window_.Find(QStringLiteral("SelectPanel/bk1RectTransfrom")) : nullptr;
+            if (!hole.contains(target)) return fail() << "the undimmed panel leaves the target out";
+            if (frame && !Near(hole, SceneRect(frame))) return fail() << "the question is dimmed";
+        }
         return ::testing::AssertionSuccess();
     }
+    static bool IsOnDialog(int step) { return step == 6 || step == 13 || step == 17; }
     // Taps the step's target where the window draws it; the step must then be done.
     ::testing::AssertionResult Tap(int step, const QString& path) {
         if (auto r = Until(step); !r) return r;
@@ -48,10 +105,6 @@ class ZhiDaoPlayer {
   private:
     TappedWindow& window_;
 };
-
-QRectF SceneRect(QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
 
 TEST_F(ZhiDaoWindowTest, AFirstTimePlayerIsLedFromFoundingToTheFirstResearch) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
