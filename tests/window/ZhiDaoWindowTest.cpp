@@ -1,6 +1,7 @@
 // The beginner's guide tapped in the window: a first-time player on a fresh device founds a hospital and is
 // led through the twenty steps by the mask, tapping each step's target where the window draws it (the
 // overlay lies on it) or anywhere for the explanations; a tap beside the target and the back key do nothing.
+#include <QHash>
 #include <QQuickItem>
 #include <cmath>
 
@@ -102,6 +103,40 @@ class ZhiDaoPlayer {
         return ::testing::AssertionSuccess();
     }
 
+    // Taps the step's target as a first-time player does, and what its tap opens: the recruitment's notice
+    // and the day its candidates come, the choose-and-hire loop until step 9 (step 8 is in it).
+    ::testing::AssertionResult Guide(int step) {
+        static const QHash<int, QString> taps = {
+            {1, QStringLiteral("MainPanel/@招聘")},
+            {5, QStringLiteral("ZhaoPinTypePanel/@社会招聘")},
+            {6, QStringLiteral("SelectPanel/buttonTextList1")},
+            {9, QStringLiteral("MainPanel/@门诊")},
+            {10, QStringLiteral("RenYuanPanel/PreRenYuanItem0/renYuanBkGo")},
+            {11, QStringLiteral("RenYuanPanel/@关闭")},
+            {12, QStringLiteral("MainPanel/@目标")},
+            {13, QStringLiteral("SelectPanel/buttonTextList1")},
+            {14, QStringLiteral("MainPanel/@科室")},
+            {15, QStringLiteral("KeShiPanel/@内科")},
+            {16, QStringLiteral("KeShiPanel/keYanButtonText")},
+            {17, QStringLiteral("SelectPanel/buttonTextList1")},
+            {20, QStringLiteral("KeShiPanel/@关闭")},
+        };
+        if (step == 8) return ::testing::AssertionSuccess();
+        if (step == 7) {
+            while (GameDatas::currentZhiDao == enZhiDao::XuanZeMianShi) {
+                if (auto r = Tap(7, QStringLiteral("MianShiPanel/PreMianShiRenYuanItem0")); !r) return r;
+                if (auto r = Tap(8, QStringLiteral("MianShiPanel/@聘  用")); !r) return r;
+            }
+            return ::testing::AssertionSuccess();
+        }
+        if (auto r = Tap(step, taps.value(step, QStringLiteral("ZhiDaoPanel/zhiDaoButton"))); !r) return r;
+        if (step != 6) return ::testing::AssertionSuccess();
+        if (auto r = window_.Tap(QStringLiteral("SelectPanel/buttonTextList0")); !r) return r;
+        if (!window_.StepUntil([this] { return window_.app.gameManager->mianShiPanel->IsOpen(); }, 10))
+            return ::testing::AssertionFailure() << "no candidates came";
+        return ::testing::AssertionSuccess();
+    }
+
   private:
     TappedWindow& window_;
 };
@@ -133,6 +168,11 @@ TEST_F(ZhiDaoWindowTest, AFirstTimePlayerIsLedFromFoundingToTheFirstResearch) {
     for (int step = 2; step <= 4; ++step)
         ASSERT_TRUE(player.Tap(step, QStringLiteral("ZhiDaoPanel/zhiDaoButton")));
     ASSERT_TRUE(player.Tap(5, QStringLiteral("ZhaoPinTypePanel/@社会招聘")));
+    // The overlay on the question it opened waits, as the dialog's own buttons do, for it to be read.
+    ASSERT_TRUE(window.StepUntil([&] { return player.Shown() == 6; }, 1));
+    ASSERT_TRUE(window.TapNow(QStringLiteral("ZhiDaoPanel/zhiDaoButton")));
+    EXPECT_EQ(player.Shown(), 6);
+    EXPECT_TRUE(Gm().selectPanel->IsOpen());
     ASSERT_TRUE(player.Tap(6, QStringLiteral("SelectPanel/buttonTextList1")));
     EXPECT_EQ(GameDatas::GetZhaoPinType(), enZhaoPinType::SheHuiZhaoPin);
     // The notice is no step: it is answered as ever, and the candidates come on the next ordinary day.
@@ -167,6 +207,78 @@ TEST_F(ZhiDaoWindowTest, AFirstTimePlayerIsLedFromFoundingToTheFirstResearch) {
     EXPECT_TRUE(Gm().selectPanel->panelText->text().startsWith(QStringLiteral("新手指导完成")));
     ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
     EXPECT_FALSE(window.Find(QStringLiteral("ZhiDaoPanel")));
+}
+
+// Left at a step on its own question, a reopened hospital's guide goes back to the step that asks it;
+// the logistics budget of 1/10 that comes meanwhile has no step on it and is tapped either way. One
+// hospital is left at step 6, another at 13 and at 17; each window closes as the game is left.
+TEST(ZhiDaoReopenWindowTest, LeftAtADialogStepTheGuideGoesBackToItsOpenerAndTheBudgetIsTappedEitherWay) {
+    struct Case {
+        int quitAt[2];  // 0: none
+        int budget;     // buttonTextList0 拒  绝, 1 批  准
+    };
+    for (const Case& c : {Case{{6, 0}, 0}, Case{{13, 17}, 1}}) {
+        SCOPED_TRACE(c.quitAt[0]);
+        QTemporaryDir dir;
+        {
+            TappedWindow window;
+            window.dataDir = dir.path();
+            ASSERT_TRUE(window.Start());
+            ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
+            ZhiDaoPlayer player(window);
+            for (int step = 1; step < c.quitAt[0]; ++step)
+                ASSERT_TRUE(player.Guide(step)) << step;
+            ASSERT_TRUE(player.Until(c.quitAt[0]));
+            EXPECT_TRUE(TappedWindow::Problems().isEmpty())
+                << TappedWindow::Problems().join(u'\n').toStdString();
+        }
+        for (const int quitAt : c.quitAt) {
+            if (quitAt == 0) break;
+            SCOPED_TRACE(quitAt);
+            TappedWindow window;
+            window.dataDir = dir.path();
+            ASSERT_TRUE(window.Start());
+            ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+            ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@进入医院")));
+            window.Seconds(0.1);
+            EXPECT_EQ(static_cast<int>(GameDatas::currentZhiDao), quitAt - 1);
+            ZhiDaoPlayer player(window);
+            const bool last = quitAt == c.quitAt[1] || c.quitAt[1] == 0;
+            if (last) {
+                // The opener waits in a closed screen; the days run to the budget, which no step lies on.
+                EXPECT_EQ(player.Shown(), 0);
+                const SelectPanel& dialog = *window.app.gameManager->selectPanel;
+                ASSERT_TRUE(window.StepUntil([&dialog] { return dialog.IsOpen(); }, 15));
+                ASSERT_TRUE(dialog.panelText->text().startsWith(
+                    QStringLiteral("院长大人，后勤部提交了本年的年度预算")));
+                window.Seconds(0.1);
+                EXPECT_EQ(player.Shown(), 0);
+                ASSERT_TRUE(
+                    window.Tap(QStringLiteral("SelectPanel/buttonTextList") + QString::number(c.budget)));
+                EXPECT_EQ(GameDatas::yiYuan->isHouQin, c.budget == 1);
+                ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
+                EXPECT_EQ(static_cast<int>(GameDatas::currentZhiDao), quitAt - 1);
+                if (quitAt == 6) {
+                    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@招聘")));
+                }
+                if (quitAt == 17) {
+                    ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@科室")));
+                    ASSERT_TRUE(window.Tap(QStringLiteral("KeShiPanel/@内科")));
+                }
+            }
+            // The opener, its step on the question it opens, and on to the end or the next leaving.
+            const int until = last ? 21 : c.quitAt[1];
+            for (int step = quitAt - 1; step < until; ++step)
+                ASSERT_TRUE(player.Guide(step)) << step;
+            if (last) {
+                EXPECT_EQ(GameDatas::currentZhiDao, enZhiDao::End);
+            } else {
+                ASSERT_TRUE(player.Until(until));
+            }
+            EXPECT_TRUE(TappedWindow::Problems().isEmpty())
+                << TappedWindow::Problems().join(u'\n').toStdString();
+        }
+    }
 }
 
 }  // namespace
