@@ -1,6 +1,8 @@
 // The beginner's guide tapped in the window: a first-time player on a fresh device founds a hospital and is
 // led through the twenty steps by the mask, tapping each step's target where the window draws it (the
 // overlay lies on it) or anywhere for the explanations; a tap beside the target and the back key do nothing.
+// Every step's caption lies clear of its target in the window, at both text sizes. A hospital left at a step
+// on a question and reopened goes back to the step that asks it.
 #include <QHash>
 #include <QQuickItem>
 #include <cmath>
@@ -19,7 +21,17 @@
 namespace jcyl::testing {
 namespace {
 
-using ZhiDaoWindowTest = WindowTest;
+// At the standard text size and at 特大, chosen on the slot screen as a player chooses it.
+class ZhiDaoWindowTest : public WindowTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (!GetParam()) return;
+        ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@设  置")));
+        ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@特大")));
+        ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@返  回")));
+    }
+};
 
 QRectF SceneRect(QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -141,7 +153,12 @@ class ZhiDaoPlayer {
     TappedWindow& window_;
 };
 
-TEST_F(ZhiDaoWindowTest, AFirstTimePlayerIsLedFromFoundingToTheFirstResearch) {
+INSTANTIATE_TEST_SUITE_P(TextSizes, ZhiDaoWindowTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "TeDa" : "BiaoZhun";
+                         });
+
+TEST_P(ZhiDaoWindowTest, AFirstTimePlayerIsLedFromFoundingToTheFirstResearch) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
     EXPECT_FALSE(Gm().selectPanel->IsOpen());  // no skip question on a fresh device
     ZhiDaoPlayer player(window);
