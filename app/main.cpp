@@ -17,6 +17,7 @@
 #include "GameView.h"
 #include "core/GameManager.h"
 #include "core/ObjectRegistry.h"
+#include "core/SelectPanel.h"
 #include "driver/GameApp.h"
 #include "driver/GameOptions.h"
 #include "driver/TextDriver.h"
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
         TextDriver driver(game);
         // shot FILE [X Y W H SCALE]: the window, or a close-up of a part of it in reference units (1080
         // wide) drawn SCALE times larger, from a window drawn that much larger, not a blown-up picture.
-        driver.Register(QStringLiteral("shot"), [&view](const QStringList& a) {
+        driver.Register(QStringLiteral("shot"), [&view, &game](const QStringList& a) {
             const auto usage = [] {
                 return TextDriver::Error(QStringLiteral("usage: shot FILE [X Y W H SCALE]"));
             };
@@ -173,6 +174,10 @@ int main(int argc, char** argv) {
                     scale > 8)
                     return usage();
             }
+            // A question that has just opened is pictured whole: its short entry runs out first.
+            const jcyl::SelectPanel* dialog = game.gameManager->selectPanel;
+            for (int i = 0; i < 60 && dialog && dialog->IsOpen() && dialog->EntryProgress() < 1; ++i)
+                game.Frame(1.0 / 60);
             const QSize size = view.size();
             if (a.size() == 6) {
                 // The reference width of 1080 spans the window; a close-up draws it at the scale asked.

@@ -18,12 +18,19 @@ Item {
     BorderImage {
         id: frame
         readonly property UiGroup rect: root.panel.bk1RectTransfrom
+        objectName: "bk1RectTransfrom"
         width: rect.width
         height: rect.height
         x: (root.width - width) / 2 + rect.x
         y: (root.height - height) / 2 - rect.y
         border { left: 64; right: 64; top: 64; bottom: 64 }
         source: "qrc:/images/ui/dialog_frame.svg"
+        // A short entry: the question grows into place; its buttons take taps only once it has been
+        // shown a moment (SelectPanel.tapsArmed), so a question opening under a finger is not answered blind.
+        scale: 0.92 + 0.08 * root.panel.entryProgress
+        opacity: 0.4 + 0.6 * root.panel.entryProgress
+        // The frame, for the beginner's guide, which leaves a question it asks the player to read undimmed.
+        ElementAnchor { element: root.panel.panelGo }
 
         BorderImage {
             id: textBox
@@ -87,7 +94,7 @@ Item {
                     visible: modelData.visible
                     enabled: modelData.enabled
                     danger: modelData.destructive
-                    onClicked: root.panel.OnButtonClick(index)
+                    onClicked: if (root.panel.tapsArmed) root.panel.OnButtonClick(index)
                     ElementAnchor { element: rowButton.modelData }
                 }
             }
@@ -117,7 +124,7 @@ Item {
                     visible: modelData.visible
                     enabled: modelData.enabled
                     danger: modelData.destructive
-                    onClicked: root.panel.OnButtonClick(index)
+                    onClicked: if (root.panel.tapsArmed) root.panel.OnButtonClick(index)
                     ElementAnchor { element: columnButton.modelData }
                 }
             }

@@ -30,6 +30,8 @@ Item {
         y: GameManager.screens.mainPanel.isActive ? Math.max(root.frameTop, shade.topBarBottom + 10) : root.frameTop
         border { left: 64; right: 64; top: 64; bottom: 64 }
         source: "qrc:/images/ui/dialog_frame.svg"
+        // The frame, for the beginner's guide, which leaves a screen it asks the player to read undimmed.
+        ElementAnchor { element: root.panel?.panelGo ?? null }
 
         // A screen without a title draws none.
         GameText {

@@ -21,6 +21,8 @@ class BasePanel : public QObject {
     Q_PROPERTY(int openOrder READ OpenOrder NOTIFY openChanged)
     // The close button of the screen's frame.
     Q_PROPERTY(jcyl::ui::Button* backButton MEMBER backButton CONSTANT)
+    // The screen as an element, for a view that tells where it draws the screen (the guide's panel to read).
+    Q_PROPERTY(jcyl::ui::Group* panelGo MEMBER panelGo CONSTANT)
 
   public:
     explicit BasePanel(QObject* parent = nullptr);

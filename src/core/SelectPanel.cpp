@@ -4,6 +4,7 @@
 
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
+#include "platform/Platform.h"
 
 namespace jcyl {
 
@@ -61,12 +62,15 @@ SelectPanel::SelectPanel(QObject* parent)
     panelText->setWidth(kTextBoxWidth - 2 * kTextInset);
 }
 
-SelectPanel::~SelectPanel() = default;
+SelectPanel::~SelectPanel() {
+    if (platform::Platform::scheduler) platform::Platform::scheduler->Stop(entryTask_);
+}
 
 void SelectPanel::ShowPanel(const QStringList& buttonStringList, const QString& panelTextStr,
                             delDoSelect doSelect_, std::any selectObject_, int yangShi) {
     if (held_ && IsOpen()) return;
     held_ = false;
+    ++showSerial_;
     BasePanel::ShowPanel();
 
     const int n = static_cast<int>(buttonStringList.size());
@@ -122,6 +126,34 @@ void SelectPanel::ShowPanel(const QStringList& buttonStringList, const QString& 
     grid->setX(0);
     grid->setY(textBoxY - textBoxHeight * 0.5);
     emit layoutChanged();
+    StartEntry();
+}
+
+void SelectPanel::StartEntry() {
+    platform::Scheduler* scheduler = platform::Platform::scheduler;
+    if (!scheduler) {
+        SetEntry(1, true);
+        return;
+    }
+    scheduler->Stop(entryTask_);
+    shownAt_ = scheduler->Now();
+    SetEntry(0, false);
+    entryTask_ = scheduler->Start(Entry());
+}
+
+platform::Task SelectPanel::Entry() {
+    while (!tapsArmed_) {
+        co_await platform::WaitForEndOfFrame{};
+        const double shown = platform::Platform::scheduler->Now() - shownAt_;
+        SetEntry(std::min(1.0, shown / kEntrySeconds), shown >= kTapDelaySeconds);
+    }
+}
+
+void SelectPanel::SetEntry(double progress, bool armed) {
+    if (progress == entryProgress_ && armed == tapsArmed_) return;
+    entryProgress_ = progress;
+    tapsArmed_ = armed;
+    emit entryChanged();
 }
 
 void SelectPanel::OnButtonClick(int p) {

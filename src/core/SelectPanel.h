@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/BasePanel.h"
+#include "platform/Scheduler.h"
 #include "ui/Button.h"
 #include "ui/Grid.h"
 #include "ui/Group.h"
@@ -34,6 +35,11 @@ class SelectPanel : public jcyl::BasePanel {
     Q_PROPERTY(jcyl::ui::Group* bk2RectTransfrom MEMBER bk2RectTransfrom CONSTANT)
     Q_PROPERTY(jcyl::ui::ScrollView* scrollRectTransform MEMBER scrollRectTransform CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* panelText MEMBER panelText CONSTANT)
+    // The window's taps on the buttons count only once a question has been shown for kTapDelaySeconds,
+    // so that one opening under a finger is not answered blind; its entry animation runs meanwhile.
+    // The text driver's `press` is a deliberate press and is not held back.
+    Q_PROPERTY(bool tapsArmed READ TapsArmed NOTIFY entryChanged)
+    Q_PROPERTY(double entryProgress READ EntryProgress NOTIFY entryChanged)
 
   public:
     // The answer callback: the value handed to ShowPanel and the zero-based index of the pressed button.
@@ -50,6 +56,8 @@ class SelectPanel : public jcyl::BasePanel {
     static constexpr double kColumnCellHeight = 116;
     static constexpr double kColumnSpacing = 16;
     static constexpr int kSlots = 3;
+    static constexpr double kTapDelaySeconds = 0.3;
+    static constexpr double kEntrySeconds = 0.15;
 
     explicit SelectPanel(QObject* parent = nullptr);
     ~SelectPanel() override;
@@ -71,6 +79,13 @@ class SelectPanel : public jcyl::BasePanel {
     void HoldUntilAnswered() { held_ = IsOpen(); }
 
     int YangShi() const { return yangShi_; }
+    // Counts the showings: each question shown (a replaced one too) gets the next number, so that one
+    // showing can be told from another (the guide's steps on the dialog it opened).
+    int ShowSerial() const { return showSerial_; }
+    // Whether the question now shown takes the window's taps, and how far its entry animation has run
+    // (0 to 1), by the frame loop's time since it was shown.
+    bool TapsArmed() const { return tapsArmed_; }
+    double EntryProgress() const { return entryProgress_; }
     // The labels shown now, in button order.
     QStringList ShownLabels() const;
 
@@ -89,8 +104,13 @@ class SelectPanel : public jcyl::BasePanel {
 
   signals:
     void layoutChanged();
+    void entryChanged();
 
   private:
+    void StartEntry();
+    platform::Task Entry();
+    void SetEntry(double progress, bool armed);
+
     QList<QObject*> ButtonTextList1() const;
     QList<QObject*> ButtonTextList2() const;
     QList<QObject*> ButtonTextList() const;
@@ -98,6 +118,11 @@ class SelectPanel : public jcyl::BasePanel {
     int yangShi_ = 1;
     int labelCount_ = 0;
     bool held_ = false;
+    int showSerial_ = 0;
+    bool tapsArmed_ = true;
+    double entryProgress_ = 1;
+    double shownAt_ = 0;
+    platform::Scheduler::Handle entryTask_ = 0;
 };
 
 // The game's one decision dialog, which every screen and event asks its questions with.

@@ -110,6 +110,18 @@ static_assert(std::size(kCalendar) == DayDispatch::kRowCount);
 
 void YiYuanShiJianManager::DoNewDay() {
     YiYuan& yiYuan = *GameDatas::yiYuan;
+    // The red envelope is the one question that waits in the pending place with no dialog open (while
+    // the paid bonus holds it back); a question of the day that takes the place must not lose it.
+    const bool hongBao = yiYuan.daiChuLiShiJian == enDaiChuLiShiJian::HongBaoSelect;
+    DoNewDayDispatch();
+    if (hongBao && yiYuan.daiChuLiShiJian != enDaiChuLiShiJian::HongBaoSelect && !yiYuan.isHongBaoDaiChuLi) {
+        yiYuan.isHongBaoDaiChuLi = true;
+        GameDatas::SaveYiYuanData();
+    }
+}
+
+void YiYuanShiJianManager::DoNewDayDispatch() {
+    YiYuan& yiYuan = *GameDatas::yiYuan;
     const YiYuanShiJian today = yiYuan.GetYiYuanCunHuoShiJian();
     const QString day = DayString(today.month, today.day);
 
@@ -134,7 +146,18 @@ void YiYuanShiJianManager::DoNewDay() {
 }
 
 void YiYuanShiJianManager::DoDaiChuLiShiJian() {
-    DayDispatch::Run(dispatch[GameDatas::yiYuan->daiChuLiShiJian]);
+    YiYuan& yiYuan = *GameDatas::yiYuan;
+    if (yiYuan.isHongBaoDaiChuLi && yiYuan.daiChuLiShiJian == enDaiChuLiShiJian::NULL_) {
+        // The decision that took its place is settled: the red envelope is asked again, and the place it
+        // takes back and its question land together.
+        GameDatas::SaveBatch batch;
+        yiYuan.isHongBaoDaiChuLi = false;
+        yiYuan.daiChuLiShiJian = enDaiChuLiShiJian::HongBaoSelect;
+        GameDatas::SaveYiYuanData();
+        DayDispatch::Run(dispatch[yiYuan.daiChuLiShiJian]);
+        return;
+    }
+    DayDispatch::Run(dispatch[yiYuan.daiChuLiShiJian]);
 }
 
 void YiYuanShiJianManager::DoPromptTextCheck() {

@@ -32,7 +32,10 @@ class YiYuanShiJianManager {
     void StopShiJianIe();
     bool IsRunning() const;
 
+    // A red envelope waiting in the pending place when the day's event takes it is kept waiting beside
+    // it (YiYuan::isHongBaoDaiChuLi).
     void DoNewDay();
+    // Asks the pending decision again; with none, a red envelope kept waiting takes the place back first.
     void DoDaiChuLiShiJian();
     void CheckBingRenChuRuYuan();
     void DoPromptTextCheck();
@@ -133,6 +136,8 @@ class YiYuanShiJianManager {
 
   private:
     platform::Task ShiJianIe();
+    // The day's rows, checks or draw, the first that applies.
+    void DoNewDayDispatch();
     platform::Scheduler::Handle handle_ = 0;
 };
 

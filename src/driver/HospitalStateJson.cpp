@@ -205,6 +205,7 @@ QJsonObject HospitalStateJson() {
         {QStringLiteral("yiYuanCunHuoDay"), y.yiYuanCunHuoDay},
         {QStringLiteral("date"), y.GetYiYuanCunHuoShiJian().ShiJianToString()},
         {QStringLiteral("daiChuLiShiJian"), EnumName(y.daiChuLiShiJian)},
+        {QStringLiteral("isHongBaoDaiChuLi"), y.isHongBaoDaiChuLi},
         {QStringLiteral("shanLiangDianShu"), y.shanLiangDianShu},
         {QStringLiteral("isHouQin"), y.isHouQin},
         {QStringLiteral("daiKuanJinE"), static_cast<qint64>(y.daiKuanJinE)},

@@ -1,5 +1,7 @@
 // A wealthy benefactor's equipment donation: an item of the star class the kind names, drawn from the
-// catalogue, installed free of charge in its department for the goodwill the kind costs.
+// catalogue, installed free of charge in its department for the goodwill the kind costs. Goodwill is
+// never spent below what the hospital holds: a kind scheduled while enough was held may fall due after
+// another donation spent it, so the question is only asked, and the answer only paid, while it is there.
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,8 @@ QString KeShiSheBei(const SheBeiData& sheBei) {
 bool YiYuanShiJianManager::DoJuanZengKeShi(enShiJianType shiJianType) {
     const auto k = GameDatas::ShiJianShanLiangDianShus.find(shiJianType);
     if (k == GameDatas::ShiJianShanLiangDianShus.end()) return false;
+    // Short of goodwill the donation does not show; the draw counts the attempt as for any such event.
+    if (GameDatas::yiYuan->shanLiangDianShu < k->second.shanLiangDanShu) return false;
     std::vector<std::shared_ptr<SheBeiData>> pool;
     for (const auto& [sheBeiId, sheBei] : GameDatas::sheBeiDatas)
         if (ToInt(sheBei->sheBeiJiBie) + 1 == ToInt(k->second.keShiDengJi)) pool.push_back(sheBei);
@@ -58,6 +62,11 @@ void YiYuanShiJianManager::DoJuanZengKeShiSelect(const std::any& obj, int clickB
     YiYuan& yiYuan = *GameDatas::yiYuan;
     const auto keShi = yiYuan.playerkeShis.find(sheBei->eKeShi);
     if (keShi == yiYuan.playerkeShis.end()) return;
+    const int shanLiang = GameDatas::ShiJianShanLiangDianShus.at(shiJianType).shanLiangDanShu;
+    if (yiYuan.shanLiangDianShu < shanLiang) {
+        Dialog().ShowPanel({kQueDing}, QStringLiteral("善意指数不足，无法接受本次捐助。"));
+        return;
+    }
     GameDatas::SaveBatch batch;
     // A copy at the catalogue's price, never used.
     SheBeiData xin = *sheBei;
@@ -66,7 +75,7 @@ void YiYuanShiJianManager::DoJuanZengKeShiSelect(const std::any& obj, int clickB
     keShi->second->AddSheBei(xin);
     Dialog().ShowPanel({kQueDing}, QStringLiteral("成功获得<color=#ca8f43>") + KeShiSheBei(*sheBei) +
                                        QStringLiteral("，可在科室列表中查看已配备的设备。"));
-    yiYuan.ChangeShanLiangDianShu(-GameDatas::ShiJianShanLiangDianShus.at(shiJianType).shanLiangDanShu);
+    yiYuan.ChangeShanLiangDianShu(-shanLiang);
 }
 
 }  // namespace jcyl

@@ -78,7 +78,9 @@ void YiYuanShiJianManager::DoPeiChangSelect(const std::any& /*obj*/, int clickBu
     if (shengWangJiangDi)
         yiYuan.AddYiYuanZhuangTai(enYiYuanZhuangTai::ShengWangJiangDi, enShiJianType::YiLiaoShiGu,
                                   {QStringLiteral("0.5")});
-    yiYuan.daiChuLiShiJian = enDaiChuLiShiJian::NULL_;
+    // Only the accident recorded a pending decision; an unprovoked disturbance leaves alone the one that
+    // waits (a red envelope held back by the paid bonus).
+    if (shiGu) yiYuan.daiChuLiShiJian = enDaiChuLiShiJian::NULL_;
     GameDatas::SaveYiYuanData();
 }
 

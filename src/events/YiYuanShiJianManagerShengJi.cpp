@@ -1,11 +1,13 @@
 // The grade evaluation on 12/20: a hospital that meets every condition of the next grade rises by one;
 // at the top grade the completion ledger is frozen with its snapshot and the completion screen follows.
+// A failed one lists the conditions not met, in the goals' words.
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiYuan.h"
+#include "screens/MainPanel.h"
 #include "screens/TongGuanPanel.h"
 #include "store/TongGuanTongJi.h"
 
@@ -19,10 +21,13 @@ void YiYuanShiJianManager::DoCheckYiYuanShengJi() {
     gm.PlayButtonAudio();
     for (const auto& [tiaoJian, daCheng] : *results) {
         if (daCheng) continue;
-        gm.selectPanel->ShowPanel(
-            {QStringLiteral("确  定")},
-            QStringLiteral("院长大人，我们医院在本次等级评定中<color=#ca8f43>未通过审核</color>，"
-                           "我们继续加油，争取在下一次评定时通过！"));
+        // The director is told what held the grade back, as the goals list it.
+        QString text = QStringLiteral(
+            "院长大人，我们医院在本次等级评定中<color=#ca8f43>未通过审核</color>，"
+            "我们继续加油，争取在下一次评定时通过！\r\n未达成的条件：");
+        for (const QString& weiDaCheng : MainPanel::GetWeiDaChengTiaoJian())
+            text += QStringLiteral("\r\n<color=#aaaaaa>") + weiDaCheng + QStringLiteral("</color>");
+        gm.selectPanel->ShowPanel({QStringLiteral("确  定")}, text);
         return;
     }
     {

@@ -35,6 +35,9 @@ class YiYuan {
     OrderedMap<enKeShi, std::shared_ptr<KeShi>> playerkeShis;
     OrderedMap<int, std::shared_ptr<YiSheng>> playerYiShengs;  // hiring order
     enDaiChuLiShiJian daiChuLiShiJian = enDaiChuLiShiJian::NULL_;
+    // A red envelope's question waits behind the decision that took its pending place; it takes the place
+    // back once that decision is settled. Ours; saved only while set.
+    bool isHongBaoDaiChuLi = false;
     int shanLiangDianShu = 0;
     bool isHouQin = true;
     std::vector<std::shared_ptr<YiYuanZhuangTaiData>> yiYuanZhuangTaiList;

@@ -46,6 +46,8 @@ OperationPanels::OperationPanels(GameManager& gm)
     // The beginner's guide leads to a department's research and back out; its rows are set by the refresh.
     if (ZhiDaoPanel* zhiDao = gm.zhiDaoPanel) {
         Set(zhiDao->Target(enZhiDao::KeYan), keShiPanel->keYanButtonText);
+        // The department's detail is read before its research.
+        Set(zhiDao->YueDu(enZhiDao::KeYan), keShiPanel->panelGo);
         Set(zhiDao->Target(enZhiDao::CloseKeShiPanel), keShiPanel->backButton);
     }
 

@@ -1,6 +1,8 @@
 #include "screens/MainPanel.h"
 
+#include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 #include "core/BasePanel.h"
 #include "core/CommonDefine.h"
@@ -438,27 +440,41 @@ void MainPanel::OnShengWangButtonClick() {
 
 // ---- goals ----
 
-QString MainPanel::GetMuBiaoText() {
-    const YiYuan& yiYuan = *GameDatas::yiYuan;
-    const std::optional<OrderedMap<int, bool>> check = yiYuan.YiYuanShengJiCheck();
-    if (!check) return QStringLiteral("您已通关！");
+namespace {
+
+// One listed condition of the next grade: its numbered text, whether it is met, and what follows its line.
+struct MuBiaoTiaoJian {
+    bool met = false;
+    QString text;
+    QString after;
+};
+
+// The day-15 reports from the day of life `from` (exclusive) to `to` (inclusive).
+int BaoBiaoCiShu(const YiYuanShiJian& from, const YiYuanShiJian& to) {
+    auto reports = [](const YiYuanShiJian& d) {
+        return d.year * 12 + d.month - (d.day < GameDatas::TongJiRi ? 1 : 0);
+    };
+    return reports(to) - reports(from);
+}
+
+// When the hospital reached its grade, from the slot's timeline (the founding for the first grade); an
+// entry that is missing or does not read (a hospital written at a grade) falls back on the one before.
+YiYuanShiJian DengJiRiQi(const YiYuan& yiYuan) {
+    static const QRegularExpression riQi(QStringLiteral("^第(\\d+)年(\\d+)月(\\d+)日$"));
+    const QStringList xian = GameDatas::GetYiYuanShiJianXian(GameDatas::kOpenCunDang);
+    for (int i = std::min<int>(ToGrade(yiYuan.yiYuanDengJi), static_cast<int>(xian.size())) - 1; i >= 0; --i)
+        if (const QRegularExpressionMatch m = riQi.match(xian[i]); m.hasMatch())
+            return YiYuanShiJian{m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()};
+    return YiYuanShiJian{1, 1, 1};
+}
+
+std::vector<MuBiaoTiaoJian> GetMuBiaoTiaoJian(const YiYuan& yiYuan, const OrderedMap<int, bool>& check) {
     const int grade = ToGrade(yiYuan.yiYuanDengJi);
     const YiYuanDengJiData& req = GameDatas::yiYuanDengJiDatas.at(static_cast<enYiYuanDengJi>(grade + 1));
-    auto met = [&check](int key) {
-        const auto it = check->find(key);
-        return it != check->end() && it->second;
-    };
-
-    int metCount = 0;
-    int listed = 0;
-    QString lines;
+    std::vector<MuBiaoTiaoJian> list;
     auto addLine = [&](int key, const QString& numbered, const QString& after = QString()) {
-        const bool ok = met(key);
-        if (ok) ++metCount;
-        ++listed;
-        lines += QStringLiteral("\r\n") +
-                 (ok ? QStringLiteral("<color=#93f279>") : QStringLiteral("<color=#aaaaaa>")) + numbered +
-                 kEnd + after;
+        const auto it = check.find(key);
+        list.push_back({it != check.end() && it->second, numbered, after});
     };
 
     if (req.keShiDengJiShuLiang == 7)
@@ -489,12 +505,42 @@ QString MainPanel::GetMuBiaoText() {
         if (yiYuan.yiYuanDengJi == enYiYuanDengJi::SanJiJiaDeng)
             hint = QStringLiteral("<color=#ff0000>该条件难度较大，建议您加入<color=#ca8f43>官方交流QQ群：") +
                    CommonDefine::qq + QStringLiteral("</color>与其他玩家分享攻略！</color>");
+        // The months in a row it takes, as far as they have come.
+        const int lianXu = std::min(GameDatas::GetYueLiRunDaBiaoCiShu(), GameDatas::YueLiRunChiXuShiJian);
         addLine(5,
                 next() + QStringLiteral("、医院利润指数不小于") + CommonDefine::NumberToString(req.yueLiRun) +
                     QStringLiteral("元/月且持续时间不少于") +
                     QString::number(GameDatas::YueLiRunChiXuShiJian) +
-                    QStringLiteral("个月（医院利润指数可在存档数据中查看）。"),
+                    QStringLiteral("个月（医院利润指数可在存档数据中查看）。已连续") +
+                    QString::number(lianXu) + QStringLiteral("/") +
+                    QString::number(GameDatas::YueLiRunChiXuShiJian) + QStringLiteral("个月。"),
                 hint);
+        // Unmet for a year of reports since the grade was reached (once met, the count stays until the
+        // next grade): what raises the profit index.
+        if (lianXu < GameDatas::YueLiRunChiXuShiJian &&
+            BaoBiaoCiShu(DengJiRiQi(yiYuan), yiYuan.GetYiYuanCunHuoShiJian()) >= MainPanel::kLiRunTiShiYueShu)
+            list.back().after += QStringLiteral(
+                "\r\n<color=#cbd5e1>提示：利润指数已一年未达标，为各科室研发接诊策略、"
+                "聘用高职称医生、配备医疗设备都能提高利润指数。</color>");
+    }
+    return list;
+}
+
+}  // namespace
+
+QString MainPanel::GetMuBiaoText() {
+    const YiYuan& yiYuan = *GameDatas::yiYuan;
+    const std::optional<OrderedMap<int, bool>> check = yiYuan.YiYuanShengJiCheck();
+    if (!check) return QStringLiteral("您已通关！");
+    const int grade = ToGrade(yiYuan.yiYuanDengJi);
+    int metCount = 0;
+    QString lines;
+    const std::vector<MuBiaoTiaoJian> list = GetMuBiaoTiaoJian(yiYuan, *check);
+    for (const MuBiaoTiaoJian& t : list) {
+        if (t.met) ++metCount;
+        lines += QStringLiteral("\r\n") +
+                 (t.met ? QStringLiteral("<color=#93f279>") : QStringLiteral("<color=#aaaaaa>")) + t.text +
+                 kEnd + t.after;
     }
 
     QString day = GameDatas::YiYuanDengJiPingDingRi;
@@ -502,7 +548,16 @@ QString MainPanel::GetMuBiaoText() {
     return kTeShu + QStringLiteral("巡检（每年") + day +
            QStringLiteral("日）时达成以下条件，可将医院等级提升至") + DengJiName(grade + 1) +
            QStringLiteral("（当前进度") + QString::number(metCount) + QStringLiteral("/") +
-           QString::number(listed) + QStringLiteral("）: ") + kEnd + lines;
+           QString::number(list.size()) + QStringLiteral("）: ") + kEnd + lines;
+}
+
+QStringList MainPanel::GetWeiDaChengTiaoJian() {
+    QStringList unmet;
+    const YiYuan& yiYuan = *GameDatas::yiYuan;
+    if (const std::optional<OrderedMap<int, bool>> check = yiYuan.YiYuanShengJiCheck())
+        for (const MuBiaoTiaoJian& t : GetMuBiaoTiaoJian(yiYuan, *check))
+            if (!t.met) unmet.append(t.text);
+    return unmet;
 }
 
 void MainPanel::OnMuBiaoButtonClick() {

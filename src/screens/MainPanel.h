@@ -164,6 +164,10 @@ class MainPanel : public QObject, public MainPanelHooks {
     QList<QObject*> ZiJinChangeList() const;
     // The text of the goals dialog for the open hospital.
     static QString GetMuBiaoText();
+    // The numbered texts of the next grade's conditions not met now, as the goals list them.
+    static QStringList GetWeiDaChengTiaoJian();
+    // Reports of the month without the profit met at this grade, after which the goals say what raises it.
+    static constexpr int kLiRunTiShiYueShu = 12;
     // Remaining days of the first reputation drop of the health commission's family (or of the others').
     static int GetShengYuTianShu(bool weiShengWei);
 

@@ -7,14 +7,23 @@
 
 namespace jcyl {
 
-PreZhiDaoItem::PreZhiDaoItem(ZhiDaoPanel* zhiDaoPanel, enZhiDao zhiDao_, double rotation, QObject* parent)
+PreZhiDaoItem::PreZhiDaoItem(ZhiDaoPanel* zhiDaoPanel, enZhiDao zhiDao_, double rotation,
+                             const QString& shuoMing_, QObject* parent)
     : Element(parent),
       zhiDao(zhiDao_),
+      shuoMing(shuoMing_),
       clickButtonTransform(new ui::Group(this)),
+      yueDuTransform(new ui::Group(this)),
+      shuoMingText(new ui::Text(this)),
       shouZhiTransfrom(new ui::Group(this)),
       shouZhiRotation(rotation),
       zhiDaoPanel_(zhiDaoPanel) {
     setVisible(false);
+    shuoMingText->setText(shuoMing_);
+    shuoMingText->setFontSize(kShuoMingFontSize);
+    shuoMingText->setBold(true);
+    shuoMingText->setColor(QColor(0xf6, 0xdc, 0x9c));
+    shuoMingText->setParentElement(this);
     // The finger's up, turned clockwise on screen, with y pointing up.
     const double r = rotation * std::numbers::pi / 180.0;
     const QPointF up(std::sin(r), std::cos(r));

@@ -1,7 +1,8 @@
 #pragma once
 // One step of the beginner's guide: the element of the real screens it points at (clickButtonGo), where
-// that element lies on the canvas, and the finger that moves between its rest position and 40 units
-// along its own up direction. The item is visible while its step is shown.
+// that element lies on the canvas, the finger that moves between its rest position and 40 units along
+// its own up direction, the step's one-line caption and the panel it asks the player to read, which the
+// mask leaves undimmed. The item is visible while its step is shown.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include "core/Enums.h"
 #include "ui/Element.h"
 #include "ui/Group.h"
+#include "ui/Text.h"
 
 namespace jcyl {
 
@@ -24,6 +26,8 @@ class PreZhiDaoItem : public jcyl::ui::Element {
     Q_PROPERTY(jcyl::ui::Group* clickButtonTransform MEMBER clickButtonTransform CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* shouZhiTransfrom MEMBER shouZhiTransfrom CONSTANT)
     Q_PROPERTY(double shouZhiRotation MEMBER shouZhiRotation CONSTANT)
+    Q_PROPERTY(jcyl::ui::Group* yueDuTransform MEMBER yueDuTransform CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* shuoMingText MEMBER shuoMingText CONSTANT)
 
   public:
     static constexpr double kShouZhiMoveSpeed = 80;
@@ -31,8 +35,12 @@ class PreZhiDaoItem : public jcyl::ui::Element {
     static constexpr double kShouZhiJuLi = 60;
     static constexpr double kShouZhiXingCheng = 40;
 
+    static constexpr double kShuoMingFontSize = 38;
+
     // rotation: the finger's turn on screen in degrees, clockwise; 0 points it up from below the target.
-    PreZhiDaoItem(ZhiDaoPanel* zhiDaoPanel, enZhiDao zhiDao, double rotation, QObject* parent = nullptr);
+    // shuoMing: the caption, one short line.
+    PreZhiDaoItem(ZhiDaoPanel* zhiDaoPanel, enZhiDao zhiDao, double rotation, const QString& shuoMing,
+                  QObject* parent = nullptr);
     ~PreZhiDaoItem() override;
 
     int ZhiDaoValue() const { return static_cast<int>(zhiDao); }
@@ -45,12 +53,19 @@ class PreZhiDaoItem : public jcyl::ui::Element {
     void OnButtonClick();
 
     const enZhiDao zhiDao;
+    const QString shuoMing;
     // The target: an element of the real screens, set by the screen that draws it. A step whose target
     // carries no handler (a text, a marker) is a tap-anywhere step.
     QPointer<ui::Element> clickButtonGo;
     // Where the target lies on the canvas (the centre relative to the canvas centre, y up), as the window
     // reports it; the mask leaves it undimmed.
     ui::Group* clickButtonTransform;
+    // The panel the step asks the player to read (a question, a screen), set by the screen that draws
+    // it, and where it lies on the canvas; without one, where the target lies.
+    QPointer<ui::Element> yueDuGo;
+    ui::Group* yueDuTransform;
+    // The step's caption; a tap-anywhere step says how to go on under it.
+    ui::Text* shuoMingText;
     // The finger's tip on the canvas, and its turn.
     ui::Group* shouZhiTransfrom;
     const double shouZhiRotation;

@@ -82,9 +82,12 @@ void ScreenPanels::WireZhiDao(GameManager& gm) {
     Set(zhiDaoPanel->Target(enZhiDao::DaKaiMuBiao), mainPanel->muBiaoButton);
     Set(zhiDaoPanel->Target(enZhiDao::DaKaiKeShi), mainPanel->keShiButton);
     Set(zhiDaoPanel->Target(enZhiDao::DongJieShiJian), mainPanel->yiYuanShiJianText);
+    // The question of each of those steps is left undimmed, to be read before its button.
     if (SelectPanel* dialog = gm.selectPanel)
-        for (enZhiDao step : {enZhiDao::ZhaoPinQueDing, enZhiDao::CloseMuBiao, enZhiDao::QueDingKeYan})
+        for (enZhiDao step : {enZhiDao::ZhaoPinQueDing, enZhiDao::CloseMuBiao, enZhiDao::QueDingKeYan}) {
             Set(zhiDaoPanel->Target(step), dialog->buttonTextList1[1]);
+            Set(zhiDaoPanel->YueDu(step), dialog->panelGo);
+        }
 }
 
 ScreenPanels::~ScreenPanels() = default;

@@ -33,6 +33,8 @@ class ZhiDaoPanel : public jcyl::BasePanel {
     Q_PROPERTY(QList<QObject*> zhiDaoItemList READ ZhiDaoItemList CONSTANT)
     Q_PROPERTY(jcyl::PreZhiDaoItem* currentItem READ CurrentItem NOTIFY currentItemChanged)
     Q_PROPERTY(QString zhiDaoButtonName READ ZhiDaoButtonName NOTIFY currentItemChanged)
+    // The shown step lies on a question of the decision dialog, whose taps wait for it to be read.
+    Q_PROPERTY(bool onDialog READ OnDialog NOTIFY currentItemChanged)
 
   public:
     // The overlay of a tap-anywhere step covers the whole screen.
@@ -60,6 +62,8 @@ class ZhiDaoPanel : public jcyl::BasePanel {
     PreZhiDaoItem* Item(enZhiDao zhiDao) const;
     // The target slot of a step, for the screens that draw the targets.
     QPointer<ui::Element>& Target(enZhiDao zhiDao);
+    // The panel a step asks the player to read, left undimmed around its target.
+    QPointer<ui::Element>& YueDu(enZhiDao zhiDao);
     // A screen's refresh points a step at one of its rows (the first candidate, doctor, department).
     static void SetTarget(enZhiDao zhiDao, ui::Element* target);
 
@@ -72,6 +76,7 @@ class ZhiDaoPanel : public jcyl::BasePanel {
     void WanChengZhiDao(PreZhiDaoItem& item);
 
     PreZhiDaoItem* CurrentItem() const { return shown_; }
+    bool OnDialog() const;
     // The overlay's accessible name: its target's, as pressing it presses the target; "继续" over the whole
     // screen.
     QString ZhiDaoButtonName() const;
@@ -93,6 +98,13 @@ class ZhiDaoPanel : public jcyl::BasePanel {
     // Takes the shown step off the screen without advancing it.
     void HideItem();
     void Follow(PreZhiDaoItem& item, float dt);
+    // A step whose target is a button of the decision dialog belongs to the showing of the dialog that
+    // the step before it opened; with any other question open (or none, in a reopened hospital) the guide
+    // goes back to that step.
+    bool IsDialogStep(const PreZhiDaoItem& item) const;
+    bool OwnDialogShown() const;
+    // The step's target is visible and not under a question of the dialog it does not belong to.
+    bool OnScreen(const PreZhiDaoItem& item) const;
 
     PreZhiDaoItem* shown_ = nullptr;
     QPointer<ui::Element> shownTarget_;
@@ -100,6 +112,9 @@ class ZhiDaoPanel : public jcyl::BasePanel {
     int listenerToken_ = 0;
     // A guided press is one save: what the target's handler writes and the step that follows.
     std::optional<GameDatas::SaveBatch> pressBatch_;
+    // The dialog's showing when the guided press began, and the one its dialog step belongs to (0: none).
+    int dialogSerialAtPress_ = 0;
+    int dialogSerial_ = 0;
     platform::Scheduler::Handle watcher_ = 0;
     int watchers_ = 0;
 };

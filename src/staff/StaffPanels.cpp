@@ -52,6 +52,8 @@ StaffPanels::StaffPanels(GameManager& gm)
         Set(zhiDao->Target(enZhiDao::XuanZeSheHuiZhaoPin), zhaoPinTypePanel->zhaoPinTypeButtonList[0]);
         Set(zhiDao->Target(enZhiDao::PinYongMianShi), mianShiPanel->pinYongButton);
         Set(zhiDao->Target(enZhiDao::CloseMenZhen), renYuanPanel->backButton);
+        // The doctor just looked at is read before the screen is closed.
+        Set(zhiDao->YueDu(enZhiDao::CloseMenZhen), renYuanPanel->panelGo);
     }
 
     YiYuanShiJianManager& days = *gm.yiYuanShiJianManager;

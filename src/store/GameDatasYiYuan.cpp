@@ -44,6 +44,7 @@ bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     if (name == QLatin1String("isPoChan")) return ToBool(value, &y.isPoChan);
     if (name == QLatin1String("isNianZhongJiang")) return ToBool(value, &y.isNianZhongJiang);
     if (name == QLatin1String("isJiXianMoShi")) return ToBool(value, &y.isJiXianMoShi);
+    if (name == QLatin1String("isHongBaoDaiChuLi")) return ToBool(value, &y.isHongBaoDaiChuLi);
     return true;
 }
 
@@ -94,6 +95,9 @@ void GameDatas::SaveYiYuanData() {
       << "daiChuLiShiJian" << y.daiChuLiShiJian << "shanLiangDianShu" << y.shanLiangDianShu << "isHouQin"
       << y.isHouQin << "daiKuanJinE" << y.daiKuanJinE << "yiChangHuanQi" << y.yiChangHuanQi << "isPoChan"
       << y.isPoChan << "isNianZhongJiang" << y.isNianZhongJiang << "isJiXianMoShi" << y.isJiXianMoShi;
+    // Our own pair, only while a red envelope waits: every other record reads as the game writes it, and
+    // a record without it (any older save) has none waiting.
+    if (y.isHongBaoDaiChuLi) f << "isHongBaoDaiChuLi" << true;
     Put(saveKeys->yiYuanDataKey(), f.Text());
     Commit();
 }

@@ -220,6 +220,25 @@ TEST_F(SelectPanelTest, ADialogOverAnotherModalScreenLeavesTimeFrozenUntilBothCl
     EXPECT_TRUE(days().isYanChi);
 }
 
+TEST_F(SelectPanelTest, EachQuestionTakesTheWindowsTapsAMomentAfterItShowsButAPressAtOnce) {
+    panel->ShowPanel({QStringLiteral("确  定")}, kOneLine);
+    EXPECT_FALSE(panel->TapsArmed());
+    EXPECT_EQ(panel->EntryProgress(), 0.0);
+    AdvanceSeconds(0.2);
+    EXPECT_FALSE(panel->TapsArmed());
+    EXPECT_EQ(panel->EntryProgress(), 1.0);
+    AdvanceSeconds(0.15);
+    EXPECT_TRUE(panel->TapsArmed());
+    // A question that replaces it starts again; the driver's press and the game's handler are not held.
+    int answered = -1;
+    panel->ShowPanel({QStringLiteral("取  消"), QStringLiteral("确  定")}, kOneLine,
+                     [&answered](const std::any&, int p) { answered = p; });
+    EXPECT_FALSE(panel->TapsArmed());
+    panel->OnButtonClick(1);
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(panel->IsOpen());
+}
+
 TEST_F(SelectPanelTest, BackOnAClosedScreenOnlyPlaysTheSound) {
     FoundAndOpen();
     OtherPanel other;

@@ -349,17 +349,24 @@ void MeetSanJiTeDeng() {
         GameDatas::CheckYueLiRun(100000000);
 }
 
-TEST_F(NianDuTest, AFailedEvaluationRaisesNothingAndClearsNothing) {
-    // Without a doctor the next grade's conditions are not met; its profit target is.
+TEST_F(NianDuTest, AFailedEvaluationRaisesNothingClearsNothingAndListsWhatIsNotMet) {
+    // Without a doctor the next grade's conditions are not met; its profit target only once so far.
     yiYuan().yiYuanDengJi = enYiYuanDengJi::YiJiYiDeng;
     GameDatas::SaveYiYuanData();
     GameDatas::CheckYueLiRun(100000000);
     ASSERT_EQ(GameDatas::GetYueLiRunDaBiaoCiShu(), 1);
     const int ciShu = GameDatas::GetYueLiRunDaBiaoCiShu();
     TickInto(12, 20);
+    const QString grey = QStringLiteral("\r\n<color=#aaaaaa>");
     EXPECT_EQ(S(DialogText()),
               S(QStringLiteral("院长大人，我们医院在本次等级评定中<color=#ca8f43>未通过审核</"
-                               "color>，我们继续加油，争取在下一次评定时通过！")));
+                               "color>，我们继续加油，争取在下一次评定时通过！\r\n未达成的条件：") +
+                grey + QStringLiteral("1、至少拥有2个市级科室</color>") + grey +
+                QStringLiteral("2、各科室科研等级至少2级</color>") + grey +
+                QStringLiteral("3、医院至少拥有1名【主治医师】及以上职位医生</color>") + grey +
+                QStringLiteral("4、各科室至少拥有1名【住院医师】及以上职位医生</color>") + grey +
+                QStringLiteral("5、医院利润指数不小于150,000元/月且持续时间不少于4个月（医院利润指数可在"
+                               "存档数据中查看）。已连续1/4个月。</color>")));
     Press(0);
     EXPECT_EQ(yiYuan().yiYuanDengJi, enYiYuanDengJi::YiJiYiDeng);
     EXPECT_EQ(GameDatas::GetYueLiRunDaBiaoCiShu(), ciShu);

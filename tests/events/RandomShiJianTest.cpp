@@ -8,6 +8,7 @@
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "events/ShiJianFixture.h"
+#include "model/KeShi.h"
 #include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
@@ -98,6 +99,36 @@ TEST_F(RandomShiJianTest, ADonationKindWaitsForItsGradesAndItsGoodwill) {
     EXPECT_FALSE(Scheduled(Kind::KuoJianShiJiKeShi));
     EXPECT_EQ(Count(Kind::KuoJianShiJiKeShi), 1);
     EXPECT_FALSE(Stored("NextShiJianDateTimeKey").contains(QStringLiteral("KuoJianShiJiKeShi")));
+}
+
+TEST_F(RandomShiJianTest, ADonationIsAskedAndPaidOnlyWithTheGoodwillItCosts) {
+    SetGrade(enYiYuanDengJi::YiJiYiDeng);
+    // Scheduled while 2 points were held; another donation has spent one since.
+    yiYuan().shanLiangDianShu = 2;
+    OnlyDue(Kind::KuoJianShiJiKeShi);
+    yiYuan().shanLiangDianShu = 1;
+    EXPECT_FALSE(days().RandomShiJian());
+    EXPECT_FALSE(DialogOpen());
+    // Not shown, yet the attempt counts; the kind waits unscheduled until the goodwill is back.
+    EXPECT_EQ(Count(Kind::KuoJianShiJiKeShi), 1);
+    EXPECT_FALSE(Scheduled(Kind::KuoJianShiJiKeShi));
+    EXPECT_EQ(yiYuan().shanLiangDianShu, 1);
+
+    // Asked with enough, but the goodwill is gone by the answer: nothing is given and nothing spent.
+    yiYuan().shanLiangDianShu = 2;
+    OnlyDue(Kind::KuoJianShiJiKeShi);
+    ASSERT_TRUE(days().RandomShiJian());
+    yiYuan().shanLiangDianShu = 1;
+    int sheBei = 0;
+    for (const auto& [keShi, k] : yiYuan().playerkeShis)
+        sheBei += k->GetSheBeiShuLiang();
+    const testing::Outcome o = Answer(0);
+    EXPECT_EQ(o.text, QStringLiteral("善意指数不足，无法接受本次捐助。"));
+    EXPECT_EQ(o.shanLiang, 0);
+    EXPECT_EQ(yiYuan().shanLiangDianShu, 1);
+    for (const auto& [keShi, k] : yiYuan().playerkeShis)
+        sheBei -= k->GetSheBeiShuLiang();
+    EXPECT_EQ(sheBei, 0);
 }
 
 TEST_F(RandomShiJianTest, AnEventNameThatIsNoKindDamagesTheSlot) {

@@ -489,6 +489,66 @@ TEST_F(HongBaoTest, ReopenedTheHospitalAsksAgainAboutADoctorDrawnAfresh) {
     EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::NULL_);
 }
 
+TEST_F(HongBaoTest, AHeldBackRedEnvelopeIsAskedAgainOnceTheDaysQuestionThatTookItsPlaceIsAnswered) {
+    struct Case {
+        int month, day;
+        enDaiChuLiShiJian other;
+        const char* text;
+        int button;
+        bool reopen;  // the game is left with the other question open
+    };
+    const Case cases[] = {
+        {1, 10, enDaiChuLiShiJian::HouQinYuSuan, "院长大人，后勤部提交了本年的年度预算", 1, true},
+        {2, 1, enDaiChuLiShiJian::ZhiFuGongZi, "院长大人，今天是财务结算日", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        // Asked while the paid bonus holds it back: the question waits in the pending place, tick after tick.
+        yiYuan().isNianZhongJiang = true;
+        yiYuan().daiChuLiShiJian = enDaiChuLiShiJian::HongBaoSelect;
+        GameDatas::SaveYiYuanData();
+        {
+            ScriptedRandom heldBack(Draws(Hit(0.9f)));
+            TickInto(c.month, c.day);
+        }
+        EXPECT_TRUE(DialogText().startsWith(QString::fromUtf8(c.text))) << DialogText().toStdString();
+        EXPECT_EQ(yiYuan().daiChuLiShiJian, c.other);
+        EXPECT_TRUE(yiYuan().isHongBaoDaiChuLi);
+        EXPECT_TRUE(Stored("yiYuanDataKey").endsWith(QStringLiteral(",isHongBaoDaiChuLi,True")));
+        if (c.reopen) {
+            Reopen();
+            EXPECT_TRUE(DialogText().startsWith(QString::fromUtf8(c.text)));
+            EXPECT_TRUE(yiYuan().isHongBaoDaiChuLi);
+        }
+        Press(c.button);
+        AnswerDialogs();
+        EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::NULL_);
+        // The next tick gives the red envelope its place back and asks it.
+        {
+            ScriptedRandom asked(Draws(Miss(0.9f)));
+            AdvanceSeconds(1);
+        }
+        EXPECT_EQ(DialogText(), WenTi(*Find(1007)));
+        EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::HongBaoSelect);
+        EXPECT_FALSE(yiYuan().isHongBaoDaiChuLi);
+        EXPECT_FALSE(Stored("yiYuanDataKey").contains(QStringLiteral("isHongBaoDaiChuLi")));
+        Answer(2);
+        EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::NULL_);
+    }
+}
+
+TEST_F(HongBaoTest, AnUnprovokedDisturbanceAnsweredLeavesAWaitingRedEnvelopePending) {
+    for (const int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        yiYuan().daiChuLiShiJian = enDaiChuLiShiJian::HongBaoSelect;
+        GameDatas::SaveYiYuanData();
+        ASSERT_TRUE(days().ShowYiNaoPeiChang());
+        Answer(button);
+        EXPECT_EQ(yiYuan().daiChuLiShiJian, enDaiChuLiShiJian::HongBaoSelect);
+        EXPECT_TRUE(Stored("yiYuanDataKey").contains(QStringLiteral("daiChuLiShiJian,HongBaoSelect")));
+    }
+}
+
 TEST_F(HongBaoTest, EachAnswerToARedEnvelope) {
     struct Case {
         int button;

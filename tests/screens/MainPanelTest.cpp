@@ -121,8 +121,9 @@ TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {
             QStringLiteral("2、各科室科研等级至少1级</color>\r\n") + grey +
             QStringLiteral("3、医院至少拥有1名【主治医师】及以上职位医生</color>\r\n") + grey +
             QStringLiteral("4、各科室至少拥有1名【住院医师】及以上职位医生</color>\r\n") + grey +
-            QStringLiteral("5、医院利润指数不小于40,000元/"
-                           "月且持续时间不少于4个月（医院利润指数可在存档数据中查看）。</color>"));
+            QStringLiteral(
+                "5、医院利润指数不小于40,000元/"
+                "月且持续时间不少于4个月（医院利润指数可在存档数据中查看）。已连续0/4个月。</color>"));
     Press(1);
     EXPECT_FALSE(DialogOpen());
 
@@ -136,15 +137,48 @@ TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {
     EXPECT_TRUE(text.contains(QStringLiteral("3、各科室至少拥有1名【主任医师】")));
     EXPECT_TRUE(text.contains(QStringLiteral("4、成立7级及以下所有重疾专项研究小组并获得国家专利")));
     EXPECT_TRUE(text.endsWith(
-        QStringLiteral("5、医院利润指数不小于10,000,000元/月且持续时间不少于4个月（医院利润指数可在存档"
-                       "数据中查看）。</color><color=#ff0000>该条件难度较大，建议您加入<color=#ca8f43>"
-                       "官方交流QQ群：") +
+        QStringLiteral(
+            "5、医院利润指数不小于10,000,000元/月且持续时间不少于4个月（医院利润指数可在存档"
+            "数据中查看）。已连续0/4个月。</color><color=#ff0000>该条件难度较大，建议您加入<color=#ca8f43>"
+            "官方交流QQ群：") +
         CommonDefine::qq + QStringLiteral("</color>与其他玩家分享攻略！</color>")));
 
     yiYuan().yiYuanDengJi = enYiYuanDengJi::SanJiTeDeng;
     main->OnMuBiaoButtonClick();
     EXPECT_EQ(DialogText(), QStringLiteral("您已通关！"));
     EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("存档数据"), QStringLiteral("继续游戏")}));
+}
+
+TEST_F(MainPanelTest, TheProfitLineCountsItsMonthsAndAfterAYearUnmetSaysWhatRaisesTheProfit) {
+    const QString hint = QStringLiteral(
+        "\r\n<color=#cbd5e1>提示：利润指数已一年未达标，为各科室研发接诊策略、聘用高职称医生、配备医疗设备"
+        "都能提高利润指数。</color>");
+    auto line = [](int n) {
+        return QStringLiteral("查看）。已连续") + QString::number(n) + QStringLiteral("/4个月。</color>");
+    };
+    // Reached its grade (一级乙等) on 12/20 of year 1; the reports of the 15th count from there.
+    yiYuan().yiYuanDengJi = enYiYuanDengJi::YiJiYiDeng;
+    GameDatas::SaveYiYuanShiJianXian(YiYuanShiJian{1, 12, 20});
+    struct Case {
+        int month, day;  // of year 2
+        int daBiao;      // months in a row at the target
+        bool hint;
+    };
+    const Case cases[] = {{12, 14, 0, false}, {12, 15, 0, true}, {12, 15, 3, true}, {12, 15, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day * 10 + c.daBiao);
+        yiYuan().yiYuanCunHuoDay = static_cast<int>(QDate(2027, 1, 1).daysTo(QDate(2028, c.month, c.day)));
+        yiYuan().GetYiYuanDateTimeNow();
+        GameDatas::ClearYueLieRunDaBiaoCiShu();
+        for (int i = 0; i < c.daBiao; ++i)
+            GameDatas::CheckYueLiRun(100000000);
+        const QString text = MainPanel::GetMuBiaoText();
+        EXPECT_TRUE(text.endsWith(line(c.daBiao) + (c.hint ? hint : QString()))) << text.toStdString();
+    }
+    // A grade missing from the timeline (a hospital written at it) counts from the grade before.
+    yiYuan().yiYuanDengJi = enYiYuanDengJi::YiJiJiaDeng;
+    GameDatas::ClearYueLieRunDaBiaoCiShu();
+    EXPECT_TRUE(MainPanel::GetMuBiaoText().endsWith(hint));
 }
 
 TEST_F(MainPanelTest, SuspensionAndReputationIndicatorsShowTogetherWithTheirDays) {

@@ -5,6 +5,7 @@
 // started, the completion text. A recruitment started afterwards runs its full time, and a second
 // hospital on the same device is asked whether it needs the guide.
 #include <gtest/gtest.h>
+#include <QHash>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <set>
@@ -86,9 +87,125 @@ class Player {
     }
     int batches = 0;
 
+    // Presses the step's target as a player who follows the guide does, and what its press opens: the
+    // recruitment's notice and the day its candidates come, the choose-and-hire loop until step 9.
+    void Guide(int step) {
+        static const QHash<int, QString> presses = {
+            {1, QStringLiteral("call MainPanel.OnZhaoPinClick")},
+            {5, QStringLiteral("call ZhaoPinTypePanel.OnZhaoPinButtonClick 1")},
+            {6, QStringLiteral("press 1")},
+            {9, QStringLiteral("call MainPanel.OnRenYuanClick")},
+            {10, QStringLiteral("call PreRenYuanItem[0].OnButtonClick")},
+            {11, QStringLiteral("call RenYuanPanel.OnBackButtonClick")},
+            {12, QStringLiteral("call MainPanel.OnMuBiaoButtonClick")},
+            {13, QStringLiteral("press 1")},
+            {14, QStringLiteral("call MainPanel.OnKeShiClick")},
+            {15, QStringLiteral("call PreKeShiItem[0].OnKeShiButtonClick")},
+            {16, QStringLiteral("call KeShiPanel.OnKeYanButtonClick")},
+            {17, QStringLiteral("press 1")},
+            {20, QStringLiteral("call KeShiPanel.OnBackButtonClick")},
+        };
+        if (step == 8) return;  // done with step 7's loop
+        if (step == 7) {
+            while (cli_.State()[QStringLiteral("currentZhiDao")].toString() == kSteps[7]) {
+                Follow(7, QStringLiteral("call PreMianShiRenYuanItem[0].OnItemClick"));
+                Follow(8, QStringLiteral("call MianShiPanel.OnPinYongClick"));
+            }
+            return;
+        }
+        if (!presses.contains(step)) return Overlay(step);
+        Follow(step, presses[step]);
+        if (step == 6) {
+            cli_.Do(QStringLiteral("press 0"));
+            cli_.Do(QStringLiteral("days 1"));
+        }
+    }
+
   private:
     CliSession& cli_;
 };
+
+QString Step(CliSession& cli) {
+    return cli.State()[QStringLiteral("currentZhiDao")].toString();
+}
+
+// Left at a step on its own dialog, the reopened hospital's guide goes back to the step that opens the
+// dialog; the logistics budget that comes meanwhile has no step on it and is answered either way. One
+// hospital is left at step 6, another at 13 and at 17.
+TEST(ZhiDaoScenarioTest, LeftAtADialogStepTheGuideGoesBackToItsOpenerAndTheBudgetIsAnsweredFreely) {
+    struct Case {
+        int quitAt[2];  // the dialog steps the game is left at; 0: none
+        int budget;     // the budget's answer after the last reopening: 0 拒  绝, 1 批  准
+    };
+    for (const Case& c : {Case{{6, 0}, 0}, Case{{13, 17}, 1}}) {
+        SCOPED_TRACE(c.quitAt[0]);
+        QTemporaryDir dir;
+        const QStringList args = {"--data", dir.path(), "--today", "2027-03-01", "--seed", "5"};
+        int step = 1;
+        {
+            CliSession cli(args);
+            cli.Do(QStringLiteral(JCYL_START_AGREEING_COMMAND));
+            cli.Do(QStringLiteral("call PreCunDangItem[0].OnCunDangClick"));
+            cli.Do(QStringLiteral("set CunDangPanel.yiYuanNameInputField.text 仁心"));
+            cli.Do(QStringLiteral("call CunDangPanel.OnQueDingShuRuYiYuanNameClick"));
+            Player player(cli);
+            for (; step < c.quitAt[0]; ++step)
+                player.Guide(step);
+            cli.Do(QStringLiteral("seconds 0.05"));
+            ASSERT_EQ(Step(cli), kSteps[step]);
+            ASSERT_TRUE(cli.Get(QStringLiteral("ZhiDaoPanel.isOpen")).toBool());
+            cli.Quit();
+        }
+        for (const int quitAt : c.quitAt) {
+            if (quitAt == 0) break;
+            CliSession cli(args);
+            cli.OpenSlot(0);
+            cli.Do(QStringLiteral("seconds 0.05"));
+            // Back at the opener, not saved: pressing it saves the dialog step again.
+            EXPECT_EQ(Step(cli), kSteps[quitAt - 1]);
+            EXPECT_EQ(cli.Do(QStringLiteral("key 0currentZhiDaoKey"))[QStringLiteral("value")].toString(),
+                      kSteps[quitAt]);
+            step = quitAt - 1;
+            Player player(cli);
+            const bool last = quitAt == c.quitAt[1] || c.quitAt[1] == 0;
+            if (last) {
+                // The opener waits inside a closed screen, so the days run to the budget of 1/10.
+                EXPECT_FALSE(cli.Get(QStringLiteral("ZhiDaoPanel.isOpen")).toBool());
+                const QJsonObject r = cli.Do(QStringLiteral("days 20"));
+                ASSERT_EQ(r[QStringLiteral("stoppedBy")].toString(), QStringLiteral("SelectPanel"));
+                ASSERT_TRUE(
+                    cli.DialogText().startsWith(QStringLiteral("院长大人，后勤部提交了本年的年度预算")));
+                cli.Do(QStringLiteral("seconds 0.05"));
+                EXPECT_FALSE(cli.Get(QStringLiteral("ZhiDaoPanel.isOpen")).toBool());
+                cli.Do(QStringLiteral("press %1").arg(c.budget));
+                EXPECT_EQ(cli.DialogText(),
+                          c.budget == 1 ? QStringLiteral("审核并批准了后勤部的年度预算，后勤部正常工作中！")
+                                        : QStringLiteral("拒绝了后勤部的年度预算，后勤部停止正常工作！"));
+                cli.Do(QStringLiteral("press 0"));
+                EXPECT_EQ(cli.State()[QStringLiteral("isHouQin")].toBool(), c.budget == 1);
+                EXPECT_EQ(Step(cli), kSteps[quitAt - 1]);
+                // The player opens the screen the opener lies in himself.
+                if (quitAt == 6) cli.Do(QStringLiteral("call MainPanel.OnZhaoPinClick"));
+                if (quitAt == 17) {
+                    cli.Do(QStringLiteral("call MainPanel.OnKeShiClick"));
+                    cli.Do(QStringLiteral("call PreKeShiItem[0].OnKeShiButtonClick"));
+                }
+            }
+            // The opener, then its dialog step on the dialog it opened, and on to the end or the next quit.
+            const int until = last ? 21 : c.quitAt[1];
+            for (; step < until; ++step)
+                player.Guide(step);
+            if (last) {
+                EXPECT_EQ(Step(cli), QStringLiteral("End"));
+                EXPECT_TRUE(cli.DialogText().startsWith(QStringLiteral("新手指导完成")));
+            } else {
+                cli.Do(QStringLiteral("seconds 0.05"));
+                ASSERT_EQ(Step(cli), kSteps[until]);
+            }
+            cli.Quit();
+        }
+    }
+}
 
 TEST(ZhiDaoScenarioTest, AFirstTimePlayerFollowsTheTwentyStepsAndRecruitsAsDesignedAfterwards) {
     QTemporaryDir dir;
@@ -144,7 +261,7 @@ TEST(ZhiDaoScenarioTest, AFirstTimePlayerFollowsTheTwentyStepsAndRecruitsAsDesig
     player.Follow(20, QStringLiteral("call KeShiPanel.OnBackButtonClick"));
 
     EXPECT_EQ(cli.DialogText(),
-              QStringLiteral("新手指导完成，<color=#ca8f43>如果你还是一脸懵逼，那就点击左上方的评级按钮，跟着"
+              QStringLiteral("新手指导完成，<color=#ca8f43>如果你还是一脸懵逼，那就点击左上方的目标按钮，跟着"
                              "主线任务走总没错的！</color>"));
     cli.Do(QStringLiteral("press 0"));
     const QJsonObject done = cli.State();

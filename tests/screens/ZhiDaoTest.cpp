@@ -41,7 +41,7 @@ namespace {
 using Z = enZhiDao;
 
 const QString kWanCheng = QStringLiteral(
-    "新手指导完成，<color=#ca8f43>如果你还是一脸懵逼，那就点击左上方的评级按钮，跟着主线任务走总没错的！</"
+    "新手指导完成，<color=#ca8f43>如果你还是一脸懵逼，那就点击左上方的目标按钮，跟着主线任务走总没错的！</"
     "color>");
 const QString kXuYao = QStringLiteral(
     "院长大人，为了帮助您快速进入角色，我们为您准备了<color=#ca8f43>新手引导</color>，请选择是否需要？");
@@ -292,6 +292,59 @@ TEST_F(ZhiDaoTest, TheDialogsButtonAdvancesOnlyTheStepItIsShownFor) {
     EXPECT_EQ(Step(), static_cast<int>(Z::XuanZeMianShi));
     EXPECT_FALSE(gm->selectPanel->buttonTextList1[1]->clickEvent()->HasListeners());
     EXPECT_FALSE(zhiDao->zhiDaoButton->clickEvent()->HasListeners());
+}
+
+TEST_F(ZhiDaoTest, ReopenedAtADialogStepTheGuideGoesBackToItsOpenerAndAnotherQuestionIsAnsweredFreely) {
+    // Each dialog step in its own slot; the step before it opens its dialog.
+    const Z steps[] = {Z::ZhaoPinQueDing, Z::CloseMuBiao, Z::QueDingKeYan};
+    int slot = 0;
+    for (const Z step : steps) {
+        SCOPED_TRACE(EnumName(step).toStdString());
+        const Z opener = static_cast<Z>(static_cast<int>(step) - 1);
+        if (slot > 0) Found(slot);
+        FollowTo(opener);
+        Frame();
+        ASSERT_EQ(Shown(), static_cast<int>(step));
+        for (const int button : {0, 1}) {
+            // The game is left with the step's dialog open and the logistics budget waiting.
+            GameDatas::yiYuan->daiChuLiShiJian = enDaiChuLiShiJian::HouQinYuSuan;
+            GameDatas::SaveYiYuanData();
+            Restart();
+            gm = GameManager::gameManagerInsta;
+            main = gm->mainPanelView;
+            zhiDao = gm->zhiDaoPanel;
+            ASSERT_TRUE(gm->StartGame(slot));
+            ASSERT_TRUE(DialogText().startsWith(QStringLiteral("院长大人，后勤部提交了本年的年度预算")));
+            Frame();
+            // No step lies on the budget: both its answers are free, and neither counts as the step.
+            EXPECT_EQ(Shown(), 0);
+            EXPECT_EQ(Step(), static_cast<int>(opener));
+            QString error;
+            EXPECT_TRUE(ObjectRegistry::CheckTap({gm->selectPanel, "OnButtonClick", {1 - button}}, &error));
+            Press(button);
+            EXPECT_EQ(GameDatas::yiYuan->isHouQin, button == 1);
+            Press(0);
+            Frame();
+            EXPECT_EQ(Step(), static_cast<int>(opener));
+            EXPECT_EQ(app->store->GetString(QString::number(slot) + QStringLiteral("currentZhiDaoKey")),
+                      EnumName(step));
+        }
+        // The opener shows once its screen is open, and its press brings the step back on its own dialog.
+        if (opener == Z::XuanZeSheHuiZhaoPin) main->OnZhaoPinClick();
+        if (opener == Z::KeYan) {
+            main->OnKeShiClick();
+            gm->keShiPanel->keShiGoList[0]->OnKeShiButtonClick();
+        }
+        Frame();
+        ASSERT_EQ(Shown(), static_cast<int>(opener));
+        PressTarget();
+        Frame();
+        ASSERT_EQ(Shown(), static_cast<int>(step));
+        PressTarget();
+        EXPECT_EQ(Step(), static_cast<int>(step) + 1);
+        AnswerDialogs();
+        ++slot;
+    }
 }
 
 TEST_F(ZhiDaoTest, LeavingAtStepFiveAndReopeningTenTimesResumesThereWithOneWatcher) {

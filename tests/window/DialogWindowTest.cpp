@@ -38,6 +38,32 @@ TEST_F(DialogWindowTest, TheBackKeyLeavesADecisionOpenUntilOneOfItsButtonsAnswer
     EXPECT_FALSE(GameDatas::yiYuan->isJiXianMoShi);
 }
 
+TEST_F(DialogWindowTest, AQuestionOpeningUnderTheFingerIgnoresTapsForItsFirstMoment) {
+    // The mode question opens with the same tap that founds the hospital.
+    GameDatas::SaveTongGuan();
+    ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
+    SelectPanel& dialog = *Gm().selectPanel;
+    ASSERT_TRUE(dialog.IsOpen());
+    QQuickItem* frame = window.Find(QStringLiteral("SelectPanel/bk1RectTransfrom"));
+    ASSERT_TRUE(frame);
+    // It grows into place; a tap now and one a fifth of a second later answer nothing.
+    EXPECT_LT(frame->scale(), 1.0);
+    EXPECT_FALSE(dialog.TapsArmed());
+    ASSERT_TRUE(window.TapNow(QStringLiteral("SelectPanel/buttonTextList0")));
+    window.Seconds(0.2);
+    ASSERT_TRUE(window.TapNow(QStringLiteral("SelectPanel/buttonTextList0")));
+    EXPECT_TRUE(dialog.IsOpen());
+    EXPECT_FALSE(Gm().mainPanelView->IsActive());
+    EXPECT_EQ(frame->scale(), 1.0);
+    // Past its first 0.3 seconds the same tap answers it.
+    window.Seconds(0.15);
+    EXPECT_TRUE(dialog.TapsArmed());
+    ASSERT_TRUE(window.TapNow(QStringLiteral("SelectPanel/buttonTextList0")));
+    EXPECT_FALSE(dialog.IsOpen());
+    ASSERT_TRUE(Gm().mainPanelView->IsActive());
+    EXPECT_TRUE(GameDatas::yiYuan->isJiXianMoShi);
+}
+
 TEST_F(DialogWindowTest, TheTextIsDrawnInTheFaceSizeAndWeightItWasMeasuredIn) {
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));
     ASSERT_TRUE(window.Tap(QStringLiteral("MainPanel/@目标")));

@@ -58,7 +58,7 @@ QStringList TappedWindow::Problems() {
 ::testing::AssertionResult TappedWindow::Start(bool agree) {
     if (!dir.isValid()) return ::testing::AssertionFailure() << "no temporary folder";
     driver::GameOptions options;
-    options.dataDir = dir.path();
+    options.dataDir = dataDir.isEmpty() ? dir.path() : dataDir;
     options.seed = 12345;
     options.today = today_;
     options.settings = settings;
@@ -97,6 +97,15 @@ QQuickItem* TappedWindow::Find(const QString& path, QString* why) {
 }
 
 ::testing::AssertionResult TappedWindow::Tap(const QString& path) {
+    // A player reads a question before answering it: while the dialog has just opened and takes no taps
+    // yet, the frames pass first.
+    const SelectPanel& dialog = *app.gameManager->selectPanel;
+    if (dialog.IsOpen() && !dialog.TapsArmed())
+        StepUntil([&dialog] { return !dialog.IsOpen() || dialog.TapsArmed(); }, 1.0);
+    return TapNow(path);
+}
+
+::testing::AssertionResult TappedWindow::TapNow(const QString& path) {
     Settle();
     QString why;
     QQuickItem* item = Find(path, &why);

@@ -36,7 +36,10 @@ class TappedWindow {
     QQuickItem* Find(const QString& path, QString* why = nullptr);
     // A mouse click at the centre of the item at the path; fails when it is missing or out of sight, or
     // when a control on screen lacks its accessible role or name.
+    // A decision that has just opened is read first: the frames pass until it takes taps.
     ::testing::AssertionResult Tap(const QString& path);
+    // The same tap at once, however briefly the dialog has shown (a finger already on its way).
+    ::testing::AssertionResult TapNow(const QString& path);
     // Key events for each character into the item that has the focus (tap a text field first).
     void Type(const QString& text);
     void Press(Qt::Key key);
@@ -56,6 +59,8 @@ class TappedWindow {
     static QStringList Problems();
 
     QTemporaryDir dir;
+    // The data folder: dir's unless set before Start (a window opened on the folder a first one left).
+    QString dataDir;
     // Settings of the run (--setting), given before Start.
     QList<std::pair<QString, QString>> settings;
     driver::GameApp app;
