@@ -70,8 +70,8 @@ Check TimeoutMs() {
 
 Check GroupNumber() {
     return [](const QString& v, QString* why) {
-        *why = QStringLiteral("is not a group number of 5 to 12 digits");
-        return Matches(v, "[0-9]{5,12}");
+        *why = QStringLiteral("is not a group number of 5 to 12 digits, nor empty");
+        return v.isEmpty() || Matches(v, "[0-9]{5,12}");
     };
 }
 
@@ -96,7 +96,7 @@ const QList<KeyDef>& Defs() {
         {QStringLiteral("servers/recommendedGames"), fixed(""), ServerAddress()},
         {QStringLiteral("servers/groupNumber"), fixed(""), ServerAddress()},
         {QStringLiteral("http/timeoutMs"), fixed("10000"), TimeoutMs()},
-        {QStringLiteral("groupNumber/initial"), fixed("824963215"), GroupNumber()},
+        {QStringLiteral("groupNumber/initial"), fixed(""), GroupNumber()},
     };
     return defs;
 }

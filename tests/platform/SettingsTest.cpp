@@ -29,7 +29,7 @@ TEST_F(SettingsTest, EveryKeyHasItsDefaultWithoutAFile) {
     EXPECT_EQ(settings.Keys().size(), 11);
     EXPECT_EQ(settings.AntiAddictionCodes(), QList<int>{500});
     EXPECT_EQ(settings.HttpTimeoutMs(), 10000);
-    EXPECT_EQ(settings.InitialGroupNumber(), QStringLiteral("824963215"));
+    EXPECT_EQ(settings.InitialGroupNumber(), QString());
     for (Server s : {Server::Survey, Server::RecommendedGames, Server::GroupNumber})
         EXPECT_TRUE(settings.ServerBase(s).isEmpty());
     EXPECT_TRUE(settings.UserAgreementUrl().startsWith(QLatin1String("file://")));
