@@ -100,6 +100,29 @@ TEST_F(HttpTest, AFormIsPostedPercentEncodedAsUtf8) {
     EXPECT_EQ(requests[0].Form().value(QStringLiteral("SelectText")), QStringLiteral("医院 & 排行=榜"));
 }
 
+// The privacy policy promises that a request carries nothing about the player: only the host, the game's
+// name and version and, for the survey's form, its type and length (no language, no encodings).
+TEST_F(HttpTest, RequestsCarryOnlyTheHeadersThePrivacyPolicyNames) {
+    server.Serve(QStringLiteral("/TuiJian/jcyl.txt"), QByteArray("list"));
+    server.Serve(QStringLiteral("/TuiJian/icon.png"), LocalHttpServer::Png());
+    server.Serve(QStringLiteral("/SaveGameDatas/SaveGameDatas.aspx"), QByteArray("ok"));
+    http.GetText(Server::RecommendedGames, QStringLiteral("TuiJian/jcyl.txt"), {});
+    http.GetImage(Server::RecommendedGames, QStringLiteral("TuiJian/icon.png"), {});
+    http.PostForm(Server::Survey, QStringLiteral("SaveGameDatas/SaveGameDatas.aspx"),
+                  {{QStringLiteral("SelectIndex"), QStringLiteral("0")}}, {});
+    Wait();
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3);
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.path.toStdString());
+        EXPECT_EQ(request.headers.keys(), request.method == QLatin1String("POST")
+                                              ? LocalHttpServer::kFormHeaders
+                                              : LocalHttpServer::kGetHeaders);
+        EXPECT_EQ(request.headers.value("user-agent"), QByteArray("jcyl/" JCYL_VERSION));
+        EXPECT_EQ(request.headers.value("host"), server.BaseUrl().mid(7).toLatin1());
+    }
+}
+
 TEST_F(HttpTest, AnImageIsDecodedAndAnythingElseFails) {
     server.Serve(QStringLiteral("/TuiJian/a.png"), LocalHttpServer::Png(8, 4));
     server.Serve(QStringLiteral("/TuiJian/b.png"), QByteArray("not a picture"));

@@ -38,6 +38,11 @@ class LocalHttpServer {
     // bytes of "x", without a length announced beforehand.
     void ServeHuge(const QString& path, qint64 bytes);
 
+    // The headers of a request as the privacy policy names them, in the order of Request::headers.
+    static inline const QList<QByteArray> kGetHeaders{"host", "user-agent"};
+    static inline const QList<QByteArray> kFormHeaders{"content-length", "content-type", "host",
+                                                       "user-agent"};
+
     // A PNG picture of one colour, for the icons a test serves.
     static QByteArray Png(int width = 16, int height = 16);
 
