@@ -96,14 +96,23 @@ int main(int argc, char** argv) {
         Fail(error);
         return 2;
     }
+    // Answered before anything needs a display.
+    if (options.action != jcyl::driver::GameOptions::Action::Run) {
+        const QString text = options.action == jcyl::driver::GameOptions::Action::Help
+                                 ? jcyl::driver::GameOptionsHelp(true)
+                                 : jcyl::driver::GameOptionsVersion(true);
+        std::fputs(text.toUtf8().constData(), stdout);
+        return 0;
+    }
     if (options.offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Without a display there is no GPU to draw with; pictures come from the software renderer.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QGuiApplication qtApp(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
+    // The data folder is ~/.local/share/jcyl (no organisation), and the window is the desktop entry's.
     QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("jcyl"));
     QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
 
     // Offscreen nobody could look at a browser; the addresses are only recorded.

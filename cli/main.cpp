@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // Text is measured as in the window, without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qtApp(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
+    // The data folder is ~/.local/share/jcyl, the window's.
     QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
 
     jcyl::driver::GameOptions options;
@@ -20,6 +20,13 @@ int main(int argc, char** argv) {
     if (!jcyl::driver::ParseGameOptions(args, false, &options, &error)) {
         std::fprintf(stderr, "jcyl-cli: %s\n", error.toUtf8().constData());
         return 2;
+    }
+    if (options.action != jcyl::driver::GameOptions::Action::Run) {
+        const QString text = options.action == jcyl::driver::GameOptions::Action::Help
+                                 ? jcyl::driver::GameOptionsHelp(false)
+                                 : jcyl::driver::GameOptionsVersion(false);
+        std::fputs(text.toUtf8().constData(), stdout);
+        return 0;
     }
     jcyl::driver::GameApp app;
     if (!app.Init(options, &error)) {
