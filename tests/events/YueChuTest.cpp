@@ -296,7 +296,10 @@ TEST_P(NianZhongJiangTest, TheFirstOfJanuaryIsAWageDayWithTheBonusOnlyWhenApprov
         EXPECT_EQ(entry.second->HasQingXu(enYiShengQingXu::ZhiYuLvZengJia2), isNianZhongJiang);
 }
 
-INSTANTIATE_TEST_SUITE_P(YueChu, NianZhongJiangTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(YueChu, NianZhongJiangTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& c) {
+                             return c.param ? "Approved" : "NotApproved";
+                         });
 
 struct HouQinCase {
     const char* name;

@@ -65,7 +65,8 @@ TEST_F(HeiShiTest, TheDrawingOffersFourDifferentItemsPerDepartmentAtAStepOfTheLi
     ASSERT_EQ(list.size(), 28u);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const SheBeiData& offer = *list[i];
-        EXPECT_EQ(ToInt(offer.eKeShi), static_cast<int>(i / 4) + 1) << i;
+        EXPECT_EQ(ToInt(offer.eKeShi), static_cast<int>(i / 4) + 1)
+            << "offer " << i << ": " << offer.sheBeiName.toStdString();
         const SheBeiData& muBan = *GameDatas::sheBeiDatas.at(offer.sheBeiId);
         bool atAStep = false;
         for (int step = 0; step < 9; ++step) {
