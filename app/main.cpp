@@ -97,13 +97,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Answered before anything needs a display.
-    if (options.action != jcyl::driver::GameOptions::Action::Run) {
-        const QString text = options.action == jcyl::driver::GameOptions::Action::Help
-                                 ? jcyl::driver::GameOptionsHelp(true)
-                                 : jcyl::driver::GameOptionsVersion(true);
-        std::fputs(text.toUtf8().constData(), stdout);
-        return 0;
-    }
+    if (jcyl::driver::AnswerHelpOrVersion(options, true)) return 0;
     if (options.offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Without a display there is no GPU to draw with; pictures come from the software renderer.

@@ -21,13 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "jcyl-cli: %s\n", error.toUtf8().constData());
         return 2;
     }
-    if (options.action != jcyl::driver::GameOptions::Action::Run) {
-        const QString text = options.action == jcyl::driver::GameOptions::Action::Help
-                                 ? jcyl::driver::GameOptionsHelp(false)
-                                 : jcyl::driver::GameOptionsVersion(false);
-        std::fputs(text.toUtf8().constData(), stdout);
-        return 0;
-    }
+    if (jcyl::driver::AnswerHelpOrVersion(options, false)) return 0;
     jcyl::driver::GameApp app;
     if (!app.Init(options, &error)) {
         std::fprintf(stderr, "jcyl-cli: %s\n", error.toUtf8().constData());

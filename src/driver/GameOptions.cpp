@@ -1,6 +1,7 @@
 #include "driver/GameOptions.h"
 
 #include <QCommandLineParser>
+#include <cstdio>
 
 #include "driver/StrictNumber.h"
 #include "store/CunDangValue.h"
@@ -114,6 +115,14 @@ QString GameOptionsHelp(bool windowOptions) {
 
 QString GameOptionsVersion(bool windowOptions) {
     return ProgramName(windowOptions) + QStringLiteral(" " JCYL_VERSION "\n");
+}
+
+bool AnswerHelpOrVersion(const GameOptions& options, bool windowOptions) {
+    if (options.action == GameOptions::Action::Run) return false;
+    const QString text = options.action == GameOptions::Action::Help ? GameOptionsHelp(windowOptions)
+                                                                     : GameOptionsVersion(windowOptions);
+    std::fputs(text.toUtf8().constData(), stdout);
+    return true;
 }
 
 bool ParseGameOptions(const QStringList& args, bool windowOptions, GameOptions* options, QString* error) {

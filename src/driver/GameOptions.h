@@ -36,5 +36,7 @@ QString ProgramName(bool windowOptions);
 QString GameOptionsHelp(bool windowOptions);
 // What --version prints.
 QString GameOptionsVersion(bool windowOptions);
+// Prints what --help or --version asks for on standard output; false when the program is to run.
+bool AnswerHelpOrVersion(const GameOptions& options, bool windowOptions);
 
 }  // namespace jcyl::driver
