@@ -130,7 +130,8 @@ QStringList Settings::Keys() {
 QString Settings::DocumentUrl(const QString& fileName) {
     const QDir dir(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                 : QDir::currentPath());
-    // Beside the program in a build; installed (the package's /usr/bin), in share/jcyl beside bin.
+    // Beside the program in a build; installed (the package puts the programs in /usr/games), in
+    // share/jcyl one folder up from them.
     const QString installed = dir.filePath(QStringLiteral("../share/jcyl/") + fileName);
     const QString path = !QFile::exists(dir.filePath(fileName)) && QFile::exists(installed)
                              ? installed
