@@ -27,8 +27,9 @@ QString TooLarge(qint64 limit) {
 
 // Icons are small; a picture that claims more than this many pixels a side is refused before decoding.
 constexpr int kMaxImageSide = 4096;
-// The status line and headers of an answer.
+// The status line and headers of an answer, and what a chunked body may add to its limit in chunk lines.
 constexpr qsizetype kHeadLimit = 16 * 1024;
+constexpr qsizetype kChunkLines = 16 * 1024;
 
 // An answer split at the end of its headers.
 struct Answer {
@@ -54,6 +55,15 @@ Answer Split(const QByteArray& received) {
     }
     answer.body = received.mid(end + 4);
     return answer;
+}
+
+// The most of an answer ever read: one byte past the most a request accepts, so that a larger one shows.
+qint64 ReadCap(qint64 limit) {
+    return kHeadLimit + limit + kChunkLines + 1;
+}
+
+bool Chunked(const Answer& answer) {
+    return answer.headers.value("transfer-encoding").toLower().contains("chunked");
 }
 
 // A chunked body put together; false when it is malformed or not yet whole.
@@ -166,6 +176,8 @@ void NetworkHttp::Send(Kind kind, Settings::Server server, const QString& path, 
     }
     QAbstractSocket* socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
     socket->setProxy(proxy_);
+    // What the socket holds unread stays bounded, whatever a server sends.
+    socket->setReadBufferSize(64 * 1024);
     ++pending_;
     ++sent_;
     auto* timer = new QTimer(socket);
@@ -200,7 +212,7 @@ void NetworkHttp::OnReadyRead(QAbstractSocket* socket) {
     auto it = requests_.find(socket);
     if (it == requests_.end()) return;
     Request& r = it->second;
-    r.received += socket->read(kHeadLimit + r.limit + 1 - r.received.size());
+    r.received += socket->read(ReadCap(r.limit) - r.received.size());
     const Answer answer = Split(r.received);
     if (!answer.headComplete) {
         if (r.received.size() > kHeadLimit)
@@ -209,12 +221,14 @@ void NetworkHttp::OnReadyRead(QAbstractSocket* socket) {
     }
     bool known = false;
     const qint64 length = answer.headers.value("content-length").toLongLong(&known);
-    if ((known && length > r.limit) || answer.body.size() > r.limit + (known ? 0 : kHeadLimit)) {
+    const bool chunked = Chunked(answer);
+    // The read stops at the cap, which lies past this bound: a larger answer is always cut here.
+    if ((known && length > r.limit) || answer.body.size() > r.limit + (chunked ? kChunkLines : 0)) {
         Cut(socket, TooLarge(r.limit));
         return;
     }
     // A server that keeps the connection open has still said how much it sends.
-    if (known && answer.body.size() >= length) Finish(socket);
+    if (known && !chunked && answer.body.size() >= length) Finish(socket);
 }
 
 void NetworkHttp::Cut(QAbstractSocket* socket, const QString& failure) {
@@ -231,7 +245,7 @@ void NetworkHttp::Finish(QAbstractSocket* socket) {
     requests_.erase(it);
     r.timer->stop();
     disconnect(socket, nullptr, this, nullptr);
-    if (r.failure.isEmpty()) r.received += socket->readAll().left(kHeadLimit + r.limit + 1);
+    if (r.failure.isEmpty()) r.received += socket->read(ReadCap(r.limit) - r.received.size());
     socket->abort();
     // The socket goes once its own signal has returned.
     QMetaObject::invokeMethod(
@@ -242,7 +256,7 @@ void NetworkHttp::Finish(QAbstractSocket* socket) {
     bool known = false;
     const qint64 length = answer.headers.value("content-length").toLongLong(&known);
     QByteArray body;
-    const bool chunked = answer.headers.value("transfer-encoding").toLower().contains("chunked");
+    const bool chunked = Chunked(answer);
     if (!r.failure.isEmpty()) {
         result.error = r.failure;
     } else if (!answer.headComplete || answer.status == 0) {

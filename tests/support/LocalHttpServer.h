@@ -37,6 +37,8 @@ class LocalHttpServer {
     void Redirect(const QString& path, const QString& location);
     // bytes of "x", without a length announced beforehand.
     void ServeHuge(const QString& path, qint64 bytes);
+    // The whole answer as given (status line, headers, body); the connection stays open when keepOpen.
+    void ServeRaw(const QString& path, const QByteArray& answer, bool keepOpen = false);
 
     // The headers of a request as the privacy policy names them, in the order of Request::headers.
     static inline const QList<QByteArray> kGetHeaders{"host", "user-agent"};
@@ -50,7 +52,7 @@ class LocalHttpServer {
     int CountOf(const QString& path) const;
 
     struct Route {
-        enum class Kind { Body, Stall, Redirect, Huge } kind = Kind::Body;
+        enum class Kind { Body, Stall, Redirect, Huge, Raw, RawKeptOpen } kind = Kind::Body;
         QByteArray body;
         QString location;
         qint64 bytes = 0;
