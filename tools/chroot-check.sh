@@ -32,6 +32,8 @@ in_root apt-get update -qq
 in_root sh -c "cd /tmp && apt-get install -y -qq ./$(basename "$deb")"
 # What the check itself needs, not the game: the manual's reader and a display without a screen.
 in_root apt-get install -y -qq --no-install-recommends man-db xvfb xauth
+# A player who has never played: no data folder of an earlier run.
+rm -rf "$root/tmp/player"
 in_root sh -c 'mkdir -p /tmp/player && dpkg -l | grep -E "^ii  (qml6-module-qtquick-window|pulseaudio|pipewire) " || true'
 
 echo "== jcyl --help"
@@ -51,12 +53,15 @@ seconds 5
 shot /tmp/player/found.png
 quit
 SCRIPT
-in_root xvfb-run -a /usr/games/jcyl --data /tmp/player/scripted --script /tmp/player/found.script
+in_root xvfb-run -a /usr/games/jcyl --data /tmp/player/scripted --script /tmp/player/found.script \
+  | tee "$root/tmp/player/found.out"
+[ "$(grep -c '"ok":true' "$root/tmp/player/found.out")" -eq 7 ] || { echo "a command was refused" >&2; exit 1; }
 [ -s "$root/tmp/player/found.png" ] || { echo "no picture of the window" >&2; exit 1; }
 
-echo "== the window under Xvfb, on its own frame loop for 15 s"
+echo "== the window under Xvfb, on its own frame loop for 15 s, in the default data folder"
 status=0
-in_root xvfb-run -a timeout 15 /usr/games/jcyl --data /tmp/player/played || status=$?
+in_root xvfb-run -a timeout 15 /usr/games/jcyl || status=$?
 # timeout ends a window that was still running with 124; anything else means it ended by itself.
 [ "$status" -eq 124 ] || { echo "the window ended by itself with status $status" >&2; exit 1; }
+[ -f "$root/tmp/player/.local/share/jcyl/jcyl.db" ] || { echo "no store in ~/.local/share/jcyl" >&2; exit 1; }
 echo "chroot check passed: $(basename "$deb") installs and runs in Debian 12 without sound devices"
