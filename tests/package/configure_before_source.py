@@ -6,6 +6,7 @@ files, and nothing may depend on it.
     configure_before_source.py SOURCE_DIR [CMAKE]
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -14,13 +15,13 @@ import tempfile
 def main():
     source = os.path.realpath(sys.argv[1])
     cmake = sys.argv[2] if len(sys.argv) > 2 else "cmake"
-    # The system's temporary folder when it sorts before the sources' folders, else a folder in the tree
-    # whose name sorts before theirs.
-    parent = tempfile.gettempdir()
-    if os.path.realpath(parent) + os.sep >= os.path.join(source, "app"):
-        parent = source
-    with tempfile.TemporaryDirectory(prefix="_build-", dir=parent) as build:
-        assert build < os.path.join(source, "app"), build
+    # A folder in the system's temporary folder when its path sorts before the sources' folders, else one in
+    # the tree whose name sorts before theirs (an in-tree _build).
+    build = tempfile.mkdtemp(prefix="_build-")
+    if build >= os.path.join(source, "app"):
+        shutil.rmtree(build)
+        build = tempfile.mkdtemp(prefix="_build-", dir=source)
+    try:
         run = subprocess.run([cmake, "-S", source, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
                               "-DJCYL_BUILD_TESTS=OFF", "-DJCYL_BUILD_BENCH=OFF"],
                              capture_output=True, text=True)
@@ -29,7 +30,9 @@ def main():
             print(f"FAILED: configuring in {build}")
             return 1
         print(f"configured in {build}")
-    return 0
+        return 0
+    finally:
+        shutil.rmtree(build, ignore_errors=True)
 
 
 if __name__ == "__main__":
