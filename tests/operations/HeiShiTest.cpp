@@ -80,7 +80,8 @@ TEST_F(HeiShiTest, TheDrawingOffersFourDifferentItemsPerDepartmentAtAStepOfTheLi
         std::set<int> ids;
         for (int i = 0; i < 4; ++i)
             ids.insert(list[static_cast<std::size_t>(k * 4 + i)]->sheBeiId);
-        EXPECT_EQ(ids.size(), 4u) << CommonDefine::GetEnumDescription(static_cast<enKeShi>(k + 1)).toStdString();
+        EXPECT_EQ(ids.size(), 4u)
+            << CommonDefine::GetEnumDescription(static_cast<enKeShi>(k + 1)).toStdString();
     }
     // Stored as it was drawn, and read back as copies of the catalogue items at the offer prices.
     const auto read = GameDatas::ReadHeiShiLieBiao();
