@@ -97,14 +97,17 @@ int main(int argc, char** argv) {
         Fail(error);
         return 2;
     }
+    // Answered before anything needs a display.
+    if (jcyl::driver::AnswerHelpOrVersion(options, true)) return 0;
     if (options.offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Without a display there is no GPU to draw with; pictures come from the software renderer.
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     QGuiApplication qtApp(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
+    // The data folder is ~/.local/share/jcyl (no organisation), and the window is the desktop entry's.
     QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("jcyl"));
     QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
 
     // Offscreen nobody could look at a browser; the addresses are only recorded.

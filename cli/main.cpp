@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // Text is measured as in the window, without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qtApp(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
+    // The data folder is ~/.local/share/jcyl, the window's.
     QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
 
     jcyl::driver::GameOptions options;
@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "jcyl-cli: %s\n", error.toUtf8().constData());
         return 2;
     }
+    if (jcyl::driver::AnswerHelpOrVersion(options, false)) return 0;
     jcyl::driver::GameApp app;
     if (!app.Init(options, &error)) {
         std::fprintf(stderr, "jcyl-cli: %s\n", error.toUtf8().constData());

@@ -4,13 +4,15 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins
-  qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts qml6-module-qtquick-templates
-  qml6-module-qtquick-controls qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtmultimedia
-  libgl-dev libsqlite3-dev sqlite3 libtsl-ordered-map-dev libopencc-dev libopencc-data fonts-noto-cjk
-  fonts-wqy-microhei
+  # The QML modules the views import, and those they import in turn; nothing else.
+  qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-workerscript
+  # The GStreamer plugins that decode and play the clips.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libgl-dev libsqlite3-dev sqlite3 libtsl-ordered-map-dev libopencc-dev fonts-noto-cjk fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format python3
-  dpkg-dev desktop-file-utils
+  # The package and its checks.
+  dpkg-dev desktop-file-utils lintian man-db gzip
 )
 missing=()
 for p in "${packages[@]}"; do

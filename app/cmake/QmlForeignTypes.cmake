@@ -64,8 +64,10 @@ foreach(f RANGE ${last_file})
   endforeach()
 endforeach()
 
+# QML_FOREIGN names QQmlPrivate::QmlResolved, which only <QtQml/qqml.h> declares: the header stands alone
+# instead of relying on what the build happens to include before it.
 string(CONCAT content "// Written by the build from the view-models' own QML declarations; do not edit.\n#pragma once\n\n"
-            "#include <QtQml/qqmlregistration.h>\n\n${includes}\nnamespace jcyl::qml::generated {\n\n${structs}\n}\n")
+            "#include <QtQml/qqml.h>\n\n${includes}\nnamespace jcyl::qml::generated {\n\n${structs}\n}\n")
 # Rewritten only when it changes, so that moc and the registrar do not run again for nothing.
 if(EXISTS "${OUTPUT}")
   file(READ "${OUTPUT}" old)

@@ -13,7 +13,7 @@
 
 namespace jcyl {
 
-const QString CommonDefine::kDefaultQq = QStringLiteral("824963215");
+const QString CommonDefine::kDefaultQq;
 QString CommonDefine::qq = CommonDefine::kDefaultQq;
 
 namespace {

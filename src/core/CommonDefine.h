@@ -27,7 +27,8 @@ class CommonDefine {
     // The device-wide key of the group number fetched once from the server.
     static inline const QString qqKey = QStringLiteral("qqKey");
     // The players' chat group number: the setting groupNumber/initial until one is fetched from the
-    // server's list (GameManager::LoadQQ); kDefaultQq is that setting's default.
+    // server's list (GameManager::LoadQQ); kDefaultQq is that setting's default, empty: the game has no
+    // group of its own, and every text that invites to the group leaves the invitation out.
     static QString qq;
     static const QString kDefaultQq;
 

@@ -18,6 +18,7 @@
 #include "operations/OperationPanels.h"
 #include "platform/AntiAddiction.h"
 #include "platform/DataFolderLock.h"
+#include "platform/DataFolderMove.h"
 #include "platform/DeviceId.h"
 #include "platform/Platform.h"
 #include "platform/Resources.h"
@@ -123,6 +124,14 @@ void GameApp::AskToLeaveUnsaved(std::function<void()> leave) {
 
 namespace {
 
+// The platform's data folder, with the folder of earlier versions moved into it first.
+QString DefaultDataFolder() {
+    QString problem;
+    const QString folder = platform::DataFolderMove::DefaultFolder(&problem);
+    if (!problem.isEmpty()) std::fprintf(stderr, "the data folder: %s\n", problem.toUtf8().constData());
+    return folder;
+}
+
 QString DataFilePath(const QString& dataDir, const QString& name) {
     QString dir =
         dataDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dataDir;
@@ -153,20 +162,22 @@ bool GameApp::LoadGameData(QString* error) {
 }
 
 bool GameApp::Init(const GameOptions& options, QString* error) {
+    // Before anything opens the data folder (the lock, the store, the settings).
+    const QString dataFolder = options.dataDir.isEmpty() ? DefaultDataFolder() : options.dataDir;
     if (options.seed)
         CommonDefine::SeedRandom(*options.seed);
     else
         CommonDefine::SeedRandomFromClock();
     if (options.today && headlessDevice) headlessDevice->SetToday(*options.today);
 
-    const QString storePath = StoreFilePath(options.dataDir);
+    const QString storePath = StoreFilePath(dataFolder);
     lock = platform::DataFolderLock::Take(storePath, error);
     if (!lock) return false;
     store = platform::SqlitePrefsStore::Open(storePath, error);
     if (!store) return false;
     // Without its backup the game still runs; damaged slots then offer only deletion.
     QString backupError;
-    backupStore = platform::SqlitePrefsStore::Open(BackupFilePath(options.dataDir), &backupError);
+    backupStore = platform::SqlitePrefsStore::Open(BackupFilePath(dataFolder), &backupError);
     if (!backupStore) std::fprintf(stderr, "%s\n", backupError.toUtf8().constData());
     const QString dataDir = QFileInfo(storePath).absolutePath();
     settings = std::make_unique<platform::Settings>();

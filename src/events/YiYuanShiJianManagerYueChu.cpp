@@ -25,7 +25,9 @@ QString Money(std::int64_t amount) {
     return CommonDefine::NumberToString(amount);
 }
 
+// Without a group number the invitation is left out; the text reads whole without it.
 QString QqLine() {
+    if (CommonDefine::qq.isEmpty()) return QString();
     return QStringLiteral("\r\n我们邀请您加入") + GameDatas::TeShuXinXiColor +
            QStringLiteral("官方交流QQ群：") + CommonDefine::qq +
            QStringLiteral("</color>与其他玩家分享游戏攻略！");

@@ -1,17 +1,19 @@
 #pragma once
-// The HTTP service on Qt Network: every request checked against its server's base address, timed out by
-// the total time of the settings, cut off at the size limit, and never redirected (a 3xx answer fails).
-// The window uses it as it is; the headless programs only let it reach loopback addresses
-// (platform/headless/LoopbackHttp).
+// The HTTP service on Qt Network's sockets: every request checked against its server's base address, timed
+// out by the total time of the settings, cut off at the size limit, and never redirected (a 3xx answer
+// fails). A request is HTTP/1.0 with the host, the game's name and version and, for a form, its type and
+// length: nothing else, so it says nothing about the player (QNetworkAccessManager would add the system's
+// language, which cannot be left out). The window uses it as it is; the headless programs only let it
+// reach loopback addresses (platform/headless/LoopbackHttp).
 
-#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QUrl>
 #include <map>
 
 #include "platform/Http.h"
 
-class QNetworkReply;
+class QAbstractSocket;
 class QTimer;
 
 namespace jcyl::platform {
@@ -33,11 +35,14 @@ class NetworkHttp : public QObject, public Http {
     int SentCount() const { return sent_; }
     // The address a request for path on server goes to; invalid with the reason when there is none.
     QUrl Address(Settings::Server server, const QString& path, QString* why) const;
+    // The request's bytes as they are sent: the request line and the headers, then the form.
+    static QByteArray RequestBytes(const QUrl& url, const QByteArray* form);
 
   protected:
     // Whether a request may go to url; false with the reason. The window reaches any host.
     virtual bool Admits(const QUrl& url, QString* why) const;
-    QNetworkAccessManager& Manager() { return manager_; }
+    // The window goes through the application's proxy, if one is set; the headless programs never do.
+    void SetProxy(const QNetworkProxy& proxy) { proxy_ = proxy; }
 
   private:
     enum class Kind { Text, Image };
@@ -45,21 +50,21 @@ class NetworkHttp : public QObject, public Http {
         Kind kind;
         qint64 limit;
         Done done;
-        QByteArray body;
-        QString failure;  // set when we cut the request off
+        QByteArray received;  // the answer so far: status line, headers, body
+        QString failure;      // set when we cut the request off
         QTimer* timer;
     };
     void Send(Kind kind, Settings::Server server, const QString& path, const QByteArray* form, Done done);
     // Completes with a failure on the next pass of the event loop.
     void FailLater(const QString& error, Done done);
-    void OnReadyRead(QNetworkReply* reply);
-    // Ends a request early with our own reason (time, size).
-    void Cut(QNetworkReply* reply, const QString& failure);
-    void OnFinished(QNetworkReply* reply);
+    void OnReadyRead(QAbstractSocket* socket);
+    // Ends a request early with our own reason (time, size, the socket's error).
+    void Cut(QAbstractSocket* socket, const QString& failure);
+    void Finish(QAbstractSocket* socket);
 
     const Settings& settings_;
-    QNetworkAccessManager manager_;
-    std::map<QNetworkReply*, Request> requests_;
+    QNetworkProxy proxy_{QNetworkProxy::DefaultProxy};
+    std::map<QAbstractSocket*, Request> requests_;
     int pending_ = 0;
     int sent_ = 0;
     // Grows with CancelAll, so that failures scheduled before it are dropped.

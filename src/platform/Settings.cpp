@@ -70,8 +70,8 @@ Check TimeoutMs() {
 
 Check GroupNumber() {
     return [](const QString& v, QString* why) {
-        *why = QStringLiteral("is not a group number of 5 to 12 digits");
-        return Matches(v, "[0-9]{5,12}");
+        *why = QStringLiteral("is not a group number of 5 to 12 digits, nor empty");
+        return v.isEmpty() || Matches(v, "[0-9]{5,12}");
     };
 }
 
@@ -96,7 +96,7 @@ const QList<KeyDef>& Defs() {
         {QStringLiteral("servers/recommendedGames"), fixed(""), ServerAddress()},
         {QStringLiteral("servers/groupNumber"), fixed(""), ServerAddress()},
         {QStringLiteral("http/timeoutMs"), fixed("10000"), TimeoutMs()},
-        {QStringLiteral("groupNumber/initial"), fixed("824963215"), GroupNumber()},
+        {QStringLiteral("groupNumber/initial"), fixed(""), GroupNumber()},
     };
     return defs;
 }
@@ -130,7 +130,8 @@ QStringList Settings::Keys() {
 QString Settings::DocumentUrl(const QString& fileName) {
     const QDir dir(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                 : QDir::currentPath());
-    // Beside the program in a build; installed (the package's /usr/bin), in share/jcyl beside bin.
+    // Beside the program in a build; installed (the package puts the programs in /usr/games), in
+    // share/jcyl one folder up from them.
     const QString installed = dir.filePath(QStringLiteral("../share/jcyl/") + fileName);
     const QString path = !QFile::exists(dir.filePath(fileName)) && QFile::exists(installed)
                              ? installed

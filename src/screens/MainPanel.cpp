@@ -214,9 +214,10 @@ void MainPanel::SetActive(bool isActive) {
 
 void MainPanel::Start() {
     isStarted_ = true;
-    diBuText->setText(QStringLiteral("霁川医录") + PlatformName() + QStringLiteral("版本") +
-                      QStringLiteral("v") + platform::Platform::device->VersionText() +
-                      QStringLiteral("\r\n交流QQ群：") + CommonDefine::qq);
+    diBuText->setText(
+        QStringLiteral("霁川医录") + PlatformName() + QStringLiteral("版本") + QStringLiteral("v") +
+        platform::Platform::device->VersionText() +
+        (CommonDefine::qq.isEmpty() ? QString() : QStringLiteral("\r\n交流QQ群：") + CommonDefine::qq));
     youJiangDiaoChaBo->setVisible(!GameDatas::IsWanChengDiaoChaWenJuan());
     liBaoShake_->PlayForever();
 }
@@ -391,8 +392,10 @@ void MainPanel::OnLiBaoButtonClick() {
 
 void MainPanel::OnPaiHangClick() {
     Gm().PlayButtonAudio();
-    TiShi(QStringLiteral("暂不开放通关排行") + QStringLiteral("，可加入<color=#ca8f43>官方交流QQ群：") +
-          CommonDefine::qq + QStringLiteral(" </color> "));
+    TiShi(QStringLiteral("暂不开放通关排行") +
+          (CommonDefine::qq.isEmpty() ? QString()
+                                      : QStringLiteral("，可加入<color=#ca8f43>官方交流QQ群：") +
+                                            CommonDefine::qq + QStringLiteral(" </color> ")));
 }
 
 void MainPanel::OnJiaSuButtonClick() {
@@ -502,7 +505,7 @@ std::vector<MuBiaoTiaoJian> GetMuBiaoTiaoJian(const YiYuan& yiYuan, const Ordere
                        QStringLiteral("级及以下所有重疾专项研究小组并获得国家专利"));
     if (req.yueLiRun > 0) {
         QString hint;
-        if (yiYuan.yiYuanDengJi == enYiYuanDengJi::SanJiJiaDeng)
+        if (yiYuan.yiYuanDengJi == enYiYuanDengJi::SanJiJiaDeng && !CommonDefine::qq.isEmpty())
             hint = QStringLiteral("<color=#ff0000>该条件难度较大，建议您加入<color=#ca8f43>官方交流QQ群：") +
                    CommonDefine::qq + QStringLiteral("</color>与其他玩家分享攻略！</color>");
         // The months in a row it takes, as far as they have come.

@@ -45,7 +45,7 @@ TEST(HongBaoCrashTest, KilledWithTheRedEnvelopeOpenTheSlotAsksAgainUntilOneAnswe
 
     QSet<QString> asked;
     for (int k = 0; k < 6; ++k) {
-        SCOPED_TRACE(k);
+        SCOPED_TRACE("reopening " + std::to_string(k + 1) + ", seed " + std::to_string(100 + k));
         CliSession cli(CliArgs(data, 100 + k));
         cli.OpenSlot();
         const QString text = cli.DialogText();

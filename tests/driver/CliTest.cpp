@@ -52,7 +52,7 @@ TEST(CliTest, DaysFromTheFoundingDayThroughTheSaveSlotScreen) {
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_EQ(run.answers.size(), 9);  // nothing after quit
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(run.answers[i]["ok"].toBool()) << i;
+        EXPECT_TRUE(run.answers[i]["ok"].toBool()) << QJsonDocument(run.answers[i]).toJson().toStdString();
     EXPECT_EQ(run.answers[5]["date"].toString(), QStringLiteral("第1年1月6日"));
     EXPECT_EQ(run.answers[5]["days"].toInt(), 5);
     EXPECT_EQ(run.answers[6]["yiYuanName"].toString(), QStringLiteral("仁和医院"));
@@ -103,8 +103,9 @@ TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 12);
     for (int i : {0, 1, 2, 3, 4, 6}) {
-        EXPECT_FALSE(run.answers[i]["ok"].toBool()) << i;
-        EXPECT_FALSE(run.answers[i]["error"].toString().isEmpty()) << i;
+        SCOPED_TRACE(QJsonDocument(run.answers[i]).toJson().toStdString());
+        EXPECT_FALSE(run.answers[i]["ok"].toBool());
+        EXPECT_FALSE(run.answers[i]["error"].toString().isEmpty());
     }
     // The day after the answer is skipped, as after every closed question.
     EXPECT_TRUE(run.answers[11]["ok"].toBool());

@@ -63,7 +63,7 @@ TEST_F(RandomShiJianTest, TheAccidentKindIsDueItsGapAfterToday) {
 TEST_F(RandomShiJianTest, AKindWithFiveAttemptsIsNeverDueAfterTheFifth) {
     for (int i = 1; i <= 5; ++i) {
         GameDatas::DoShiJia(Kind::MianFeiZhiLiao, false);
-        EXPECT_EQ(Dates().at(Kind::MianFeiZhiLiao) == kMaxDate, i == 5) << i;
+        EXPECT_EQ(Dates().at(Kind::MianFeiZhiLiao) == kMaxDate, i == 5) << "attempt " << i;
     }
     EXPECT_EQ(Count(Kind::MianFeiZhiLiao), 5);
     // Both maps are written at once and read back with the slot.

@@ -110,9 +110,7 @@ TEST_F(YueChuTest, ALoanOfferFollowsAnUnpaidMonthAndTheLoanIsRepaidInTwelveInsta
                          "color>，医院可选择向银行申请贷款避免破产。"
                          "当前可申请贷款金额为<color=#ca8f43>120,000元</color>，贷款后需偿还本金和利息共计"
                          "<color=#ca8f43>240,000元</color>，分<color=#ca8f43>12期</color>进行偿还，每期还款"
-                         "<color=#ca8f43>20,000元</color>，是否选择贷款？\r\n我们邀请您加入<color=#ca8f43>"
-                         "官方交流QQ群：") +
-          CommonDefine::qq + QStringLiteral("</color>与其他玩家分享游戏攻略！")));
+                         "<color=#ca8f43>20,000元</color>，是否选择贷款？")));
 
     const std::int64_t ziJin = yiYuan().yiYuanZiJin;
     Press(1);
@@ -182,9 +180,7 @@ TEST_P(PoChanTest, EndsTheHospitalForGood) {
         S(DialogText()),
         S(QString::fromUtf8(c.prefix) +
           QStringLiteral("医院正式宣布破产！\r\n您可以点击<color=#ca8f43>返回存档</color>按钮返回到存档界面后"
-                         "<color=#ca8f43>新建存档</color>开启新的游戏旅程。\r\n我们邀请您加入"
-                         "<color=#ca8f43>官方交流QQ群：") +
-          CommonDefine::qq + QStringLiteral("</color>与其他玩家分享游戏攻略！")));
+                         "<color=#ca8f43>新建存档</color>开启新的游戏旅程。")));
     EXPECT_EQ(S(DialogButtons()), S((QStringList{QStringLiteral("留在此处"), QStringLiteral("返回存档")})));
     Press(0);
     AdvanceSeconds(3);
@@ -300,7 +296,10 @@ TEST_P(NianZhongJiangTest, TheFirstOfJanuaryIsAWageDayWithTheBonusOnlyWhenApprov
         EXPECT_EQ(entry.second->HasQingXu(enYiShengQingXu::ZhiYuLvZengJia2), isNianZhongJiang);
 }
 
-INSTANTIATE_TEST_SUITE_P(YueChu, NianZhongJiangTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(YueChu, NianZhongJiangTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& c) {
+                             return c.param ? "Approved" : "NotApproved";
+                         });
 
 struct HouQinCase {
     const char* name;

@@ -98,7 +98,7 @@ TEST_F(YiYuanTest, UpgradeConditionsAndTheLastRaise) {
     auto check = [&] { return *Hospital().YiYuanShengJiCheck(); };
     EXPECT_EQ(check().size(), 6u);
     for (const auto& [i, met] : check())
-        EXPECT_EQ(met, i >= 4) << i;
+        EXPECT_EQ(met, i >= 4) << "condition " << i;
 
     int id = 0;
     for (auto& entry : Hospital().playerkeShis) {
@@ -109,7 +109,7 @@ TEST_F(YiYuanTest, UpgradeConditionsAndTheLastRaise) {
     Dept(enKeShi::NeiKe).keShiDengJi = enKeShiDengJi::ShiJi;
     Dept(enKeShi::WaiKe).keShiDengJi = enKeShiDengJi::ShengJi;
     for (const auto& [i, met] : check())
-        EXPECT_TRUE(met) << i;
+        EXPECT_TRUE(met) << "condition " << i;
 
     // A department without doctors fails condition 3, whether its doctors are on duty or not.
     Hospital().playerYiShengs.at(3)->isZuoZhen = false;

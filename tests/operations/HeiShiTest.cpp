@@ -65,7 +65,8 @@ TEST_F(HeiShiTest, TheDrawingOffersFourDifferentItemsPerDepartmentAtAStepOfTheLi
     ASSERT_EQ(list.size(), 28u);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const SheBeiData& offer = *list[i];
-        EXPECT_EQ(ToInt(offer.eKeShi), static_cast<int>(i / 4) + 1) << i;
+        EXPECT_EQ(ToInt(offer.eKeShi), static_cast<int>(i / 4) + 1)
+            << "offer " << i << ": " << offer.sheBeiName.toStdString();
         const SheBeiData& muBan = *GameDatas::sheBeiDatas.at(offer.sheBeiId);
         bool atAStep = false;
         for (int step = 0; step < 9; ++step) {
@@ -79,7 +80,8 @@ TEST_F(HeiShiTest, TheDrawingOffersFourDifferentItemsPerDepartmentAtAStepOfTheLi
         std::set<int> ids;
         for (int i = 0; i < 4; ++i)
             ids.insert(list[static_cast<std::size_t>(k * 4 + i)]->sheBeiId);
-        EXPECT_EQ(ids.size(), 4u) << k;
+        EXPECT_EQ(ids.size(), 4u)
+            << CommonDefine::GetEnumDescription(static_cast<enKeShi>(k + 1)).toStdString();
     }
     // Stored as it was drawn, and read back as copies of the catalogue items at the offer prices.
     const auto read = GameDatas::ReadHeiShiLieBiao();

@@ -100,6 +100,58 @@ TEST_F(HttpTest, AFormIsPostedPercentEncodedAsUtf8) {
     EXPECT_EQ(requests[0].Form().value(QStringLiteral("SelectText")), QStringLiteral("医院 & 排行=榜"));
 }
 
+// The privacy policy promises that a request carries nothing about the player: only the host, the game's
+// name and version and, for the survey's form, its type and length (no language, no encodings).
+TEST_F(HttpTest, RequestsCarryOnlyTheHeadersThePrivacyPolicyNames) {
+    server.Serve(QStringLiteral("/TuiJian/jcyl.txt"), QByteArray("list"));
+    server.Serve(QStringLiteral("/TuiJian/icon.png"), LocalHttpServer::Png());
+    server.Serve(QStringLiteral("/SaveGameDatas/SaveGameDatas.aspx"), QByteArray("ok"));
+    http.GetText(Server::RecommendedGames, QStringLiteral("TuiJian/jcyl.txt"), {});
+    http.GetImage(Server::RecommendedGames, QStringLiteral("TuiJian/icon.png"), {});
+    http.PostForm(Server::Survey, QStringLiteral("SaveGameDatas/SaveGameDatas.aspx"),
+                  {{QStringLiteral("SelectIndex"), QStringLiteral("0")}}, {});
+    Wait();
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3);
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.path.toStdString());
+        EXPECT_EQ(request.headers.keys(), request.method == QLatin1String("POST")
+                                              ? LocalHttpServer::kFormHeaders
+                                              : LocalHttpServer::kGetHeaders);
+        EXPECT_EQ(request.headers.value("user-agent"), QByteArray("jcyl/" JCYL_VERSION));
+        EXPECT_EQ(request.headers.value("host"), server.BaseUrl().mid(7).toLatin1());
+    }
+}
+
+// Answers as servers send them: in chunks, with the connection kept open after the announced length, or
+// cut short of it.
+TEST_F(HttpTest, AnAnswerIsReadToItsLengthItsLastChunkOrTheClose) {
+    const struct {
+        const char* path;
+        QByteArray answer;
+        bool keepOpen;
+        const char* text;  // nullptr: the request fails
+    } cases[] = {
+        {"/chunked.txt",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n6\r\n123456\r\n2;x=y\r\n\r\n\r\n0\r\n\r\n",
+         false, "123456\r\n"},
+        {"/kept-open.txt", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n54321", true, "54321"},
+        {"/closed.txt", "HTTP/1.0 200 OK\r\n\r\n99999", false, "99999"},
+        {"/short.txt", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n12345", false, nullptr},
+        {"/broken-chunks.txt", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", false, nullptr},
+        {"/not-http.txt", "SSH-2.0-OpenSSH\r\n\r\n", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        server.ServeRaw(QString::fromLatin1(c.path), c.answer, c.keepOpen);
+        const Http::Reply reply = GetText(QString::fromLatin1(c.path));
+        EXPECT_EQ(reply.ok, c.text != nullptr) << reply.error.toStdString();
+        if (c.text) {
+            EXPECT_EQ(reply.text, QString::fromLatin1(c.text));
+        }
+    }
+}
+
 TEST_F(HttpTest, AnImageIsDecodedAndAnythingElseFails) {
     server.Serve(QStringLiteral("/TuiJian/a.png"), LocalHttpServer::Png(8, 4));
     server.Serve(QStringLiteral("/TuiJian/b.png"), QByteArray("not a picture"));

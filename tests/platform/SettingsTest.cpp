@@ -1,8 +1,10 @@
 // The settings of a run: compiled-in defaults, jcyl.ini in the data folder over them, --setting over both;
 // anything that does not parse is reported once, naming the key, and changes nothing.
 #include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "platform/Settings.h"
 
@@ -29,7 +31,7 @@ TEST_F(SettingsTest, EveryKeyHasItsDefaultWithoutAFile) {
     EXPECT_EQ(settings.Keys().size(), 11);
     EXPECT_EQ(settings.AntiAddictionCodes(), QList<int>{500});
     EXPECT_EQ(settings.HttpTimeoutMs(), 10000);
-    EXPECT_EQ(settings.InitialGroupNumber(), QStringLiteral("824963215"));
+    EXPECT_EQ(settings.InitialGroupNumber(), QString());
     for (Server s : {Server::Survey, Server::RecommendedGames, Server::GroupNumber})
         EXPECT_TRUE(settings.ServerBase(s).isEmpty());
     EXPECT_TRUE(settings.UserAgreementUrl().startsWith(QLatin1String("file://")));
@@ -77,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"servers/groupNumber", "http://user@127.0.0.1:80"}, BadValue{"http/timeoutMs", "abc"},
         BadValue{"http/timeoutMs", "0"}, BadValue{"antiAddiction/codes", "500,abc"},
         BadValue{"groupNumber/initial", "12a45"}, BadValue{"store/channel", "渠道"},
-        BadValue{"documents/privacyPolicy", "javascript:alert(1)"}, BadValue{"store/unknown", "1"}));
+        BadValue{"documents/privacyPolicy", "javascript:alert(1)"}, BadValue{"store/unknown", "1"}),
+    [](const auto& c) {
+        std::string name = c.param.key;
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name + "_" + std::to_string(c.index);
+    });
 
 TEST_F(SettingsTest, ABadCommandLineValueKeepsTheFilesValue) {
     WriteIni("[http]\ntimeoutMs=300\n");

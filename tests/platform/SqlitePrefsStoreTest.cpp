@@ -75,8 +75,8 @@ TEST_F(SqlitePrefsStoreTest, RoundTripsStringsIntsPresenceAndDeletionAcrossReope
             ASSERT_NE(store, nullptr);
             for (int i = 0; i < std::ssize(strings); ++i) {
                 const QString key = QStringLiteral("s%1").arg(i);
-                EXPECT_TRUE(store->HasKey(key)) << i;
-                EXPECT_EQ(store->GetString(key), strings[i]) << i;
+                EXPECT_TRUE(store->HasKey(key)) << key.toStdString();
+                EXPECT_EQ(store->GetString(key), strings[i]) << key.toStdString();
             }
             for (int i = 0; i < std::ssize(ints); ++i)
                 EXPECT_EQ(store->GetInt(QStringLiteral("i%1").arg(i)), ints[i]);
@@ -466,7 +466,7 @@ TEST_F(SqlitePrefsStoreTest, FiveHundredChineseValuesRoundTripThroughChangesAndD
         auto store = OpenStore();
         ASSERT_NE(store, nullptr);
         for (int i = 0; i < 500; ++i)
-            ASSERT_EQ(store->GetString(keyOf(i)), valueOf(i, 0)) << i;
+            ASSERT_EQ(store->GetString(keyOf(i)), valueOf(i, 0)) << keyOf(i).toStdString();
         for (int i = 0; i < 500; ++i) {
             if (i % 2 == 0) {
                 store->DeleteKey(keyOf(i));
@@ -479,9 +479,9 @@ TEST_F(SqlitePrefsStoreTest, FiveHundredChineseValuesRoundTripThroughChangesAndD
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
     for (int i = 0; i < 500; ++i) {
-        EXPECT_EQ(store->HasKey(keyOf(i)), i % 2 == 1) << i;
+        EXPECT_EQ(store->HasKey(keyOf(i)), i % 2 == 1) << keyOf(i).toStdString();
         if (i % 2 == 1) {
-            EXPECT_EQ(store->GetString(keyOf(i)), valueOf(i, 1)) << i;
+            EXPECT_EQ(store->GetString(keyOf(i)), valueOf(i, 1)) << keyOf(i).toStdString();
         }
     }
 }

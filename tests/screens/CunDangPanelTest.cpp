@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"一二三四五六七八九十一", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
         // The length is checked before the banned words.
         NameCase{"仁和,三四五六七八九十", "<color=#ff0000>医院名称不能输入超过10个字符！</color>"},
-        NameCase{"仁,和", "<color=#ff0000>医院名称中不能包含,！</color>"}));
+        NameCase{"仁,和", "<color=#ff0000>医院名称中不能包含,！</color>"}),
+    [](const auto& c) { return "Name" + std::to_string(c.index); });
 
 TEST_F(CunDangPanelTest, NoModeQuestionBeforeTheFirstCompletion) {
     EnterName(0, QStringLiteral("仁和"));

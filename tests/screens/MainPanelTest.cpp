@@ -49,8 +49,7 @@ TEST_F(MainPanelTest, OpeningAHospitalShowsItsTopBarDateAndBottomText) {
     EXPECT_EQ(main->yiYuanZiJingText->text(), QStringLiteral("1,000,000元"));
     EXPECT_EQ(main->yiYuanShiJianText->text(), QStringLiteral("第1年1月1日"));
     EXPECT_EQ(main->diBuText->text(), QStringLiteral("霁川医录") + MainPanel::PlatformName() +
-                                          QStringLiteral("版本v") + QStringLiteral(JCYL_VERSION) +
-                                          QStringLiteral("\r\n交流QQ群：") + CommonDefine::qq);
+                                          QStringLiteral("版本v") + QStringLiteral(JCYL_VERSION));
     EXPECT_TRUE(main->bottomGo->visible());
     EXPECT_TRUE(main->liBaoImage->visible());
     EXPECT_FALSE(main->poChanFlgGo->visible());
@@ -127,8 +126,8 @@ TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {
     Press(1);
     EXPECT_FALSE(DialogOpen());
 
-    // At 三级甲等 the hospital-wide title line drops out, the numbers close up and the profit line gets
-    // the group hint.
+    // At 三级甲等 the hospital-wide title line drops out and the numbers close up (the group's hint
+    // needs a group number: GroupNumberTest).
     yiYuan().yiYuanDengJi = enYiYuanDengJi::SanJiJiaDeng;
     const QString text = MainPanel::GetMuBiaoText();
     EXPECT_TRUE(text.contains(QStringLiteral("提升至三级特等（当前进度")));
@@ -137,11 +136,8 @@ TEST_F(MainPanelTest, GoalsListEveryConditionNumberedAndColouredWithProgress) {
     EXPECT_TRUE(text.contains(QStringLiteral("3、各科室至少拥有1名【主任医师】")));
     EXPECT_TRUE(text.contains(QStringLiteral("4、成立7级及以下所有重疾专项研究小组并获得国家专利")));
     EXPECT_TRUE(text.endsWith(
-        QStringLiteral(
-            "5、医院利润指数不小于10,000,000元/月且持续时间不少于4个月（医院利润指数可在存档"
-            "数据中查看）。已连续0/4个月。</color><color=#ff0000>该条件难度较大，建议您加入<color=#ca8f43>"
-            "官方交流QQ群：") +
-        CommonDefine::qq + QStringLiteral("</color>与其他玩家分享攻略！</color>")));
+        QStringLiteral("5、医院利润指数不小于10,000,000元/月且持续时间不少于4个月（医院利润指数可在存档"
+                       "数据中查看）。已连续0/4个月。</color>")));
 
     yiYuan().yiYuanDengJi = enYiYuanDengJi::SanJiTeDeng;
     main->OnMuBiaoButtonClick();

@@ -158,7 +158,7 @@ TEST_F(YiShengYanLunTest, OnlyDoctorsWithAtMostTwoMoodsSpeakAndExamMoodsPassChie
     for (int i : {0, 1}) {
         script.index = i;
         main->YiShengYanLunCheck();
-        EXPECT_FALSE(Shown()) << i;
+        EXPECT_FALSE(Shown()) << "remark " << i;
     }
     EXPECT_EQ(waiKe.qingXus.size(), 3u);
 

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, AntiAddictionCodeTest,
                          ::testing::Values(CodeCase{500, nullptr, true}, CodeCase{1000, &kA, false},
                                            CodeCase{9002, &kA, false}, CodeCase{1100, &kB, false},
                                            CodeCase{1200, &kC, false}, CodeCase{1030, nullptr, false},
-                                           CodeCase{1050, nullptr, false}));
+                                           CodeCase{1050, nullptr, false}),
+                         [](const auto& c) { return "Code" + std::to_string(c.param.code); });
 
 TEST_F(AntiAddictionTest, AdmittedThePlayerStartsTheStatisticsWithTheSettings) {
     Setting(QStringLiteral("statistics/appId"), QStringLiteral("app-7"));

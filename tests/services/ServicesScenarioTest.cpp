@@ -131,6 +131,12 @@ TEST_F(ServicesScenarioTest, AFirstRunAndTheNext) {
                                           {QStringLiteral("SelectText"), QStringLiteral("医院")}}));
         }
         EXPECT_NE(deviceId, identifier);
+        // Every request so far (the two lists, the icons, the survey) carried nothing about the player.
+        for (const auto& request : server.Requests())
+            EXPECT_EQ(request.headers.keys(), request.method == QLatin1String("POST")
+                                                  ? LocalHttpServer::kFormHeaders
+                                                  : LocalHttpServer::kGetHeaders)
+                << request.path.toStdString();
         EXPECT_FALSE(cli.Get(QStringLiteral("MainPanel.tuiJianGame.visible")).toBool());
 
         cli.Do(QStringLiteral("quit"));

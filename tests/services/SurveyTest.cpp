@@ -46,7 +46,7 @@ TEST_F(SurveyTest, ShowsTheRewardAndThreeOptionsNoneSelected) {
     EXPECT_EQ(Option(1).placeholder->text(), QStringLiteral("排行榜名称"));
     EXPECT_EQ(Option(2).placeholder->text(), QStringLiteral("其它方式"));
     for (int i = 0; i < 3; ++i)
-        EXPECT_FALSE(Option(i).IsSelected()) << i;
+        EXPECT_FALSE(Option(i).IsSelected()) << "option " << i;
     EXPECT_EQ(Survey().SelectedXuanXiang(), nullptr);
 }
 

@@ -75,7 +75,8 @@ TEST(CunDangCliTest, AYearOfDaysSurvivesQuittingAndReopening) {
         RunCli(dir.path(), QString::fromUtf8(kEnter) + QStringLiteral("state\nquit\n"));
     ASSERT_GE(second.size(), 4);
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(second[i][QStringLiteral("ok")].toBool()) << i;
+        ASSERT_TRUE(second[i][QStringLiteral("ok")].toBool())
+            << QJsonDocument(second[i]).toJson().toStdString();
     EXPECT_EQ(Stored(second[3]), Stored(before));
 }
 
@@ -91,7 +92,8 @@ TEST(CunDangCliTest, TheExtraLargeTextSizeChosenInTheSettingsSurvivesARestart) {
     // Behind the closed settings no tap reaches the choice.
     EXPECT_FALSE(first[1][QStringLiteral("ok")].toBool());
     for (int i : {0, 2, 3, 4, 5})
-        EXPECT_TRUE(first[i][QStringLiteral("ok")].toBool()) << i;
+        EXPECT_TRUE(first[i][QStringLiteral("ok")].toBool())
+            << QJsonDocument(first[i]).toJson().toStdString();
 
     const QList<QJsonObject> second = RunCli(
         dir.path(), QStringLiteral(JCYL_START_AGREEING

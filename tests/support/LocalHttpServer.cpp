@@ -66,6 +66,9 @@ class Worker : public QObject {
         } else if (route.kind == Kind::Redirect) {
             socket->write("HTTP/1.1 302 Found\r\nLocation: " + route.location.toUtf8() +
                           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        } else if (route.kind == Kind::Raw || route.kind == Kind::RawKeptOpen) {
+            socket->write(route.body);
+            if (route.kind == Kind::RawKeptOpen) return;
         } else if (route.kind == Kind::Huge) {
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
             const QByteArray chunk(64 * 1024, 'x');
@@ -119,6 +122,11 @@ QString LocalHttpServer::BaseUrl() const {
 void LocalHttpServer::Serve(const QString& path, const QByteArray& body) {
     QMutexLocker lock(&shared_->mutex);
     shared_->routes[path] = Route{Route::Kind::Body, body, {}, 0};
+}
+
+void LocalHttpServer::ServeRaw(const QString& path, const QByteArray& answer, bool keepOpen) {
+    QMutexLocker lock(&shared_->mutex);
+    shared_->routes[path] = Route{keepOpen ? Route::Kind::RawKeptOpen : Route::Kind::Raw, answer, {}, 0};
 }
 
 void LocalHttpServer::Stall(const QString& path) {

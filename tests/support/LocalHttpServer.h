@@ -37,6 +37,13 @@ class LocalHttpServer {
     void Redirect(const QString& path, const QString& location);
     // bytes of "x", without a length announced beforehand.
     void ServeHuge(const QString& path, qint64 bytes);
+    // The whole answer as given (status line, headers, body); the connection stays open when keepOpen.
+    void ServeRaw(const QString& path, const QByteArray& answer, bool keepOpen = false);
+
+    // The headers of a request as the privacy policy names them, in the order of Request::headers.
+    static inline const QList<QByteArray> kGetHeaders{"host", "user-agent"};
+    static inline const QList<QByteArray> kFormHeaders{"content-length", "content-type", "host",
+                                                       "user-agent"};
 
     // A PNG picture of one colour, for the icons a test serves.
     static QByteArray Png(int width = 16, int height = 16);
@@ -45,7 +52,7 @@ class LocalHttpServer {
     int CountOf(const QString& path) const;
 
     struct Route {
-        enum class Kind { Body, Stall, Redirect, Huge } kind = Kind::Body;
+        enum class Kind { Body, Stall, Redirect, Huge, Raw, RawKeptOpen } kind = Kind::Body;
         QByteArray body;
         QString location;
         qint64 bytes = 0;

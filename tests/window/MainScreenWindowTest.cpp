@@ -38,14 +38,15 @@ TEST_F(MainScreenWindowTest, FiguresInFlightTouchNeitherEachOtherNorTheDateFrame
     const QRectF date = SceneRect(window.Find(QStringLiteral("MainPanel/yiYuanShiJianText"))->parentItem());
     QList<QRectF> figures;
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("fund figure ziJinChangeList" + std::to_string(i));
         QQuickItem* figure = window.Find(QStringLiteral("MainPanel/ziJinChangeList") + QString::number(i));
-        ASSERT_TRUE(figure) << i;
+        ASSERT_TRUE(figure);
         const QRectF r = figure->mapRectToScene(QRectF(0, 0, figure->property("contentWidth").toDouble(),
                                                        figure->property("contentHeight").toDouble()));
-        EXPECT_FALSE(r.intersects(date)) << i;
-        EXPECT_TRUE(QRectF(QPointF(0, 0), window.view->size()).contains(r)) << i;
+        EXPECT_FALSE(r.intersects(date));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), window.view->size()).contains(r));
         for (const QRectF& other : figures)
-            EXPECT_FALSE(r.intersects(other)) << i;
+            EXPECT_FALSE(r.intersects(other));
         figures.append(r);
     }
 }

@@ -198,8 +198,10 @@ TEST_P(ZhiDaoWindowTest, AFirstTimePlayerIsLedFromFoundingToTheFirstResearch) {
     ASSERT_TRUE(window.StepUntil([&] { return Gm().mianShiPanel->IsOpen(); }, 10));
     ASSERT_EQ(GameDatas::GetCurrentMianShiYiShengList().size(), 7u);
     for (int i = 0; i < 7; ++i) {
-        ASSERT_TRUE(player.Tap(7, QStringLiteral("MianShiPanel/PreMianShiRenYuanItem0"))) << i;
-        ASSERT_TRUE(player.Tap(8, QStringLiteral("MianShiPanel/@聘  用"))) << i;
+        ASSERT_TRUE(player.Tap(7, QStringLiteral("MianShiPanel/PreMianShiRenYuanItem0")))
+            << "candidate " << i + 1 << " of 7";
+        ASSERT_TRUE(player.Tap(8, QStringLiteral("MianShiPanel/@聘  用")))
+            << "hiring candidate " << i + 1 << " of 7";
     }
     EXPECT_FALSE(Gm().mianShiPanel->IsOpen());
     EXPECT_EQ(GameDatas::yiYuan->playerYiShengs.size(), 7u);

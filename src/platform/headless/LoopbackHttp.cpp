@@ -7,7 +7,7 @@ namespace jcyl::platform {
 
 LoopbackHttp::LoopbackHttp(const Settings& settings, QObject* parent) : NetworkHttp(settings, parent) {
     // A proxy from the environment would carry a loopback request elsewhere.
-    Manager().setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    SetProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
 
 bool LoopbackHttp::Admits(const QUrl& url, QString* why) const {
