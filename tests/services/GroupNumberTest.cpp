@@ -49,7 +49,7 @@ TEST_P(GroupNumberTest, EveryInvitationShowsExactlyWhenThereIsANumber) {
 
     GameDatas::yiYuan->yiYuanDengJi = enYiYuanDengJi::SanJiJiaDeng;
     EXPECT_TRUE(MainPanel::GetMuBiaoText().endsWith(
-        QStringLiteral("（医院利润指数可在存档数据中查看）。</color>") +
+        QStringLiteral("（医院利润指数可在存档数据中查看）。已连续0/4个月。</color>") +
         Invitation(QStringLiteral("<color=#ff0000>该条件难度较大，建议您加入<color=#ca8f43>官方交流QQ群："),
                    QStringLiteral("</color>与其他玩家分享攻略！</color>"))))
         << MainPanel::GetMuBiaoText().toStdString();
