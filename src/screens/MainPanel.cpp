@@ -26,6 +26,8 @@ namespace {
 const QString kQueDing = QStringLiteral("确  定");
 const QString kTeShu = QStringLiteral("<color=#ca8f43>");
 const QString kEnd = QStringLiteral("</color>");
+// The most digits of the funds that the top bar shows whole.
+constexpr int kZiJinQuanWeiShu = 8;
 
 QString DengJiName(int dengJi) {
     return CommonDefine::GetEnumDescription(static_cast<enYiYuanDengJi>(dengJi));
@@ -245,7 +247,9 @@ void MainPanel::RefreshTop() {
     yiYuanDengJiImage->setSource(QStringLiteral("YiYuanDengJi/") +
                                  QString::number(ToGrade(yiYuan->yiYuanDengJi)));
     yiYuanDengJiText->setText(CommonDefine::GetEnumDescription(yiYuan->yiYuanDengJi));
-    yiYuanZiJingText->setText(CommonDefine::NumberToString(yiYuan->yiYuanZiJin) + QStringLiteral("元"));
+    // The top bar is narrow: eight digits show whole, a billion-yuan hospital's funds in 亿.
+    yiYuanZiJingText->setText(CommonDefine::NumberToShortString(yiYuan->yiYuanZiJin, kZiJinQuanWeiShu) +
+                              QStringLiteral("元"));
 }
 
 void MainPanel::RefrshYiYuanShiJian() {

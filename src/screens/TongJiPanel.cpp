@@ -35,8 +35,9 @@ TongJiPanel::TongJiPanel(QObject* parent)
       zhiYuBiaoTiText(new ui::Text(this)),
       shouYiBiaoTiText(new ui::Text(this)),
       zhiYuLvBiaoTiText(new ui::Text(this)),
-      shouYiTuBiao(new TongJiTuBiao(QStringLiteral("每月治疗收益"), this)),
-      bingRenTuBiao(new TongJiTuBiao(QStringLiteral("每月接诊与治愈人数"), this)) {
+      // The charts are the whole hospital's months, whichever department the table shows.
+      shouYiTuBiao(new TongJiTuBiao(QStringLiteral("全院每月治疗收益"), this)),
+      bingRenTuBiao(new TongJiTuBiao(QStringLiteral("全院每月接诊与治愈人数"), this)) {
     tongJiTypeTexts[enTongJiType::JieDaiBingRen] = jieZhenValueText;
     tongJiTypeTexts[enTongJiType::BingRenZhiYu] = zhiYuValueText;
     tongJiTypeTexts[enTongJiType::ZhiYuShouYi] = shouYiValueText;
@@ -50,7 +51,7 @@ TongJiPanel::TongJiPanel(QObject* parent)
     jiBingDengJiText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     jieZhenBiaoTiText->setText(QStringLiteral("接诊人数"));
     zhiYuBiaoTiText->setText(QStringLiteral("治愈人数"));
-    shouYiBiaoTiText->setText(QStringLiteral("治疗收益"));
+    shouYiBiaoTiText->setText(QStringLiteral("治疗收益(元)"));
     zhiYuLvBiaoTiText->setText(QStringLiteral("治愈率"));
     for (ui::Text* t : {jieZhenBiaoTiText, zhiYuBiaoTiText, shouYiBiaoTiText, zhiYuLvBiaoTiText}) {
         t->setFontSize(kFontSize);
@@ -88,16 +89,16 @@ void TongJiPanel::DoYeQianClick() {
 void TongJiPanel::RefreshPanel(enKeShi keShi) {
     static const TongJiData kKong;
     const TongJiData& month = tongJiDatas ? *tongJiDatas : kKong;
+    // The columns are narrow: the units stand in the headings and large figures are written in 万 or 亿.
     for (const auto& [type, text] : tongJiTypeTexts) {
-        const QString unit = type == enTongJiType::ZhiYuShouYi ? QStringLiteral("元") : QStringLiteral("人");
         QStringList lines;
         std::int64_t total = 0;
         for (int level = 1; level <= GameDatas::maxJiBingDengJi; ++level) {
             const std::int64_t value = TongJiValue(month, keShi, type, level);
             total += value;
-            lines << CommonDefine::NumberToString(value) + unit;
+            lines << CommonDefine::NumberToShortString(value);
         }
-        lines << CommonDefine::NumberToString(total) + unit;
+        lines << CommonDefine::NumberToShortString(total);
         text->setText(lines.join(GameDatas::lineChar));
     }
     QStringList lines;

@@ -30,9 +30,7 @@ std::int64_t TongJiTuBiao::NiceStep(std::int64_t maxValue) {
 }
 
 QString TongJiTuBiao::ValueLabel(std::int64_t value) {
-    if (value != 0 && value % 10000 == 0)
-        return CommonDefine::NumberToString(value / 10000) + QStringLiteral("万");
-    return CommonDefine::NumberToString(value);
+    return CommonDefine::NumberToShortString(value, 4);
 }
 
 void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<XianData>& xians) {
@@ -54,8 +52,10 @@ void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<Xia
     for (const XianData& x : xians)
         for (std::int64_t v : x.values)
             maxValue = std::max(maxValue, v);
-    const std::int64_t step = NiceStep(maxValue);
-    const std::int64_t top = std::max<std::int64_t>(step, (maxValue + step - 1) / step * step);
+    // A tenth of headroom above the highest month, so that its point is drawn whole under the top.
+    const std::int64_t head = maxValue + maxValue / 10 + 1;
+    const std::int64_t step = NiceStep(head);
+    const std::int64_t top = std::max<std::int64_t>(step, (head + step - 1) / step * step);
     auto yOf = [top](std::int64_t v) {
         return kHeight - kHeight * static_cast<double>(v) / static_cast<double>(top);
     };

@@ -1,7 +1,8 @@
 #pragma once
 // A chart of the hospital's months on the statistics screen: one or more lines over the months, the
-// value axis with round steps and the month axis with a few labels. Everything a view draws is computed
-// here, in the plot area's coordinates (origin top left, y pointing down, kWidth by kHeight).
+// value axis with round steps and headroom above the highest month, and the month axis with a few labels.
+// Everything a view draws is computed here, in the plot area's coordinates (origin top left, y pointing
+// down, kWidth by kHeight).
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QColor>
@@ -57,7 +58,7 @@ class TongJiTuBiao : public jcyl::ui::Element {
 
     // The round step of an axis from 0 to at least maxValue in about four steps.
     static std::int64_t NiceStep(std::int64_t maxValue);
-    // An axis value as its label: whole ten-thousands as "N万", others with thousands separators.
+    // An axis value as its label, short as in the table's columns: "2,500", "1.5万", "25亿".
     static QString ValueLabel(std::int64_t value);
 
     double Width() const { return kWidth; }

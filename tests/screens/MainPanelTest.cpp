@@ -77,6 +77,12 @@ TEST_F(MainPanelTest, FundChangeRisesFiftyUnitsThenGoesAndZeroShowsNoFigure) {
     EXPECT_EQ(up->text(), QStringLiteral("+2,000元"));
     EXPECT_EQ(up->color(), QColor::fromRgbF(0, 1, 0, 1));
     EXPECT_EQ(main->yiYuanZiJingText->text(), QStringLiteral("1,236,067元"));
+    // Ten digits do not fit the top bar whole.
+    yiYuan().yiYuanZiJin = 1233456789;
+    main->RefreshTop();
+    EXPECT_EQ(main->yiYuanZiJingText->text(), QStringLiteral("12.33亿元"));
+    yiYuan().yiYuanZiJin = 1236067;
+    main->RefreshTop();
 
     AdvanceSeconds(0.25);
     ASSERT_EQ(main->ziJinChangeList.size(), 2);
