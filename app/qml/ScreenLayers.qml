@@ -5,6 +5,7 @@ import Jcyl
 // The dialog, the waiting panel and the toast above every screen, in the order they cover each other.
 // The tips' notice line is the main screen's (MainPanelView): it never covers a modal screen.
 Item {
+    objectName: "ScreenLayers"
     anchors.fill: parent
     // Above every screen, however many modal screens have opened.
     z: 2147483647

@@ -24,7 +24,8 @@ Item {
     BorderImage {
         id: frame
         width: root.frameWidth
-        height: root.frameHeight
+        // Shorter when the top bar grows, so that the frame's foot stays on the screen.
+        height: Math.min(root.frameHeight, root.height - y - 20)
         anchors.horizontalCenter: parent.horizontalCenter
         // Clear of the main screen's top bar, which grows with the text size.
         y: GameManager.screens.mainPanel.isActive ? Math.max(root.frameTop, shade.topBarBottom + 10) : root.frameTop

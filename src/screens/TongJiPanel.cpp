@@ -31,6 +31,7 @@ TongJiPanel::TongJiPanel(QObject* parent)
       shouYiValueText(new ui::Text(this)),
       zhiYuLvValueText(new ui::Text(this)),
       jiBingDengJiText(new ui::Text(this)),
+      jiBingDengJiBiaoTiText(new ui::Text(this)),
       jieZhenBiaoTiText(new ui::Text(this)),
       zhiYuBiaoTiText(new ui::Text(this)),
       shouYiBiaoTiText(new ui::Text(this)),
@@ -43,17 +44,21 @@ TongJiPanel::TongJiPanel(QObject* parent)
     tongJiTypeTexts[enTongJiType::ZhiYuShouYi] = shouYiValueText;
     titleText->setFontSize(52);
     titleText->setColor(QColor(0xf6, 0xdc, 0x9c));
+    // Short headings and level lines leave the figures room: at the largest text size every heading keeps
+    // to one line ("治愈率" never breaks inside the word).
     QStringList dengJi;
     for (int level = 1; level <= GameDatas::maxJiBingDengJi; ++level)
-        dengJi << QString::number(level) + QStringLiteral("级疾病");
+        dengJi << QString::number(level) + QStringLiteral("级");
     dengJi << QStringLiteral("合计");
     jiBingDengJiText->setText(dengJi.join(GameDatas::lineChar));
     jiBingDengJiText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    jieZhenBiaoTiText->setText(QStringLiteral("接诊人数"));
-    zhiYuBiaoTiText->setText(QStringLiteral("治愈人数"));
-    shouYiBiaoTiText->setText(QStringLiteral("治疗收益(元)"));
+    jieZhenBiaoTiText->setText(QStringLiteral("接诊"));
+    zhiYuBiaoTiText->setText(QStringLiteral("治愈"));
+    shouYiBiaoTiText->setText(QStringLiteral("收益(元)"));
     zhiYuLvBiaoTiText->setText(QStringLiteral("治愈率"));
-    for (ui::Text* t : {jieZhenBiaoTiText, zhiYuBiaoTiText, shouYiBiaoTiText, zhiYuLvBiaoTiText}) {
+    jiBingDengJiBiaoTiText->setText(QStringLiteral("疾病"));
+    for (ui::Text* t :
+         {jiBingDengJiBiaoTiText, jieZhenBiaoTiText, zhiYuBiaoTiText, shouYiBiaoTiText, zhiYuLvBiaoTiText}) {
         t->setFontSize(kFontSize);
         t->setColor(kCaptionColor);
     }

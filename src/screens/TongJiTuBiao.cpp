@@ -1,8 +1,10 @@
 #include "screens/TongJiTuBiao.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CommonDefine.h"
+#include "platform/TextMetrics.h"
 #include "screens/TuBiaoXian.h"
 
 namespace jcyl {
@@ -27,6 +29,10 @@ std::int64_t TongJiTuBiao::NiceStep(std::int64_t maxValue) {
     for (std::int64_t f : {1, 2, 5, 10})
         if (f * magnitude >= raw) return f * magnitude;
     return 10 * magnitude;
+}
+
+double TongJiTuBiao::LabelFontSize() {
+    return std::round(kLabelFontSize * ui::Text::Scale());
 }
 
 QString TongJiTuBiao::ValueLabel(std::int64_t value) {
@@ -66,7 +72,13 @@ void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<Xia
         yLabelTexts << ValueLabel(v);
         yLabelPositions << QPointF(-12, yOf(v));
     }
-    const int stride = (n + kMaxXLabels - 1) / kMaxXLabels;
+    // Month labels far enough apart that two never meet at the text size, the ends' labels kept inside
+    // the plot (the view moves them in by up to half their width).
+    double widest = 0;
+    for (const QString& label : monthLabels)
+        widest = std::max(widest, platform::TextMetrics::PreferredWidth(label, LabelFontSize()));
+    const int apart = n > 1 ? static_cast<int>(std::ceil((1.5 * widest + kLabelGap) * (n - 1) / kWidth)) : 1;
+    const int stride = std::max({1, (n + kMaxXLabels - 1) / kMaxXLabels, apart});
     for (int i = n - 1; i >= 0; i -= stride) {
         xLabelTexts.prepend(monthLabels[i]);
         xLabelPositions.prepend(QPointF(xOf(i), kHeight + 8));

@@ -37,12 +37,18 @@ class TongJiTuBiao : public jcyl::ui::Element {
     // The value labels: each text's right end at its position, a grid line across at its height.
     Q_PROPERTY(QStringList yLabelTexts MEMBER yLabelTexts NOTIFY tuBiaoChanged)
     Q_PROPERTY(QList<QPointF> yLabelPositions MEMBER yLabelPositions NOTIFY tuBiaoChanged)
+    // The labels' size at the device's text scale, the one they are counted for.
+    Q_PROPERTY(double labelFontSize READ LabelFontSize NOTIFY tuBiaoChanged)
 
   public:
     static constexpr double kWidth = 600;
     static constexpr double kHeight = 250;
-    // At most this many month labels; the last month always has one.
+    // At most this many month labels, fewer where the text size makes them wide (the view keeps each
+    // inside the plot); the last month always has one.
     static constexpr int kMaxXLabels = 5;
+    static constexpr double kLabelFontSize = 22;
+    // The room between two month labels.
+    static constexpr double kLabelGap = 24;
 
     struct XianData {
         QString name;
@@ -61,6 +67,7 @@ class TongJiTuBiao : public jcyl::ui::Element {
     // An axis value as its label, short as in the table's columns: "2,500", "1.5万", "25亿".
     static QString ValueLabel(std::int64_t value);
 
+    static double LabelFontSize();
     double Width() const { return kWidth; }
     double Height() const { return kHeight; }
     QList<QObject*> XianList() const;

@@ -57,7 +57,7 @@ TEST_F(TongJiPanelTest, ADepartmentWithoutPatientsShowsZerosAndDashes) {
     EXPECT_EQ(Lines(panel->jieZhenValueText), zeros);
     EXPECT_EQ(Lines(panel->zhiYuValueText), zeros);
     EXPECT_EQ(Lines(panel->shouYiValueText), zeros);
-    EXPECT_EQ(panel->shouYiBiaoTiText->text(), QStringLiteral("治疗收益(元)"));
+    EXPECT_EQ(panel->shouYiBiaoTiText->text(), QStringLiteral("收益(元)"));
     EXPECT_EQ(Lines(panel->zhiYuLvValueText), QStringList(11, QStringLiteral("-")));
     EXPECT_EQ(Lines(panel->jiBingDengJiText).size(), 11);
 }
