@@ -62,7 +62,7 @@ StaffFrame {
         TextMetrics {
             id: yLabelSize
             font.pixelSize: chart.tuBiao.labelFontSize
-            text: chart.tuBiao.yLabelTexts.reduce((a, b) => b.length > a.length ? b : a, "")
+            text: "0"
         }
 
         GameText {
@@ -97,7 +97,7 @@ StaffFrame {
         }
         Item {
             id: plot
-            x: Math.max(100, yLabelSize.advanceWidth + 24)
+            x: Math.max(100, chart.tuBiao.yLabelWidth + 24)
             y: Math.max(56, legends.y + legends.height + 8) + yLabelSize.height / 2
             width: chart.tuBiao.width
             height: chart.tuBiao.height

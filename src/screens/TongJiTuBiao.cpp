@@ -46,6 +46,7 @@ void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<Xia
     xLabelTexts.clear();
     xLabelPositions.clear();
     yLabelTexts.clear();
+    yLabelWidth = 0;
     yLabelPositions.clear();
     const auto n = static_cast<int>(monthLabels.size());
     kongText->setVisible(n == 0);
@@ -71,6 +72,8 @@ void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<Xia
     for (std::int64_t v = 0; v <= top; v += step) {
         yLabelTexts << ValueLabel(v);
         yLabelPositions << QPointF(-12, yOf(v));
+        yLabelWidth =
+            std::max(yLabelWidth, platform::TextMetrics::PreferredWidth(yLabelTexts.last(), LabelFontSize()));
     }
     // Month labels far enough apart that two never meet at the text size, the ends' labels kept inside
     // the plot (the view moves them in by up to half their width).

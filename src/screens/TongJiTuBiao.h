@@ -39,6 +39,8 @@ class TongJiTuBiao : public jcyl::ui::Element {
     Q_PROPERTY(QList<QPointF> yLabelPositions MEMBER yLabelPositions NOTIFY tuBiaoChanged)
     // The labels' size at the device's text scale, the one they are counted for.
     Q_PROPERTY(double labelFontSize READ LabelFontSize NOTIFY tuBiaoChanged)
+    // The widest value label at that size: the plot starts after it.
+    Q_PROPERTY(double yLabelWidth MEMBER yLabelWidth NOTIFY tuBiaoChanged)
 
   public:
     static constexpr double kWidth = 600;
@@ -79,6 +81,7 @@ class TongJiTuBiao : public jcyl::ui::Element {
     QList<QPointF> xLabelPositions;
     QStringList yLabelTexts;
     QList<QPointF> yLabelPositions;
+    double yLabelWidth = 0;
 
   signals:
     void tuBiaoChanged();

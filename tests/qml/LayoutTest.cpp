@@ -147,6 +147,16 @@ TEST_P(LayoutTest, EveryScreenOfATopHospital) {
     Check(QStringLiteral("toast"));
 }
 
+// The consent screen shows only on a first start, before any text size has been chosen.
+TEST(ConsentLayoutTest, TheConsentScreenOfAFirstStart) {
+    TappedWindow window;
+    ASSERT_TRUE(window.Start(false));
+    window.Settle();
+    const QStringList problems = LayoutProblems(window.view->contentItem());
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    ASSERT_TRUE(window.Find(QStringLiteral("YinSiZhengCeSelectPanel")));
+}
+
 INSTANTIATE_TEST_SUITE_P(TextSizes, LayoutTest,
                          ::testing::Values(enWenZiDaXiao::BiaoZhun, enWenZiDaXiao::Da, enWenZiDaXiao::TeDa),
                          [](const ::testing::TestParamInfo<enWenZiDaXiao>& size) {
