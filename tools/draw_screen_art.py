@@ -273,6 +273,16 @@ def building(level):
                 f'<rect x="{cx - w / 2 - 30}" y="{1260 - h - 34}" width="{w + 60}" height="26" rx="6" fill="#23806f" '
                 f'stroke="#ca8f43" stroke-width="2"/>')
 
+    def front(rows, top, dy, h):
+        # five windows a floor; the door takes the middle three of the lowest floor
+        out = ""
+        for r in range(rows):
+            for c in range(5):
+                if r == rows - 1 and c in (1, 2, 3):
+                    continue
+                out += window(334 + c * 88, top + r * dy, 60, h)
+        return out
+
     def sign(cx, cy, r):
         return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#fdf6e6" stroke="#ca8f43" stroke-width="6"/>' +
                 cross(cx, cy, r * 1.35))
@@ -294,11 +304,7 @@ def building(level):
             b += block(x, 960, 96, 300) + roof(x - 10, x + 106, 968, 44, 3)
             for r in range(3):
                 b += window(x + 22, 1000 + r * 80, 52, 48)
-        for r in range(3):
-            for c in range(5):
-                if r == 2 and c in (1, 2, 3):
-                    continue
-                b += window(334 + c * 88, 900 + r * 100)
+        b += front(3, 900, 100, 60)
         b += door(540, 140, 140)
     else:
         # a large hospital: a tall block of five floors, wings of four, the tower with a helipad above
@@ -312,11 +318,7 @@ def building(level):
             b += block(x, 860, 100, 400) + f'<rect x="{x - 6}" y="852" width="112" height="14" fill="#175a4f" stroke="#0f3d35" stroke-width="3"/>'
             for r in range(4):
                 b += window(x + 24, 890 + r * 90, 52, 52)
-        for r in range(5):
-            for c in range(5):
-                if r == 4 and c in (1, 2, 3):
-                    continue
-                b += window(334 + c * 88, 730 + r * 96, 60, 56)
+        b += front(5, 730, 96, 56)
         b += door(540, 160, 150)
         # flags on the roof
         for x in (320, 760):
@@ -324,12 +326,17 @@ def building(level):
     write(f"MainPanel/JianZhu/{level}", b, 1080, 1920)
 
 
+# The disc of the time switches (speed-up and pause): a shadow, a gold rim and a face of two colours.
+def switch_disc(top, bottom):
+    defs = "<defs>" + lin("rim", [(0, GOLD[0]), (1, GOLD[2])]) + lin("face", [(0, top), (1, bottom)]) + "</defs>"
+    return defs + ('<circle cx="80" cy="84" r="74" fill="#000" opacity="0.45"/><circle cx="80" cy="80" r="74" '
+                   'fill="url(#rim)"/><circle cx="80" cy="80" r="66" fill="url(#face)"/>')
+
+
 # ---- the pause beside the speed-up switch: two bars while time runs, a lit triangle while paused.
 def pause_looks():
     def disc(paused):
-        face = ("#caa24a", "#8a5a22") if paused else ("#2b3f5e", "#172036")
-        defs = "<defs>" + lin("rim", [(0, GOLD[0]), (1, GOLD[2])]) + lin("face", [(0, face[0]), (1, face[1])]) + "</defs>"
-        b = defs + '<circle cx="80" cy="84" r="74" fill="#000" opacity="0.45"/><circle cx="80" cy="80" r="74" fill="url(#rim)"/><circle cx="80" cy="80" r="66" fill="url(#face)"/>'
+        b = switch_disc(*(("#caa24a", "#8a5a22") if paused else ("#2b3f5e", "#172036")))
         if paused:
             b += '<path d="M62 46 L112 80 L62 114 Z" fill="#fdf6e6" stroke="#5a3a12" stroke-width="4" stroke-linejoin="round"/>'
         else:
@@ -407,8 +414,7 @@ def speed_looks():
     # left; on is a jade disc whose three chevrons light up in turn, its green track's knob right. A
     # disabled button is grey all over with a faded picture, so off never reads as disabled.
     def disc(lit, on):
-        defs = "<defs>" + lin("rim", [(0, GOLD[0]), (1, GOLD[2])]) + lin("face", [(0, "#3fae9c" if on else "#2b3f5e"), (1, "#175a4f" if on else "#172036")]) + "</defs>"
-        b = defs + '<circle cx="80" cy="84" r="74" fill="#000" opacity="0.45"/><circle cx="80" cy="80" r="74" fill="url(#rim)"/><circle cx="80" cy="80" r="66" fill="url(#face)"/>'
+        b = switch_disc(*(("#3fae9c", "#175a4f") if on else ("#2b3f5e", "#172036")))
         for i in range(3):
             x = 46 + i * 24
             col = "#f6dc9c" if (on and i <= lit) else ("#fdf6e6" if (not on and i == 0) else "#ffffff")

@@ -6,7 +6,6 @@
 #include <QJsonObject>
 
 #include "LayoutCheck.h"
-#include "TappedWindow.h"
 #include "core/EnumUtil.h"
 #include "core/GameManager.h"
 #include "core/MovePromptPanel.h"
@@ -19,6 +18,7 @@
 #include "staff/StaffPanels.h"
 #include "staff/ZhaoPinTypePanel.h"
 #include "support/ProgramRun.h"
+#include "window/TappedWindow.h"
 
 namespace jcyl::testing {
 namespace {
