@@ -68,13 +68,13 @@ Item {
         Image {
             id: lock
             visible: button.locked
-            x: 20
+            x: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: button.locked ? 48 : 0
-            height: 48
+            width: button.locked ? 64 : 0
+            height: 64
             source: "qrc:/images/MainPanel/Icon/DaiKaiFang.svg"
-            sourceSize.width: 48
-            sourceSize.height: 48
+            sourceSize.width: 64
+            sourceSize.height: 64
         }
         Rectangle {
             visible: button.checked

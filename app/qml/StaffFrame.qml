@@ -42,7 +42,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             y: 50
-            font.letterSpacing: 8
+            // A title that keeps its words has a joiner after every character, which takes the spacing too.
+            font.letterSpacing: root.title?.keepsWords ? 4 : 8
             styleColor: "#8a5a22"
         }
 

@@ -24,6 +24,8 @@ PreSheBeiItem::PreSheBeiItem(CaiGouPanel* caiGouPanel, QObject* parent)
     sheBeiNameText->setFontSize(32);
     sheBeiJiaGeText->setFontSize(32);
     sheBeiJiaGeText->setColor(QColor(0xf6, 0xdc, 0x9c));
+    // A narrow card wraps the price before its discount ("71,100元" / "（9折）"), never inside either.
+    sheBeiJiaGeText->setKeepsWords(true);
     zhiYuLvTiShengText->setFontSize(26);
     zhiYuLvTiShengText->setColor(QColor(0x93, 0xf2, 0x79));
     for (ui::Text* t : {sheBeiNameText, zhiYuLvTiShengText}) {

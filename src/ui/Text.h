@@ -28,6 +28,7 @@ class Text : public jcyl::ui::Element {
     Q_PROPERTY(double fontSize READ fontSize NOTIFY layoutChanged)
     Q_PROPERTY(double baseFontSize READ baseFontSize NOTIFY layoutChanged)
     Q_PROPERTY(bool bold READ bold WRITE setBold NOTIFY layoutChanged)
+    Q_PROPERTY(bool keepsWords READ keepsWords NOTIFY textChanged)
     Q_PROPERTY(int alignment READ alignment WRITE setAlignment NOTIFY layoutChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY layoutChanged)
     Q_PROPERTY(double x READ x WRITE setX NOTIFY positionChanged)
