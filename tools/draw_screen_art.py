@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the screens' pictures as SVG: grade emblems, department emblems and level badges, the main
-screen's background, frames, round buttons, state icons, the speed-up switch and the gift, the framed
-buttons of every screen (with their label contrast checked) and the slot screen's sound and music icons.
+screen's background and its building for each grade, frames, round buttons, state icons, the speed-up
+switch, the pause and the gift, the framed buttons of every screen (with their label contrast checked) and
+the slot screen's sound and music icons.
 One palette for all: jade faces, gold rims, night-blue frames, cream discs and the red cross. Run from the
 repository root; the outputs under resources/images/ are committed."""
 
@@ -224,27 +225,6 @@ def background():
     b += '<path d="M0 1200 Q540 1130 1080 1200 L1080 1920 L0 1920 Z" fill="url(#ground)"/>'
     b += '<path d="M470 1250 L610 1250 L800 1920 L280 1920 Z" fill="url(#path)" opacity="0.9"/>'
     b += '<path d="M540 1260 L540 1920" stroke="#fdf6e6" stroke-width="6" stroke-dasharray="40 40" opacity="0.5"/>'
-    # main building: it stands between the side columns of buttons (x 190 to 890), so none covers it
-    b += '<rect x="300" y="860" width="480" height="400" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
-    b += '<path d="M272 870 L540 750 L808 870 Z" fill="url(#roof)" stroke="#0f3d35" stroke-width="4"/>'
-    b += '<rect x="470" y="640" width="140" height="180" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
-    b += '<path d="M450 650 L540 600 L630 650 Z" fill="url(#roof)" stroke="#0f3d35" stroke-width="4"/>'
-    b += '<circle cx="540" cy="720" r="52" fill="#fdf6e6" stroke="#ca8f43" stroke-width="6"/>'
-    b += cross(540, 720, 70)
-    # wings
-    for x in (204, 780):
-        b += f'<rect x="{x}" y="960" width="96" height="300" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
-        b += f'<path d="M{x - 10} 968 L{x + 48} 924 L{x + 106} 968 Z" fill="url(#roof)" stroke="#0f3d35" stroke-width="3"/>'
-        for r in range(3):
-            b += f'<rect x="{x + 22}" y="{1000 + r * 80}" width="52" height="48" rx="4" fill="url(#glass)" stroke="#6a5a3a" stroke-width="2"/>'
-    for r in range(3):
-        for c in range(5):
-            if r == 2 and c in (1, 2, 3):
-                continue
-            b += f'<rect x="{334 + c * 88}" y="{900 + r * 100}" width="60" height="60" rx="5" fill="url(#glass)" stroke="#6a5a3a" stroke-width="2"/>'
-    b += '<rect x="470" y="1120" width="140" height="140" rx="8" fill="#2b5a6a" stroke="#ca8f43" stroke-width="4"/>'
-    b += '<path d="M540 1120 v140" stroke="#ca8f43" stroke-width="3"/>'
-    b += '<rect x="440" y="1086" width="200" height="26" rx="6" fill="#23806f" stroke="#ca8f43" stroke-width="2"/>'
     # trees
     for x, y, s in ((90, 1240, 1.0), (990, 1250, 1.1), (200, 1330, 0.8), (880, 1340, 0.85)):
         b += f'<rect x="{x - 8 * s:.0f}" y="{y - 20 * s:.0f}" width="{16 * s:.0f}" height="{70 * s:.0f}" fill="#5a3a1a"/>'
@@ -265,6 +245,106 @@ def background():
     b += '<rect width="1080" height="420" fill="url(#veilTop)"/>'
     b += '<rect y="1500" width="1080" height="420" fill="url(#veilBottom)"/>'
     write("MainPanel/BeiJing", b, 1080, 1920)
+
+
+# ---- the hospital building on the main screen, over the courtyard of the background. It grows with the
+# grade: a small clinic for 一级, the hospital with its tower and two wings for 二级, and for 三级 a
+# taller block with a helipad. Each stands between the side columns of buttons (x 190 to 890), on the
+# same 1080 x 1920 canvas as the background, so the two line up however the screen crops them.
+def building(level):
+    defs = ("<defs>" + lin("wall", [(0, "#f3ead6"), (1, "#d9c9a6")]) + lin("roof", [(0, "#2f8f7c"), (1, "#175a4f")]) +
+            lin("glass", [(0, "#9fd7e6"), (1, "#4f94b0")]) + "</defs>")
+    b = defs
+
+    def block(x, y, w, h):
+        return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="url(#wall)" stroke="#8a7a5a" stroke-width="3"/>'
+
+    def roof(x0, x1, y, rise, sw=4):
+        return (f'<path d="M{x0} {y} L{(x0 + x1) / 2} {y - rise} L{x1} {y} Z" fill="url(#roof)" stroke="#0f3d35" '
+                f'stroke-width="{sw}"/>')
+
+    def window(x, y, w=60, h=60):
+        return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="5" fill="url(#glass)" stroke="#6a5a3a" '
+                f'stroke-width="2"/>')
+
+    def door(cx, w, h):
+        return (f'<rect x="{cx - w / 2}" y="{1260 - h}" width="{w}" height="{h}" rx="8" fill="#2b5a6a" stroke="#ca8f43" '
+                f'stroke-width="4"/><path d="M{cx} {1260 - h} v{h}" stroke="#ca8f43" stroke-width="3"/>'
+                f'<rect x="{cx - w / 2 - 30}" y="{1260 - h - 34}" width="{w + 60}" height="26" rx="6" fill="#23806f" '
+                f'stroke="#ca8f43" stroke-width="2"/>')
+
+    def front(rows, top, dy, h):
+        # five windows a floor; the door takes the middle three of the lowest floor
+        out = ""
+        for r in range(rows):
+            for c in range(5):
+                if r == rows - 1 and c in (1, 2, 3):
+                    continue
+                out += window(334 + c * 88, top + r * dy, 60, h)
+        return out
+
+    def sign(cx, cy, r):
+        return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#fdf6e6" stroke="#ca8f43" stroke-width="6"/>' +
+                cross(cx, cy, r * 1.35))
+
+    if level == 1:
+        # a clinic of two floors with a porch
+        b += block(380, 1030, 320, 230) + roof(356, 724, 1040, 96)
+        b += sign(540, 985, 34)
+        for x in (404, 632):
+            b += window(x, 1070, 44, 56)
+        b += window(480, 1070, 120, 52)
+        b += door(540, 110, 110)
+    elif level == 2:
+        # the hospital: main block, tower with the sign and two wings
+        b += block(300, 860, 480, 400) + roof(272, 808, 870, 120)
+        b += block(470, 640, 140, 180) + roof(450, 630, 650, 50)
+        b += sign(540, 720, 52)
+        for x in (204, 780):
+            b += block(x, 960, 96, 300) + roof(x - 10, x + 106, 968, 44, 3)
+            for r in range(3):
+                b += window(x + 22, 1000 + r * 80, 52, 48)
+        b += front(3, 900, 100, 60)
+        b += door(540, 140, 140)
+    else:
+        # a large hospital: a tall block of five floors, wings of four, the tower with a helipad above
+        b += block(300, 700, 480, 560) + '<rect x="292" y="690" width="496" height="18" fill="#175a4f" stroke="#0f3d35" stroke-width="3"/>'
+        b += block(460, 500, 160, 190)
+        b += '<rect x="444" y="488" width="192" height="16" fill="#175a4f" stroke="#0f3d35" stroke-width="3"/>'
+        b += '<ellipse cx="540" cy="470" rx="84" ry="16" fill="#3a4a5a" stroke="#fdf6e6" stroke-width="3"/>'
+        b += '<path d="M528 462 v16 M552 462 v16 M528 470 h24" stroke="#fdf6e6" stroke-width="4" stroke-linecap="round"/>'
+        b += sign(540, 590, 56)
+        for x in (196, 784):
+            b += block(x, 860, 100, 400) + f'<rect x="{x - 6}" y="852" width="112" height="14" fill="#175a4f" stroke="#0f3d35" stroke-width="3"/>'
+            for r in range(4):
+                b += window(x + 24, 890 + r * 90, 52, 52)
+        b += front(5, 730, 96, 56)
+        b += door(540, 160, 150)
+        # flags on the roof
+        for x in (320, 760):
+            b += f'<path d="M{x} 690 v-70" stroke="#8a7a5a" stroke-width="4"/><path d="M{x} 620 l38 12 l-38 12 z" fill="{RED}"/>'
+    write(f"MainPanel/JianZhu/{level}", b, 1080, 1920)
+
+
+# The disc of the time switches (speed-up and pause): a shadow, a gold rim and a face of two colours.
+def switch_disc(top, bottom):
+    defs = "<defs>" + lin("rim", [(0, GOLD[0]), (1, GOLD[2])]) + lin("face", [(0, top), (1, bottom)]) + "</defs>"
+    return defs + ('<circle cx="80" cy="84" r="74" fill="#000" opacity="0.45"/><circle cx="80" cy="80" r="74" '
+                   'fill="url(#rim)"/><circle cx="80" cy="80" r="66" fill="url(#face)"/>')
+
+
+# ---- the pause beside the speed-up switch: two bars while time runs, a lit triangle while paused.
+def pause_looks():
+    def disc(paused):
+        b = switch_disc(*(("#caa24a", "#8a5a22") if paused else ("#2b3f5e", "#172036")))
+        if paused:
+            b += '<path d="M62 46 L112 80 L62 114 Z" fill="#fdf6e6" stroke="#5a3a12" stroke-width="4" stroke-linejoin="round"/>'
+        else:
+            b += '<rect x="52" y="46" width="20" height="68" rx="6" fill="#fdf6e6"/><rect x="88" y="46" width="20" height="68" rx="6" fill="#fdf6e6"/>'
+        b += '<ellipse cx="80" cy="40" rx="46" ry="18" fill="#ffffff" opacity="0.12"/>'
+        return b
+    write("MainPanel/ZanTing/0", disc(False), 160, 160)
+    write("MainPanel/ZanTing/1", disc(True), 160, 160)
 
 
 def frame(name, w, h, r, fill, rim_opacity=1.0):
@@ -334,8 +414,7 @@ def speed_looks():
     # left; on is a jade disc whose three chevrons light up in turn, its green track's knob right. A
     # disabled button is grey all over with a faded picture, so off never reads as disabled.
     def disc(lit, on):
-        defs = "<defs>" + lin("rim", [(0, GOLD[0]), (1, GOLD[2])]) + lin("face", [(0, "#3fae9c" if on else "#2b3f5e"), (1, "#175a4f" if on else "#172036")]) + "</defs>"
-        b = defs + '<circle cx="80" cy="84" r="74" fill="#000" opacity="0.45"/><circle cx="80" cy="80" r="74" fill="url(#rim)"/><circle cx="80" cy="80" r="66" fill="url(#face)"/>'
+        b = switch_disc(*(("#3fae9c", "#175a4f") if on else ("#2b3f5e", "#172036")))
         for i in range(3):
             x = 46 + i * 24
             col = "#f6dc9c" if (on and i <= lit) else ("#fdf6e6" if (not on and i == 0) else "#ffffff")
@@ -451,6 +530,8 @@ if __name__ == "__main__":
     for n in range(1, 6):
         level_badge(n)
     background()
+    for level in range(1, 4):
+        building(level)
     frame("MainPanel/DingLan", 192, 192, 34, NIGHT)
     frame("MainPanel/DiLan", 192, 192, 34, ("#1d2a42", "#0e1626"))
     frame("MainPanel/RiQi", 128, 128, 26, ("#172036", "#0b1220"))
@@ -458,6 +539,7 @@ if __name__ == "__main__":
     round_button("MainPanel/YuanAnNiuHui", ("#6a7486", "#4a5566", "#2b3446"))
     icons()
     speed_looks()
+    pause_looks()
     gift()
     bubble()
     tab_art()

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Takes the main screen's pictures for docs/screenshots/ from the real window, offscreen: a new hospital,
-# its goals and the function menu with a grade refusal, played from the founding; then hospitals that
+# its goals and the function menu with its locked functions and a grade refusal, played from the founding; then hospitals that
 # jcyl-fixture writes through the game's own saves: one with every state indicator, one with the longest
-# name and the figures of fund changes in flight with speed-up on.
+# name and the figures of fund changes in flight with speed-up on, a paused 二级 hospital and a top
+# hospital with its 三级 building.
 # Usage: tools/shoot_main_screen.sh [BUILD_DIR]   (run from the repository root)
 set -eu
 build=${1:-build}
@@ -34,6 +35,7 @@ call MainPanel.OnMuBiaoButtonClick
 shot $out/main-goals.png
 press 1
 call MainPanel.OnGongNengButtonClick
+shot $out/main-function-menu-locked.png
 call GongNengPanel.OnCaiGouButtonClick
 shot $out/main-function-menu-refusal.png
 SCRIPT
@@ -69,3 +71,27 @@ seconds 2.2
 shot $out/main-fund-figures.png
 SCRIPT
 run "$work/c" "$work/figures.txt"
+
+# The building of a 二级 hospital, paused: the date says 已暂停 and the button 继续.
+"$fixture" tests/fixtures/grade5.json --data "$work/d" --today 2027-03-01 >/dev/null
+cat > "$work/paused.txt" <<SCRIPT
+start agree
+call PreCunDangItem[0].OnCunDangClick
+call CunDangPanel.OnJinRuCunDangClick
+call MainPanel.OnZanTingClick
+seconds 1
+shot $out/main-paused.png
+SCRIPT
+run "$work/d" "$work/paused.txt"
+
+# A top hospital late in the game: the 三级 building, the longest name, ten-digit funds in 亿.
+"$fixture" tests/fixtures/top-hospital.json --data "$work/e" --today 2027-03-01 >/dev/null
+cat > "$work/top.txt" <<SCRIPT
+start agree
+call PreCunDangItem[0].OnCunDangClick
+call CunDangPanel.OnJinRuCunDangClick
+call MainPanel.OnZanTingClick
+seconds 1
+shot $out/main-top-hospital.png
+SCRIPT
+run "$work/e" "$work/top.txt"

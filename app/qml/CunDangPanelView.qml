@@ -185,8 +185,9 @@ Item {
         visible: root.panel.xiangQingPanel.visible
         width: 980
         height: timeline.y + timeline.height + 60 + 124 + 76
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 90
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Centred a little low, but never over the title's ornament when the text size makes it tall.
+        y: Math.max(titleDeco.y + titleDeco.height + 30, (parent.height - height) / 2 + 90)
         border { left: 64; right: 64; top: 64; bottom: 64 }
         source: "qrc:/images/ui/dialog_frame.svg"
 
@@ -198,8 +199,13 @@ Item {
             GameText {
                 element: root.panel.xiangQingYiYuanName
                 anchors.verticalCenter: parent.verticalCenter
+                // A long name at a large text size wraps inside the frame.
+                width: Math.min(implicitWidth, details.width - 160 - (flag.visible ? flag.width + 20 : 0))
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
             }
             Image {
+                id: flag
                 visible: root.panel.xiangQingJiXianFlgGo.visible
                 source: root.panel.xiangQingJiXianFlgGo.url
                 sourceSize.width: 125

@@ -210,6 +210,10 @@ Item {
             }
         }
 
+        PromptPanelView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 190
+        }
         ScreenLayers {}
     }
 }

@@ -14,6 +14,8 @@ Item {
     // One option of a choice (the text size): checked is the chosen one.
     property bool checkable: false
     property bool checked: false
+    // What it opens is locked behind a grade: a padlock beside the label, a muted face, still pressable.
+    property bool locked: false
     property int fontSize: 44
     // Room kept free above and below the face inside the button's cell.
     property real faceInset: 0
@@ -25,6 +27,7 @@ Item {
     Accessible.name: label
     Accessible.checkable: checkable
     Accessible.checked: checked
+    Accessible.description: locked ? "未开放" : ""
     Accessible.onPressAction: if (enabled) clicked()
 
     BorderImage {
@@ -40,13 +43,13 @@ Item {
 
         Text {
             anchors.fill: parent
-            anchors.leftMargin: button.wide ? 44 : 16
+            anchors.leftMargin: button.wide ? 44 : button.locked ? lock.x + lock.width + 4 : 16
             anchors.rightMargin: button.wide ? 44 : 16
             anchors.topMargin: area.pressed ? 8 : 4
             anchors.bottomMargin: area.pressed ? 4 : 8
             text: button.label
             textFormat: Text.PlainText
-            color: button.checked ? "#f6dc9c" : "#fdf6e6"
+            color: button.checked ? "#f6dc9c" : button.locked ? "#c3cad6" : "#fdf6e6"
             font.pixelSize: button.fontSize * GameManager.textScale
             font.bold: true
             style: Text.Outline
@@ -61,6 +64,17 @@ Item {
             fontSizeMode: button.wide ? Text.Fit : Text.HorizontalFit
             minimumPixelSize: 26
             elide: Text.ElideRight
+        }
+        Image {
+            id: lock
+            visible: button.locked
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: button.locked ? 64 : 0
+            height: 64
+            source: "qrc:/images/MainPanel/Icon/DaiKaiFang.svg"
+            sourceSize.width: 64
+            sourceSize.height: 64
         }
         Rectangle {
             visible: button.checked

@@ -3,7 +3,8 @@ import QtQuick
 import Jcyl
 
 // A text element of a screen drawn as the game marks it up: colour spans, line breaks, literal brackets,
-// in the size and weight of the element, which are the ones the game measures it in.
+// in the size and weight of the element, which are the ones the game measures it in, and in its drawn
+// colour (the game's warning red lighter, so that it reads on the night-blue frames).
 // A list's old rows go at the end of the frame that replaced them, while views nested in their rows may
 // still be bound; a text whose element has gone draws nothing.
 Text {
@@ -11,7 +12,7 @@ Text {
 
     text: element?.styledText ?? ""
     textFormat: Text.StyledText
-    color: element?.color ?? "transparent"
+    color: element?.drawColor ?? "transparent"
     visible: element?.visible ?? false
     font.pixelSize: element?.fontSize ?? 1
     font.bold: element?.bold ?? false

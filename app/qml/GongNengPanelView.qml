@@ -59,6 +59,7 @@ Item {
                     label: modelData.button.label
                     visible: modelData.button.visible
                     enabled: modelData.button.enabled
+                    locked: modelData.button.locked
                     fontSize: 42
                     onClicked: modelData.press()
                 }

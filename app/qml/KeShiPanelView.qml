@@ -26,7 +26,7 @@ StaffFrame {
         readonly property bool stacked: leftValues.x + leftValues.width + 24 + rightValues.width > width - 24
 
         width: 960
-        height: Math.max(330, rightValues.y + rightValues.height + 36)
+        height: Math.max(330, rightValues.y + rightValues.height + 36, shield.y + shield.height + 26)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
         scale: area.pressed ? 0.98 : 1
@@ -46,14 +46,17 @@ StaffFrame {
             sourceSize.height: 130
         }
         GameText {
+            id: keShiName
             element: row.item?.keShiNameText ?? null
             anchors.horizontalCenter: emblem.horizontalCenter
             y: 166
             font.bold: true
         }
+        // The level's shield under the name, however tall the text size makes the name.
         Image {
+            id: shield
             anchors.horizontalCenter: emblem.horizontalCenter
-            y: 226
+            y: Math.max(226, keShiName.y + keShiName.height + 4)
             width: 86
             height: 86
             source: row.item?.keShiDengJiImage.url ?? ""
@@ -80,7 +83,8 @@ StaffFrame {
             id: rightValues
             element: row.item?.rightValueText ?? null
             x: row.stacked ? leftValues.x : Math.max(640, leftValues.x + leftValues.width + 24)
-            y: row.stacked ? leftValues.y + leftValues.height + 10 : 44
+            // Under the flags in the corner when they stand side by side with the left column.
+            y: row.stacked ? leftValues.y + leftValues.height + 10 : Math.max(44, flags.y + flags.height + 4)
             valueX: 170
         }
         // The busyness, the right column's last line, where the beginner's guide points.
@@ -92,11 +96,12 @@ StaffFrame {
             ElementAnchor { element: row.item?.keShiFanMangDuZhiDao ?? null }
         }
 
-        // The strategy and research flags, on the row's top edge.
+        // The strategy and research flags, in the row's top corner.
         Row {
+            id: flags
             anchors.right: parent.right
-            anchors.rightMargin: 30
-            y: -14
+            anchors.rightMargin: 24
+            y: 10
             spacing: 10
             Repeater {
                 model: row.item ? [row.item.ceLueFlg, row.item.keYanFlg] : []
@@ -178,6 +183,7 @@ StaffFrame {
             anchors.centerIn: parent
         }
         GameScrollView {
+            id: sheBeiView
             view: root.screen.sheBeiScrollView
             anchors.fill: parent
             anchors.margins: 24
@@ -198,7 +204,9 @@ StaffFrame {
                         required property int index
                         objectName: "sheBeiGoList" + index
                         item: modelData
-                        width: root.screen.sheBeiGridLayoutGroup.cellWidth
+                        // Three cards fit the box's width whole.
+                        width: Math.min(root.screen.sheBeiGridLayoutGroup.cellWidth,
+                                        Math.floor((sheBeiView.width - 2 * sheBeiGrid.columnSpacing) / 3))
                         minimumHeight: root.screen.sheBeiGridLayoutGroup.cellHeight
                         pictureSize: 170
                     }

@@ -25,6 +25,19 @@ Item {
             Accessible.ignored: true
         }
     }
+    // The building grows with the grade; drawn on the background's canvas, so the two line up.
+    Image {
+        anchors.fill: parent
+        source: root.panel.jianZhuImage.url
+        sourceSize.width: 1080
+        sourceSize.height: 1920
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    TopBarLayout {
+        id: bar
+        barWidth: root.width
+    }
 
     // ---- top bar ----
     BorderImage {
@@ -32,7 +45,7 @@ Item {
         x: -8
         y: -40
         width: parent.width + 16
-        // Grows with the text size, so that the funds stay inside the bar.
+        // Grows with the text size and a name of two lines, so that the funds stay inside the bar.
         height: Math.max(220, coin.y + coin.height + 56)
         border { left: 48; right: 48; top: 48; bottom: 48 }
         source: "qrc:/images/MainPanel/DingLan.svg"
@@ -51,13 +64,15 @@ Item {
         id: nameText
         objectName: "yiYuanNameText"
         element: root.panel.yiYuanNameText
-        x: 190
+        x: bar.nameX
         y: 14
-        width: dateBox.x - x - 16
+        width: bar.nameWidth
         horizontalAlignment: Text.AlignLeft
-        // A name of 12 characters (10 typed and 医院) shows whole: the font shrinks to the width.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 26
+        // A long name shrinks to the width, never below its size at the standard text size; beyond that it
+        // takes a second line (TopBarLayout).
+        fontSizeMode: bar.nameWraps ? Text.FixedSize : Text.HorizontalFit
+        minimumPixelSize: bar.standardNameSize
+        wrapMode: bar.nameWraps ? Text.Wrap : Text.NoWrap
         color: "#f6dc9c"
         styleColor: "#8a5a22"
     }
@@ -65,14 +80,14 @@ Item {
         element: root.panel.yiYuanDengJiText
         x: 192
         // The name, grade and funds lines keep their standard spacing times the text size.
-        y: 14 + 58 * GameManager.textScale
+        y: 14 + 58 * GameManager.textScale + bar.nameExtra
         horizontalAlignment: Text.AlignLeft
         color: "#fdf6e6"
     }
     Image {
         id: coin
         x: 190
-        y: 14 + 106 * GameManager.textScale
+        y: 14 + 106 * GameManager.textScale + bar.nameExtra
         width: 44
         height: 44
         source: "qrc:/images/MainPanel/JinBi.svg"
@@ -92,8 +107,8 @@ Item {
         id: dateBox
         x: parent.width - width - 22
         y: 18
-        // Wide and tall enough for the date and the freeze line at any text size.
-        width: Math.max(340, dateText.width + 56)
+        // As wide as the widest date and tall enough for the freeze or pause line at any text size.
+        width: bar.dateBoxWidth
         height: Math.max(140, dateText.height + 24)
         border { left: 30; right: 30; top: 30; bottom: 30 }
         source: "qrc:/images/MainPanel/RiQi.svg"
@@ -107,15 +122,26 @@ Item {
         }
     }
 
+    // The tips' notice line, 10 under the top bar; it waits hidden while a modal screen covers the main
+    // screen, and the fund figures rise over it.
+    PromptPanelView {
+        objectName: "promptPanel"
+        z: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.barBottom + 10
+    }
+
     // The rising figures of fund changes, under the funds and clear of the date frame. Each figure in
-    // flight has its own lane, two to a row, so that two never overlap.
+    // flight has its own lane, two to a row, so that two never overlap; they are drawn over the notice.
     Item {
         id: changeAnchor
+        objectName: "ziJinChangeLayer"
         readonly property real laneWidth: 330
         readonly property real rowHeight: 60
+        z: 2
         x: 234 + root.panel.changePosition.x
         // Under the funds line, which moves down with the text size.
-        y: 240 + 106 * (GameManager.textScale - 1) - root.panel.changePosition.y
+        y: 240 + 106 * (GameManager.textScale - 1) + bar.nameExtra - root.panel.changePosition.y
         Repeater {
             // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each figure.
             model: root.panel.ziJinChangeList // qmllint disable type
@@ -133,8 +159,9 @@ Item {
 
     // ---- state indicators ----
     Row {
+        id: stateRow
         x: 24
-        y: 276
+        y: Math.max(276, bar.barBottom + 40)
         spacing: 18
         MainIconButton {
             objectName: "jiXianFlgGo"
@@ -186,7 +213,7 @@ Item {
     // ---- left column: goals and ranking ----
     Column {
         x: 24
-        y: 470
+        y: stateRow.y + 194
         spacing: 26
         MainIconButton {
             objectName: "muBiaoButton"
@@ -202,11 +229,20 @@ Item {
         }
     }
 
-    // ---- right column: speed-up, gift, next feature, survey ----
+    // ---- right column: pause, speed-up, gift, next feature, survey ----
     Column {
         x: parent.width - 150 - 24
-        y: 276
+        y: Math.max(276, bar.barBottom + 40)
         spacing: 26
+
+        // The pause: time stands still as under a dialog until it is tapped again.
+        MainIconButton {
+            objectName: "zanTingButton"
+            element: root.panel.zanTingButton
+            icon: root.panel.zanTingImage.url
+            bare: true
+            onClicked: root.panel.OnZanTingClick()
+        }
 
         Item {
             width: 150
@@ -320,7 +356,8 @@ Item {
         width: zhaoPinText.width + 60
         height: zhaoPinText.height + 44
         x: (parent.width - width) / 2 + root.panel.zhaoPinTiShiGo.x
-        y: 1390 - root.panel.zhaoPinTiShiGo.y
+        // Over the bottom bar, however tall the bar and the bubble grow with the text size.
+        y: Math.min(1390, bottomBar.y - height - 20) - root.panel.zhaoPinTiShiGo.y
         BorderImage {
             anchors.fill: parent
             border { left: 40; right: 40; top: 40; bottom: 40 }
@@ -390,13 +427,16 @@ Item {
         visible: root.panel.bottomGo.visible
         x: 14
         width: parent.width - 28
-        height: 250
+        // Tall enough for the discs and their captions, the subsidy's two lines too, at any text size.
+        height: Math.max(250, buttons.y + renWu.size + 4 + Math.max(buZhu.height, renWu.height - renWu.size) + 24)
         y: bottomText.y - height - 14
         border { left: 48; right: 48; top: 48; bottom: 48 }
         source: "qrc:/images/MainPanel/DiLan.svg"
 
         Row {
-            anchors.centerIn: parent
+            id: buttons
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 24
             spacing: 40
             MainIconButton {
                 objectName: "keShiButton"
@@ -443,9 +483,8 @@ Item {
                     objectName: "buZhuText"
                     element: root.panel.buZhuText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    // Where the other buttons' labels stand; a second line ("可领取") lifts it onto the
-                    // disc's rim, so that it stays inside the bar.
-                    y: Math.min(renWu.size + 4, renWu.height + 16 - height)
+                    // Where the other buttons' labels stand; a second line ("可领取") makes the bar taller.
+                    y: renWu.size + 4
                     lineHeight: 0.9
                     styleColor: "#0b1220"
                 }

@@ -6,11 +6,16 @@ import Jcyl
 // it leaves the main screen's top bar undimmed, so the date with its frozen line stays readable.
 Item {
     // Where MainPanelView's top bar ends: 16 under its funds line, which moves down with the text size.
-    readonly property real topBarBottom: 74 + 106 * GameManager.textScale
+    readonly property real topBarBottom: bar.barBottom
 
     anchors.fill: parent
 
+    TopBarLayout {
+        id: bar
+        barWidth: parent.width
+    }
     Rectangle {
+        objectName: "modalShade"
         anchors.fill: parent
         anchors.topMargin: GameManager.screens.mainPanel.isActive ? parent.topBarBottom : 0
         color: "#b3050a14"

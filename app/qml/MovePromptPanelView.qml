@@ -9,6 +9,7 @@ Item {
     readonly property MovePromptPanel panel: GameManager.movePromptPanel
     readonly property UiGroup bk: panel.promptBkTransform
 
+    objectName: "MovePromptPanel"
     anchors.fill: parent
     visible: panel.visible
 

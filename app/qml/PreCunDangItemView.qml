@@ -59,7 +59,8 @@ Item {
                     element: slot.item.yiYuanNameText
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
-                    elide: Text.ElideRight
+                    // A long name at a large text size takes a second line; the card grows with it.
+                    wrapMode: Text.Wrap
                 }
                 Row {
                     spacing: 18

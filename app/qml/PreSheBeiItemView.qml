@@ -62,6 +62,13 @@ BorderImage {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
+        // How many the department has, under the installed mark's item.
+        GameText {
+            element: root.item?.yiPeiBeiText ?? null
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.bold: true
+        }
     }
     // The mark of a kind the department has already.
     Image {

@@ -23,6 +23,7 @@ Item {
     }
 
     Item {
+        objectName: "promptStrip"
         anchors.fill: parent
         clip: true
         GameText {

@@ -214,50 +214,62 @@ StaffFrame {
         lineHeight: 1.3
     }
 
-    // The doctor in detail.
+    // The doctor in detail, between his row and the buttons; at a large text size its lines scroll.
     BorderImage {
         visible: root.detail
         x: list.x
         y: list.height + 20
         width: 760
-        height: Math.max(800, levels.y + levels.height + 30)
+        height: Math.min(Math.max(800, levels.y + levels.height + 30), parent.height - y - buttons.height - 20)
         border { left: 32; right: 32; top: 32; bottom: 32 }
         source: "qrc:/images/ui/text_box.svg"
 
-        GameText {
-            element: root.screen.bingRenBiaoTiText
-            x: 330 - width / 2
-            y: 30
-        }
-        GameText {
-            element: root.screen.zhiYuLvBiaoTiText
-            x: 580 - width / 2
-            y: 30
-        }
-        GameText {
-            id: levels
-            element: root.screen.jiBingDengJiText
-            x: 50
-            y: 90
-            // The lines keep their standard spacing as the type grows, so that the ten fit the box.
-            lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
-        }
-        GameText {
-            element: root.screen.bingRenShuLiangText
-            x: 330 - width / 2
-            y: 90
-            lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
-        }
-        GameText {
-            element: root.screen.zhiYuLvText
-            x: 580 - width / 2
-            y: 90
-            color: "#93f279"
-            lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
+        Flickable {
+            anchors.fill: parent
+            anchors.topMargin: 8
+            anchors.bottomMargin: 8
+            contentWidth: width
+            contentHeight: levels.y + levels.height + 22
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+
+            GameText {
+                element: root.screen.bingRenBiaoTiText
+                x: 330 - width / 2
+                y: 22
+            }
+            GameText {
+                element: root.screen.zhiYuLvBiaoTiText
+                x: 580 - width / 2
+                y: 22
+            }
+            GameText {
+                id: levels
+                element: root.screen.jiBingDengJiText
+                x: 50
+                y: 82
+                // The lines keep their standard spacing as the type grows, so that the ten fit the box.
+                lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
+            }
+            GameText {
+                element: root.screen.bingRenShuLiangText
+                x: 330 - width / 2
+                y: 82
+                lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
+            }
+            GameText {
+                element: root.screen.zhiYuLvText
+                x: 580 - width / 2
+                y: 82
+                color: "#93f279"
+                lineHeight: Math.max(1.05, 1.35 / GameManager.textScale)
+            }
         }
     }
 
     Row {
+        id: buttons
         visible: root.detail
         x: list.x + (list.width - width) / 2
         anchors.bottom: parent.bottom

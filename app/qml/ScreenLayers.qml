@@ -2,17 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Jcyl
 
-// The notices and the dialog above every screen, in the order they cover each other.
+// The dialog, the waiting panel and the toast above every screen, in the order they cover each other.
+// The tips' notice line is the main screen's (MainPanelView): it never covers a modal screen.
 Item {
+    objectName: "ScreenLayers"
     anchors.fill: parent
     // Above every screen, however many modal screens have opened.
     z: 2147483647
 
-    PromptPanelView {
-        anchors.horizontalCenter: parent.horizontalCenter
-        // 10 under the main screen's top bar (ModalShade.topBarBottom), which grows with the text size.
-        y: 84 + 106 * GameManager.textScale
-    }
     SelectPanelView {}
     WaitPanelView {}
     MovePromptPanelView {}

@@ -13,7 +13,7 @@ Item {
     anchors.fill: parent
     visible: panel.isOpen
 
-    ModalShade {}
+    ModalShade { id: shade }
 
     BorderImage {
         id: frame
@@ -22,7 +22,10 @@ Item {
         width: rect.width
         height: rect.height
         x: (root.width - width) / 2 + rect.x
-        y: (root.height - height) / 2 - rect.y
+        // Where the game centres it, but never over the main screen's top bar, which a tall dialog at a
+        // large text size would reach.
+        y: Math.max((root.height - height) / 2 - rect.y,
+                    GameManager.screens.mainPanel.isActive ? shade.topBarBottom + 10 : 0)
         border { left: 64; right: 64; top: 64; bottom: 64 }
         source: "qrc:/images/ui/dialog_frame.svg"
         // A short entry: the question grows into place; its buttons take taps only once it has been

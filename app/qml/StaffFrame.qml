@@ -24,7 +24,8 @@ Item {
     BorderImage {
         id: frame
         width: root.frameWidth
-        height: root.frameHeight
+        // Shorter when the top bar grows, so that the frame's foot stays on the screen.
+        height: Math.min(root.frameHeight, root.height - y - 20)
         anchors.horizontalCenter: parent.horizontalCenter
         // Clear of the main screen's top bar, which grows with the text size.
         y: GameManager.screens.mainPanel.isActive ? Math.max(root.frameTop, shade.topBarBottom + 10) : root.frameTop
@@ -43,7 +44,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             y: 50
-            font.letterSpacing: 8
+            // A title that keeps its words has a joiner after every character, which takes the spacing too.
+            font.letterSpacing: root.title?.keepsWords ? 4 : 8
             styleColor: "#8a5a22"
         }
 

@@ -50,12 +50,20 @@ StaffFrame {
         }
     }
 
-    // A chart of the months: value labels and grid lines, month labels, the lines and their legend.
+    // A chart of the months: value labels and grid lines, month labels, the lines and their legend. The
+    // plot starts after the widest value label and half a label under the legend, so that the top label
+    // stays clear of the title; a month label stays within the plot's width.
     component TuBiaoView: Item {
         id: chart
         required property TongJiTuBiao tuBiao
-        width: tuBiao.width + 110
-        height: plot.y + tuBiao.height + 54
+        width: plot.x + tuBiao.width + 10
+        height: plot.y + tuBiao.height + 16 + yLabelSize.height
+
+        TextMetrics {
+            id: yLabelSize
+            font.pixelSize: chart.tuBiao.labelFontSize
+            text: "0"
+        }
 
         GameText {
             id: chartTitle
@@ -89,8 +97,8 @@ StaffFrame {
         }
         Item {
             id: plot
-            x: 100
-            y: Math.max(56, legends.y + legends.height + 8)
+            x: Math.max(100, chart.tuBiao.yLabelWidth + 24)
+            y: Math.max(56, legends.y + legends.height + 8) + yLabelSize.height / 2
             width: chart.tuBiao.width
             height: chart.tuBiao.height
 
@@ -117,7 +125,7 @@ StaffFrame {
                         y: yLabel.modelData.y - height / 2
                         text: chart.tuBiao.yLabelTexts[yLabel.index]
                         color: "#cbd5e1"
-                        font.pixelSize: 22 * GameManager.textScale
+                        font.pixelSize: chart.tuBiao.labelFontSize
                     }
                 }
             }
@@ -127,19 +135,25 @@ StaffFrame {
                     id: xLabel
                     required property point modelData
                     required property int index
-                    x: xLabel.modelData.x - width / 2
+                    x: Math.max(0, Math.min(plot.width - width, xLabel.modelData.x - width / 2))
                     y: xLabel.modelData.y
                     text: chart.tuBiao.xLabelTexts[xLabel.index]
                     color: "#cbd5e1"
-                    font.pixelSize: 22 * GameManager.textScale
+                    font.pixelSize: chart.tuBiao.labelFontSize
                 }
             }
+            // Wider than the plot by a margin, so that a point on its edge is drawn whole.
             Canvas {
                 id: canvas
-                anchors.fill: parent
+                readonly property real margin: 8
+                x: -margin
+                y: -margin
+                width: parent.width + 2 * margin
+                height: parent.height + 2 * margin
                 onPaint: {
                     const ctx = getContext("2d");
                     ctx.reset();
+                    ctx.translate(margin, margin);
                     ctx.lineWidth = 4;
                     ctx.lineJoin = "round";
                     for (const xian of chart.tuBiao.xianList) { // qmllint disable type
@@ -147,6 +161,8 @@ StaffFrame {
                         ctx.beginPath();
                         xian.points.forEach((p, i) => { if (i === 0) ctx.moveTo(p.x, p.y); else ctx.lineTo(p.x, p.y); });
                         ctx.stroke();
+                        // Beads on the months while there are few enough to tell apart.
+                        if (xian.points.length > 36) continue;
                         ctx.fillStyle = xian.color;
                         for (const p of xian.points) {
                             ctx.beginPath();
@@ -193,8 +209,26 @@ StaffFrame {
             border { left: 32; right: 32; top: 32; bottom: 32 }
             source: "qrc:/images/ui/text_box.svg"
 
+            // The levels' column, as wide as its lines or its heading.
+            GameText {
+                id: levelsHeading
+                element: root.screen.jiBingDengJiBiaoTiText
+                x: 30
+                y: columns.y
+                width: levels.columnWidth
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+                font.bold: true
+            }
+            TextMetrics {
+                id: levelsHeadingSize
+                font.pixelSize: root.screen.jiBingDengJiBiaoTiText.baseFontSize
+                font.bold: true
+                text: root.screen.jiBingDengJiBiaoTiText.plainText
+            }
             GameText {
                 id: levels
+                readonly property real columnWidth: Math.max(width, levelsHeadingSize.advanceWidth)
                 element: root.screen.jiBingDengJiText
                 x: 30
                 y: columns.y + jieZhen.valuesTop
@@ -203,39 +237,40 @@ StaffFrame {
             }
             Row {
                 id: columns
-                x: Math.max(150, levels.x + levels.width + 10)
+                x: levels.x + levels.columnWidth + 16
                 y: 20
                 spacing: 0
                 // The columns share what the level names leave of the table, never wider than at the standard size.
                 readonly property real share: Math.min(1, (table.width - x - 24) / 600)
                 readonly property real headingHeight: Math.max(jieZhen.ownHeadingHeight, zhiYu.ownHeadingHeight,
-                                                               shouYi.ownHeadingHeight, zhiYuLv.ownHeadingHeight)
+                                                               shouYi.ownHeadingHeight, zhiYuLv.ownHeadingHeight,
+                                                               levelsHeading.height)
                 Column4 {
                     id: jieZhen
                     heading: root.screen.jieZhenBiaoTiText
                     values: root.screen.jieZhenValueText
-                    width: 140 * columns.share
+                    width: 145 * columns.share
                     headingHeight: columns.headingHeight
                 }
                 Column4 {
                     id: zhiYu
                     heading: root.screen.zhiYuBiaoTiText
                     values: root.screen.zhiYuValueText
-                    width: 140 * columns.share
+                    width: 145 * columns.share
                     headingHeight: columns.headingHeight
                 }
                 Column4 {
                     id: shouYi
                     heading: root.screen.shouYiBiaoTiText
                     values: root.screen.shouYiValueText
-                    width: 200 * columns.share
+                    width: 170 * columns.share
                     headingHeight: columns.headingHeight
                 }
                 Column4 {
                     id: zhiYuLv
                     heading: root.screen.zhiYuLvBiaoTiText
                     values: root.screen.zhiYuLvValueText
-                    width: 120 * columns.share
+                    width: 140 * columns.share
                     headingHeight: columns.headingHeight
                 }
             }

@@ -76,6 +76,30 @@ QString CommonDefine::NumberToString(std::int64_t number) {
     return number < 0 ? QStringLiteral("-") + out : out;
 }
 
+QString CommonDefine::NumberToShortString(std::int64_t number, int maxFullDigits) {
+    const std::uint64_t magnitude =
+        number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    constexpr std::uint64_t kWan = 10000;
+    constexpr std::uint64_t kYi = 100000000;
+    // Below 万 there is nothing shorter to say.
+    if (QString::number(magnitude).size() <= std::max(maxFullDigits, 4)) return NumberToString(number);
+    const std::uint64_t unit = magnitude < kYi ? kWan : kYi;
+    const std::uint64_t whole = magnitude / unit;
+    const int decimals = std::clamp(4 - static_cast<int>(QString::number(whole).size()), 0, 2);
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    QString out = QString::number(whole);
+    if (const std::uint64_t fraction = magnitude % unit * scale / unit; fraction != 0) {
+        QString digits = QString::number(fraction).rightJustified(decimals, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        out += QLatin1Char('.') + digits;
+    }
+    out += unit == kWan ? QStringLiteral("万") : QStringLiteral("亿");
+    return number < 0 ? QStringLiteral("-") + out : out;
+}
+
 QString CommonDefine::IntToString(int number, int len) {
     QString s = QString::number(number);
     while (s.size() < len)

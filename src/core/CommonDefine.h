@@ -47,6 +47,14 @@ class CommonDefine {
 
     // 1234567 -> "1,234,567"; negative amounts get a leading "-".
     static QString NumberToString(std::int64_t number);
+    // A figure in a narrow place (a table's column, the top bar): NumberToString while it has at most
+    // maxFullDigits digits, above that in 万 or, from 1亿 on, in 亿, with four significant digits and
+    // at most two decimals, cut off, never rounded up: 735449 -> "73.54万", 1233456789 -> "12.33亿".
+    static QString NumberToShortString(std::int64_t number, int maxFullDigits = 5);
+    // A figure the director must notice (a workload over its capacity) in the game's warning colour.
+    static QString JingGao(const QString& text) {
+        return QStringLiteral("<color=#ff0000>") + text + QStringLiteral("</color>");
+    }
     static QString IntToString(int number, int len);
     // Seconds as hh:mm:ss, each part at least two digits.
     static QString TimeToString(double time);

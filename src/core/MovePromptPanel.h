@@ -32,6 +32,10 @@ class MovePromptPanel : public QObject {
 
     // delayDestoryTime: seconds the toast rests at its end position before it hides.
     void ShowPanel(const QString& promptString, bool isError, float delayDestoryTime);
+    // The confirmation of an action done that shows no dialog of its own (a doctor hired, put on or off
+    // duty, equipment bought): a green toast resting kQueRenSeconds.
+    void ShowQueRen(const QString& promptString) { ShowPanel(promptString, false, kQueRenSeconds); }
+    static constexpr float kQueRenSeconds = 1.5f;
 
     bool visible() const { return visible_; }
     bool IsAnimating() const { return handle_ != 0; }

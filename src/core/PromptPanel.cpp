@@ -1,5 +1,6 @@
 #include "core/PromptPanel.h"
 
+#include "core/BasePanel.h"
 #include "platform/Motion.h"
 #include "platform/Platform.h"
 
@@ -25,9 +26,13 @@ void PromptPanel::ShowPromptText(const QString& text, bool isError) {
     promptText->setPosition(half, 0);
     promptText->setVisible(true);
     moveTargetPosition = QPointF(-half - promptText->preferredWidth(), 0);
-    SetVisible(true);
+    SetVisible(!IsZanTing());
     if (handle_ != 0) platform::Platform::scheduler->Stop(handle_);
     handle_ = platform::Platform::scheduler->Start(Slide());
+}
+
+bool PromptPanel::IsZanTing() {
+    return BasePanel::basePanelCount > 0;
 }
 
 void PromptPanel::SetVisible(bool visible) {
@@ -42,6 +47,9 @@ platform::Task PromptPanel::Slide() {
     while (true) {
         co_await platform::WaitForEndOfFrame{};
         const float dt = clock.Tick();
+        // Under a modal screen or a decision the notice waits, hidden, where it stood.
+        SetVisible(!IsZanTing());
+        if (IsZanTing()) continue;
         QPointF p = platform::MoveTowards(QPointF(promptText->x(), promptText->y()), moveTargetPosition,
                                           moveSpeed * dt);
         promptText->setPosition(p.x(), p.y());

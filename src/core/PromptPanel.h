@@ -1,6 +1,7 @@
 #pragma once
 // The sliding notice line: a text that moves across a strip from right to left and hides at the end.
-// A notice that arrives while one is sliding is dropped.
+// A notice that arrives while one is sliding is dropped. While a modal screen or a decision is open the
+// notice stands still and is hidden, so that it never covers one.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
@@ -43,6 +44,8 @@ class PromptPanel : public QObject {
     void visibleChanged();
 
   private:
+    // A modal screen or a decision is open.
+    static bool IsZanTing();
     void SetVisible(bool visible);
     platform::Task Slide();
 

@@ -38,7 +38,7 @@ platform::Task YiYuanShiJianManager::ShiJianIe() {
             }
             if (isYanChi) {
                 isYanChi = false;
-            } else if (!isZanTingShiJian) {
+            } else if (!IsShiJianDongJie()) {
                 // The whole day reaches the disk as one commit, or not at all.
                 GameDatas::SaveBatch batch;
                 GameDatas::yiYuan->AddYiYuanDay();
@@ -52,7 +52,7 @@ platform::Task YiYuanShiJianManager::ShiJianIe() {
             handle_ = 0;
             co_return;
         }
-        if (!isZanTingShiJian) DoDaiChuLiShiJian();
+        if (!IsShiJianDongJie()) DoDaiChuLiShiJian();
         co_await platform::WaitForSeconds{isJiaSu ? kDaySecondsJiaSu : kDaySeconds};
     }
 }

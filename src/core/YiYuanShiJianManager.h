@@ -27,6 +27,10 @@ class YiYuanShiJianManager {
     bool isZanTingShiJian = false;  // time frozen while a modal screen is open
     bool isYanChi = false;          // skip the next tick (set when the last modal screen closes)
     bool isJiaSu = false;           // speed-up
+    bool isWanJiaZanTing = false;   // the director's pause on the main screen (never saved)
+
+    // No day passes and no pending decision is asked: a modal screen is open or the director paused.
+    bool IsShiJianDongJie() const { return isZanTingShiJian || isWanJiaZanTing; }
 
     void StartShiJianIe();
     void StopShiJianIe();

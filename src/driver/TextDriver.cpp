@@ -163,6 +163,11 @@ QJsonObject TextDriver::Days(const QStringList& args) {
             stoppedBy = QStringLiteral("stopped");
             break;
         }
+        // The director's pause: no day comes until it is lifted.
+        if (app_.yiYuanShiJianManager->isWanJiaZanTing) {
+            stoppedBy = QStringLiteral("paused");
+            break;
+        }
         if (f >= maxFrames) {
             stoppedBy = QStringLiteral("timeout");
             break;

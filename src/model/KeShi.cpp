@@ -326,7 +326,7 @@ std::shared_ptr<YiSheng> KeShi::GetMaxXueLiYiSheng() const {
     return best;
 }
 
-QString KeShi::GetKeShiFanMangDu() const {
+std::pair<int, int> KeShi::FanMangDu() const {
     int gongZuo = 0;
     int man = 0;
     ForKeShiYiSheng(eKeShi, [&](const std::shared_ptr<YiSheng>& y) {
@@ -334,7 +334,17 @@ QString KeShi::GetKeShiFanMangDu() const {
         gongZuo += y->gongZuoQiangDu;
         man += y->GetManGongZuoQiangDu();
     });
+    return {gongZuo, man};
+}
+
+QString KeShi::GetKeShiFanMangDu() const {
+    const auto [gongZuo, man] = FanMangDu();
     return QString::number(gongZuo) + QStringLiteral("/") + QString::number(man);
+}
+
+bool KeShi::IsChaoFuHe() const {
+    const auto [gongZuo, man] = FanMangDu();
+    return gongZuo > man;
 }
 
 void KeShi::InitJunFenGongZuoQiangDu() {

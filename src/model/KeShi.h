@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Enums.h"
@@ -58,6 +59,8 @@ class KeShi {
     std::shared_ptr<YiSheng> GetMaxLinChuangZhiChengYiSheng() const;
     std::shared_ptr<YiSheng> GetMaxXueLiYiSheng() const;
     QString GetKeShiFanMangDu() const;
+    // The doctors on duty carry more than their capacities: the busyness is shown as a warning.
+    bool IsChaoFuHe() const;
     void InitJunFenGongZuoQiangDu();
     int GetJunFenGongZuoQiangDu();
 
@@ -94,6 +97,8 @@ class KeShi {
     const LevelCounts& JinRiJieZhen() const { return jieZhen_; }
 
   private:
+    // The workloads of the doctors on duty and their capacities, summed.
+    std::pair<int, int> FanMangDu() const;
     struct ZuoZhen {
         YiSheng* yiSheng;
         int man;  // capacity; it does not change while the day's patients are handed out

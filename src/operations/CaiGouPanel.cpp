@@ -4,6 +4,7 @@
 
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
+#include "core/MovePromptPanel.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "model/KeShi.h"
@@ -131,8 +132,11 @@ void CaiGouPanel::DoBuySheBei(const std::shared_ptr<SheBeiData>& sheBeiData) {
         gm->selectPanel->ShowPanel(kQueDing, QStringLiteral("医院资金不足，无法完成购买！"));
         return;
     }
+    const QString chengGong =
+        QStringLiteral("成功购买") + EnumDisplayName(sheBeiData->sheBeiJiBie) + sheBeiData->sheBeiName;
     if (caiGouType == enCaiGouType::ZhengGuiCaiGou) {
         keShi->AddSheBei(*sheBeiData);
+        gm->movePromptPanel->ShowQueRen(chengGong);
     } else {
         auto muBan = GameDatas::sheBeiDatas.find(sheBeiData->sheBeiId);
         const float listPrice =
@@ -150,6 +154,7 @@ void CaiGouPanel::DoBuySheBei(const std::shared_ptr<SheBeiData>& sheBeiData) {
             std::erase(currentAllSheBeiList, sheBeiData);
             GameDatas::SaveHeiShiLieBiao(currentAllSheBeiList);
             keShi->AddSheBei(*sheBeiData);
+            gm->movePromptPanel->ShowQueRen(chengGong);
         }
     }
     ReRefreshSheBei();

@@ -98,7 +98,8 @@ void PreKeShiItem::SetKeShi(const KeShi& k) {
                       QString::number(zuoZhen) + QStringLiteral("/") + QString::number(quanBu) +
                           QStringLiteral("人")});
     }
-    right.append({QStringLiteral("繁忙度"), k.GetKeShiFanMangDu()});
+    right.append({QStringLiteral("繁忙度"),
+                  k.IsChaoFuHe() ? CommonDefine::JingGao(k.GetKeShiFanMangDu()) : k.GetKeShiFanMangDu()});
     rightValueText->SetLines(right);
 
     ceLueFlg->setVisible(k.isCeLue);

@@ -16,6 +16,7 @@ PreSheBeiItem::PreSheBeiItem(CaiGouPanel* caiGouPanel, QObject* parent)
     : QObject(parent),
       sheBeiFlgImage(new ui::Image(this)),
       yiPeiBeiFlg(new ui::Group(this)),
+      yiPeiBeiText(new ui::Text(this)),
       sheBeiNameText(new ui::Text(this)),
       sheBeiJiaGeText(new ui::Text(this)),
       zhiYuLvTiShengText(new ui::Text(this)),
@@ -23,6 +24,8 @@ PreSheBeiItem::PreSheBeiItem(CaiGouPanel* caiGouPanel, QObject* parent)
     sheBeiNameText->setFontSize(32);
     sheBeiJiaGeText->setFontSize(32);
     sheBeiJiaGeText->setColor(QColor(0xf6, 0xdc, 0x9c));
+    // A narrow card wraps the price before its discount ("71,100元" / "（9折）"), never inside either.
+    sheBeiJiaGeText->setKeepsWords(true);
     zhiYuLvTiShengText->setFontSize(26);
     zhiYuLvTiShengText->setColor(QColor(0x93, 0xf2, 0x79));
     for (ui::Text* t : {sheBeiNameText, zhiYuLvTiShengText}) {
@@ -30,6 +33,9 @@ PreSheBeiItem::PreSheBeiItem(CaiGouPanel* caiGouPanel, QObject* parent)
         t->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
     yiPeiBeiFlg->setVisible(false);
+    yiPeiBeiText->setFontSize(26);
+    yiPeiBeiText->setColor(QColor(0x93, 0xf2, 0x79));
+    yiPeiBeiText->setVisible(false);
 }
 
 PreSheBeiItem::~PreSheBeiItem() = default;
@@ -60,12 +66,18 @@ void PreSheBeiItem::SetSheBeiData(const std::shared_ptr<SheBeiData>& data, bool 
 
     if (isBuy) {
         const KeShi* keShi = GameDatas::FindKeShi(data->eKeShi);
-        const bool installed = keShi && keShi->keShiSheBeis.contains(data->sheBeiId);
-        yiPeiBeiFlg->setVisible(installed);
+        std::size_t count = 0;
+        if (keShi)
+            if (auto copies = keShi->keShiSheBeis.find(data->sheBeiId); copies != keShi->keShiSheBeis.end())
+                count = copies->second.size();
+        yiPeiBeiFlg->setVisible(count > 0);
+        yiPeiBeiText->setText(QStringLiteral("已配备") + QString::number(count) + QStringLiteral("台"));
+        yiPeiBeiText->setVisible(count > 0);
         sheBeiJiaGeText->setText(jiaGe);
         return;
     }
     yiPeiBeiFlg->setVisible(false);
+    yiPeiBeiText->setVisible(false);
     const float baoFei = jiBie.baoFeiBingRenCount > 0
                              ? RoundHalfEvenF(static_cast<float>(data->zhiLiaoBingRenCount) /
                                                   static_cast<float>(jiBie.baoFeiBingRenCount),

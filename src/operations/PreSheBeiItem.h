@@ -24,6 +24,8 @@ class PreSheBeiItem : public QObject {
     QML_UNCREATABLE("made by the game")
     Q_PROPERTY(jcyl::ui::Image* sheBeiFlgImage MEMBER sheBeiFlgImage CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* yiPeiBeiFlg MEMBER yiPeiBeiFlg CONSTANT)
+    // Beside the installed mark: how many the department has ("已配备2台").
+    Q_PROPERTY(jcyl::ui::Text* yiPeiBeiText MEMBER yiPeiBeiText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* sheBeiNameText MEMBER sheBeiNameText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* sheBeiJiaGeText MEMBER sheBeiJiaGeText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* zhiYuLvTiShengText MEMBER zhiYuLvTiShengText CONSTANT)
@@ -44,6 +46,7 @@ class PreSheBeiItem : public QObject {
 
     ui::Image* sheBeiFlgImage;
     ui::Group* yiPeiBeiFlg;
+    ui::Text* yiPeiBeiText;
     ui::Text* sheBeiNameText;
     ui::Text* sheBeiJiaGeText;
     ui::Text* zhiYuLvTiShengText;

@@ -82,15 +82,27 @@ struct StyledSink {
     QString out;
     // Styled text folds runs of white space like HTML; the game's text keeps every space ("确  定").
     bool afterSpaceOrBreak = true;
+    // Words kept together: a word joiner goes before every character that follows one of the same run.
+    bool keepWords = false;
+    bool inRun = false;
     void Open(const QString& color) {
-        out += QStringLiteral("<font color=\"") + color + QStringLiteral("\">");
+        out +=
+            QStringLiteral("<font color=\"") +
+            TextMetrics::DrawnColor(QColor(color)).name(color.size() > 7 ? QColor::HexArgb : QColor::HexRgb) +
+            QStringLiteral("\">");
     }
     void Close() { out += QStringLiteral("</font>"); }
     void Break() {
         out += QStringLiteral("<br>");
         afterSpaceOrBreak = true;
+        inRun = false;
     }
     void Char(QChar c) {
+        if (keepWords) {
+            const bool opensBreak = c == u' ' || c == u'\t';
+            if (inRun && !opensBreak && !c.isLowSurrogate()) out += QChar(0x2060);
+            inRun = !opensBreak && c != u'-';
+        }
         if (c == u'<') {
             out += QStringLiteral("&lt;");
         } else if (c == u'>') {
@@ -171,6 +183,15 @@ double TextMetrics::PreferredHeight(const QString& markup, double width, double 
     return h;
 }
 
+QColor TextMetrics::DrawnColor(const QColor& color) {
+    if (color.red() == 0xff && color.green() == 0 && color.blue() == 0) {
+        QColor drawn = kWarningRed;
+        drawn.setAlpha(color.alpha());
+        return drawn;
+    }
+    return color;
+}
+
 QString TextMetrics::ToPlainText(const QString& markup) {
     PlainSink sink;
     sink.out.reserve(markup.size());
@@ -181,6 +202,14 @@ QString TextMetrics::ToPlainText(const QString& markup) {
 QString TextMetrics::ToStyledText(const QString& markup) {
     StyledSink sink;
     sink.out.reserve(markup.size() + markup.size() / 4);
+    Scan(markup, sink);
+    return sink.out;
+}
+
+QString TextMetrics::ToStyledTextKeepingWords(const QString& markup) {
+    StyledSink sink;
+    sink.keepWords = true;
+    sink.out.reserve(markup.size() * 2);
     Scan(markup, sink);
     return sink.out;
 }

@@ -63,6 +63,10 @@ void GongNengPanel::RefreshButtons() {
     zhongJiYanFaButton->setEnabled(bool(showZhongJiYanFaPanel));
     jiShuYanJiuZhongXinButton->setEnabled(showJiShuYanJiuPanel ||
                                           !DaoDa(GameDatas::jiShuYanFaZhongXinStartYiYuanDengJi));
+    // Below their grade the gated functions look locked; a press says when they open.
+    caiGouButton->setLocked(!DaoDa(GameDatas::sheBeiCaiGouYiYuanDengJi));
+    heiShiButton->setLocked(!DaoDa(GameDatas::sheBeiCaiGouYiYuanDengJi));
+    jiShuYanJiuZhongXinButton->setLocked(!DaoDa(GameDatas::jiShuYanFaZhongXinStartYiYuanDengJi));
 }
 
 bool GongNengPanel::Open(const std::function<void()>& show) {

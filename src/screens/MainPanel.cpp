@@ -28,6 +28,10 @@ namespace {
 const QString kQueDing = QStringLiteral("确  定");
 const QString kTeShu = QStringLiteral("<color=#ca8f43>");
 const QString kEnd = QStringLiteral("</color>");
+// The date's second line while the director has paused.
+const QString kYiZanTing = QStringLiteral("\r\n<color=#ca8f43>已暂停</color>");
+// The most digits of the funds that the top bar shows whole.
+constexpr int kZiJinQuanWeiShu = 8;
 
 QString DengJiName(int dengJi) {
     return CommonDefine::GetEnumDescription(static_cast<enYiYuanDengJi>(dengJi));
@@ -80,6 +84,9 @@ MainPanel::MainPanel(QObject* parent)
       jiaSuButtonGo1(new ui::Group(this)),
       jiaSuButtonGo2(new ui::Group(this)),
       jiaSuImage(new ui::Image(this)),
+      zanTingButton(new ui::Button(this)),
+      zanTingImage(new ui::Image(this)),
+      jianZhuImage(new ui::Image(this)),
       diBuText(new ui::Text(this)),
       daiKaiFangXiTongButton(new ui::Button(this)),
       daiKaiFangText(new ui::Text(this)),
@@ -132,6 +139,8 @@ MainPanel::MainPanel(QObject* parent)
     jiaSuAnimation_->spriteList = {QStringLiteral("MainPanel/JiaSu/1"), QStringLiteral("MainPanel/JiaSu/2"),
                                    QStringLiteral("MainPanel/JiaSu/3")};
     jiaSuAnimation_->frame = 6;
+    RefreshZanTingText();
+    jianZhuImage->setSource(GetJianZhuImage(enYiYuanDengJi::YiJiBingDeng));
 
     diBuText->setFontSize(28);
     diBuText->setColor(QColor(0xcb, 0xd5, 0xe1));
@@ -194,6 +203,8 @@ void MainPanel::RefreshButtons() {
 void MainPanel::SetActive(bool isActive) {
     if (isActive_ == isActive) return;
     isActive_ = isActive;
+    // A hospital always opens running: the pause belongs to the sitting, not to the slot.
+    Gm().yiYuanShiJianManager->isWanJiaZanTing = false;
     panelGo->setVisible(isActive);
     if (isActive) {
         // Opening a hospital always begins without the workload and remark bubbles.
@@ -229,6 +240,7 @@ void MainPanel::OnEnable() {
     RefreshTop();
     RefrshYiYuanShiJian();
     RefreshJiaSuText();
+    RefreshZanTingText();
     jiaSuButton->setVisible(true);
     RefreshButtons();
 }
@@ -248,13 +260,19 @@ void MainPanel::RefreshTop() {
     yiYuanDengJiImage->setSource(QStringLiteral("YiYuanDengJi/") +
                                  QString::number(ToGrade(yiYuan->yiYuanDengJi)));
     yiYuanDengJiText->setText(CommonDefine::GetEnumDescription(yiYuan->yiYuanDengJi));
-    yiYuanZiJingText->setText(CommonDefine::NumberToString(yiYuan->yiYuanZiJin) + QStringLiteral("元"));
+    jianZhuImage->setSource(GetJianZhuImage(yiYuan->yiYuanDengJi));
+    // The top bar is narrow: eight digits show whole, a billion-yuan hospital's funds in 亿.
+    yiYuanZiJingText->setText(CommonDefine::NumberToShortString(yiYuan->yiYuanZiJin, kZiJinQuanWeiShu) +
+                              QStringLiteral("元"));
 }
 
 void MainPanel::RefrshYiYuanShiJian() {
     const YiYuan* yiYuan = GameDatas::yiYuan.get();
     if (!yiYuan) return;
     yiYuanShiJianText->setText(yiYuan->GetYiYuanCunHuoShiJian().ShiJianToString());
+    // Under a modal screen the frozen line says it all; the pause's line shows on the open main screen.
+    if (Gm().yiYuanShiJianManager->isWanJiaZanTing && BasePanel::basePanelCount == 0)
+        yiYuanShiJianText->setText(yiYuanShiJianText->text() + kYiZanTing);
     poChanFlgGo->setVisible(yiYuan->isPoChan);
     liBaoImage->setVisible(!yiYuan->isPoChan);
     liBaoText->setVisible(!yiYuan->isPoChan);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Enums.h"
 #include "core/MainPanelHooks.h"
 #include "platform/Scheduler.h"
 #include "ui/Button.h"
@@ -40,6 +41,7 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_CLASSINFO("OnMuBiaoButtonClick", "muBiaoButton")
     Q_CLASSINFO("OnPaiHangClick", "paiHangButton")
     Q_CLASSINFO("OnJiaSuButtonClick", "jiaSuButton")
+    Q_CLASSINFO("OnZanTingClick", "zanTingButton")
     Q_CLASSINFO("OnDaiKaiFangXiTongClick", "daiKaiFangXiTongButton")
     Q_CLASSINFO("OnJiXianButtonClick", "jiXianFlgGo")
     Q_CLASSINFO("OnTingYeButtonClick", "tingYeZhengDunGo")
@@ -75,6 +77,11 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_PROPERTY(jcyl::ui::Group* jiaSuButtonGo1 MEMBER jiaSuButtonGo1 CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* jiaSuButtonGo2 MEMBER jiaSuButtonGo2 CONSTANT)
     Q_PROPERTY(jcyl::ui::Image* jiaSuImage MEMBER jiaSuImage CONSTANT)
+    // The pause: its label says what a tap does, its picture shows the state.
+    Q_PROPERTY(jcyl::ui::Button* zanTingButton MEMBER zanTingButton CONSTANT)
+    Q_PROPERTY(jcyl::ui::Image* zanTingImage MEMBER zanTingImage CONSTANT)
+    // The hospital building, which grows with the grade.
+    Q_PROPERTY(jcyl::ui::Image* jianZhuImage MEMBER jianZhuImage CONSTANT)
     // Bottom text, gift, next feature, tasks, survey.
     Q_PROPERTY(jcyl::ui::Text* diBuText MEMBER diBuText CONSTANT)
     Q_PROPERTY(jcyl::ui::Button* daiKaiFangXiTongButton MEMBER daiKaiFangXiTongButton CONSTANT)
@@ -124,6 +131,8 @@ class MainPanel : public QObject, public MainPanelHooks {
 
     void RefreshTop() override;
     void RefreshJiaSuText();
+    // The pause's label and picture (MainPanelZanTing.cpp).
+    void RefreshZanTingText();
     // Shows a doctor's remark for 20 seconds of unfrozen time.
     void ShowYiShengYanLun(const YiSheng& yiSheng, const YiShengYanLunData& yanLunData);
     // The workload bubble sits above a visible remark, otherwise at its resting place.
@@ -151,6 +160,8 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_INVOKABLE void OnGongNengButtonClick();
     Q_INVOKABLE void OnMuBiaoButtonClick();
     Q_INVOKABLE void OnJiaSuButtonClick();
+    // Freezes time as a dialog does, or lets it run again; the pause is never saved.
+    Q_INVOKABLE void OnZanTingClick();
     Q_INVOKABLE void OnDaiKaiFangXiTongClick();
     Q_INVOKABLE void OnJiXianButtonClick();
     Q_INVOKABLE void OnTingYeButtonClick();
@@ -168,6 +179,8 @@ class MainPanel : public QObject, public MainPanelHooks {
     static QStringList GetWeiDaChengTiaoJian();
     // Reports of the month without the profit met at this grade, after which the goals say what raises it.
     static constexpr int kLiRunTiShiYueShu = 12;
+    // The building's picture of a grade: one for each of 一级, 二级 and 三级 (三级特等 too).
+    static QString GetJianZhuImage(enYiYuanDengJi dengJi);
     // Remaining days of the first reputation drop of the health commission's family (or of the others').
     static int GetShengYuTianShu(bool weiShengWei);
 
@@ -208,6 +221,9 @@ class MainPanel : public QObject, public MainPanelHooks {
     ui::Group* jiaSuButtonGo2;
     // The on look's running arrows, drawn by the frame animator.
     ui::Image* jiaSuImage;
+    ui::Button* zanTingButton;
+    ui::Image* zanTingImage;
+    ui::Image* jianZhuImage;
     ui::Text* diBuText;
     ui::Button* daiKaiFangXiTongButton;
     ui::Text* daiKaiFangText;

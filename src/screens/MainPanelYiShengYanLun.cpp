@@ -114,7 +114,7 @@ platform::Task MainPanel::YiShengYanLunTimer() {
         co_await platform::WaitForEndOfFrame{};
         const float dt = clock.Tick();
         // A remark shown just before a dialog is still there after it.
-        if (!GameManager::gameManagerInsta->yiYuanShiJianManager->isZanTingShiJian) shown += dt;
+        if (!GameManager::gameManagerInsta->yiYuanShiJianManager->IsShiJianDongJie()) shown += dt;
     }
     yanLunTimer_ = 0;
     yiShengYanLunText->setVisible(false);

@@ -60,6 +60,8 @@ TongGuanPanel::TongGuanPanel(QObject* parent)
       dongJieFlg(new ui::Text(this)),
       tuiChuCunDangButton(new ui::Button(this)) {
     titleText->setFontSize(52);
+    // The grade and the date: a long title wraps between the two, never inside the date.
+    titleText->setKeepsWords(true);
     titleText->setColor(QColor(0xf6, 0xdc, 0x9c));
     tongJiValueText->setFontSize(kFontSize);
     tongJiValueText->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -31,28 +31,34 @@ TongJiPanel::TongJiPanel(QObject* parent)
       shouYiValueText(new ui::Text(this)),
       zhiYuLvValueText(new ui::Text(this)),
       jiBingDengJiText(new ui::Text(this)),
+      jiBingDengJiBiaoTiText(new ui::Text(this)),
       jieZhenBiaoTiText(new ui::Text(this)),
       zhiYuBiaoTiText(new ui::Text(this)),
       shouYiBiaoTiText(new ui::Text(this)),
       zhiYuLvBiaoTiText(new ui::Text(this)),
-      shouYiTuBiao(new TongJiTuBiao(QStringLiteral("每月治疗收益"), this)),
-      bingRenTuBiao(new TongJiTuBiao(QStringLiteral("每月接诊与治愈人数"), this)) {
+      // The charts are the whole hospital's months, whichever department the table shows.
+      shouYiTuBiao(new TongJiTuBiao(QStringLiteral("全院每月治疗收益"), this)),
+      bingRenTuBiao(new TongJiTuBiao(QStringLiteral("全院每月接诊与治愈人数"), this)) {
     tongJiTypeTexts[enTongJiType::JieDaiBingRen] = jieZhenValueText;
     tongJiTypeTexts[enTongJiType::BingRenZhiYu] = zhiYuValueText;
     tongJiTypeTexts[enTongJiType::ZhiYuShouYi] = shouYiValueText;
     titleText->setFontSize(52);
     titleText->setColor(QColor(0xf6, 0xdc, 0x9c));
+    // Short headings and level lines leave the figures room: at the largest text size every heading keeps
+    // to one line ("治愈率" never breaks inside the word).
     QStringList dengJi;
     for (int level = 1; level <= GameDatas::maxJiBingDengJi; ++level)
-        dengJi << QString::number(level) + QStringLiteral("级疾病");
+        dengJi << QString::number(level) + QStringLiteral("级");
     dengJi << QStringLiteral("合计");
     jiBingDengJiText->setText(dengJi.join(GameDatas::lineChar));
     jiBingDengJiText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    jieZhenBiaoTiText->setText(QStringLiteral("接诊人数"));
-    zhiYuBiaoTiText->setText(QStringLiteral("治愈人数"));
-    shouYiBiaoTiText->setText(QStringLiteral("治疗收益"));
+    jieZhenBiaoTiText->setText(QStringLiteral("接诊"));
+    zhiYuBiaoTiText->setText(QStringLiteral("治愈"));
+    shouYiBiaoTiText->setText(QStringLiteral("收益(元)"));
     zhiYuLvBiaoTiText->setText(QStringLiteral("治愈率"));
-    for (ui::Text* t : {jieZhenBiaoTiText, zhiYuBiaoTiText, shouYiBiaoTiText, zhiYuLvBiaoTiText}) {
+    jiBingDengJiBiaoTiText->setText(QStringLiteral("疾病"));
+    for (ui::Text* t :
+         {jiBingDengJiBiaoTiText, jieZhenBiaoTiText, zhiYuBiaoTiText, shouYiBiaoTiText, zhiYuLvBiaoTiText}) {
         t->setFontSize(kFontSize);
         t->setColor(kCaptionColor);
     }
@@ -88,16 +94,16 @@ void TongJiPanel::DoYeQianClick() {
 void TongJiPanel::RefreshPanel(enKeShi keShi) {
     static const TongJiData kKong;
     const TongJiData& month = tongJiDatas ? *tongJiDatas : kKong;
+    // The columns are narrow: the units stand in the headings and large figures are written in 万 or 亿.
     for (const auto& [type, text] : tongJiTypeTexts) {
-        const QString unit = type == enTongJiType::ZhiYuShouYi ? QStringLiteral("元") : QStringLiteral("人");
         QStringList lines;
         std::int64_t total = 0;
         for (int level = 1; level <= GameDatas::maxJiBingDengJi; ++level) {
             const std::int64_t value = TongJiValue(month, keShi, type, level);
             total += value;
-            lines << CommonDefine::NumberToString(value) + unit;
+            lines << CommonDefine::NumberToShortString(value);
         }
-        lines << CommonDefine::NumberToString(total) + unit;
+        lines << CommonDefine::NumberToShortString(total);
         text->setText(lines.join(GameDatas::lineChar));
     }
     QStringList lines;

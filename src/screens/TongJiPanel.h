@@ -33,6 +33,7 @@ class TongJiPanel : public jcyl::BasePanel {
     Q_PROPERTY(jcyl::ui::Text* zhiYuLvValueText MEMBER zhiYuLvValueText CONSTANT)
     // Our captions: the lines' levels and the columns' headings.
     Q_PROPERTY(jcyl::ui::Text* jiBingDengJiText MEMBER jiBingDengJiText CONSTANT)
+    Q_PROPERTY(jcyl::ui::Text* jiBingDengJiBiaoTiText MEMBER jiBingDengJiBiaoTiText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* jieZhenBiaoTiText MEMBER jieZhenBiaoTiText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* zhiYuBiaoTiText MEMBER zhiYuBiaoTiText CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* shouYiBiaoTiText MEMBER shouYiBiaoTiText CONSTANT)
@@ -66,6 +67,7 @@ class TongJiPanel : public jcyl::BasePanel {
     ui::Text* zhiYuLvValueText;
     OrderedMap<enTongJiType, ui::Text*> tongJiTypeTexts;
     ui::Text* jiBingDengJiText;
+    ui::Text* jiBingDengJiBiaoTiText;
     ui::Text* jieZhenBiaoTiText;
     ui::Text* zhiYuBiaoTiText;
     ui::Text* shouYiBiaoTiText;

@@ -1,8 +1,10 @@
 #include "screens/TongJiTuBiao.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CommonDefine.h"
+#include "platform/TextMetrics.h"
 #include "screens/TuBiaoXian.h"
 
 namespace jcyl {
@@ -29,10 +31,12 @@ std::int64_t TongJiTuBiao::NiceStep(std::int64_t maxValue) {
     return 10 * magnitude;
 }
 
+double TongJiTuBiao::LabelFontSize() {
+    return std::round(kLabelFontSize * ui::Text::Scale());
+}
+
 QString TongJiTuBiao::ValueLabel(std::int64_t value) {
-    if (value != 0 && value % 10000 == 0)
-        return CommonDefine::NumberToString(value / 10000) + QStringLiteral("万");
-    return CommonDefine::NumberToString(value);
+    return CommonDefine::NumberToShortString(value, 4);
 }
 
 void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<XianData>& xians) {
@@ -42,6 +46,7 @@ void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<Xia
     xLabelTexts.clear();
     xLabelPositions.clear();
     yLabelTexts.clear();
+    yLabelWidth = 0;
     yLabelPositions.clear();
     const auto n = static_cast<int>(monthLabels.size());
     kongText->setVisible(n == 0);
@@ -54,8 +59,10 @@ void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<Xia
     for (const XianData& x : xians)
         for (std::int64_t v : x.values)
             maxValue = std::max(maxValue, v);
-    const std::int64_t step = NiceStep(maxValue);
-    const std::int64_t top = std::max<std::int64_t>(step, (maxValue + step - 1) / step * step);
+    // A tenth of headroom above the highest month, so that its point is drawn whole under the top.
+    const std::int64_t head = maxValue + maxValue / 10 + 1;
+    const std::int64_t step = NiceStep(head);
+    const std::int64_t top = std::max<std::int64_t>(step, (head + step - 1) / step * step);
     auto yOf = [top](std::int64_t v) {
         return kHeight - kHeight * static_cast<double>(v) / static_cast<double>(top);
     };
@@ -65,8 +72,16 @@ void TongJiTuBiao::SetData(const QStringList& monthLabels, const std::vector<Xia
     for (std::int64_t v = 0; v <= top; v += step) {
         yLabelTexts << ValueLabel(v);
         yLabelPositions << QPointF(-12, yOf(v));
+        yLabelWidth =
+            std::max(yLabelWidth, platform::TextMetrics::PreferredWidth(yLabelTexts.last(), LabelFontSize()));
     }
-    const int stride = (n + kMaxXLabels - 1) / kMaxXLabels;
+    // Month labels far enough apart that two never meet at the text size, the ends' labels kept inside
+    // the plot (the view moves them in by up to half their width).
+    double widest = 0;
+    for (const QString& label : monthLabels)
+        widest = std::max(widest, platform::TextMetrics::PreferredWidth(label, LabelFontSize()));
+    const int apart = n > 1 ? static_cast<int>(std::ceil((1.5 * widest + kLabelGap) * (n - 1) / kWidth)) : 1;
+    const int stride = std::max({1, (n + kMaxXLabels - 1) / kMaxXLabels, apart});
     for (int i = n - 1; i >= 0; i -= stride) {
         xLabelTexts.prepend(monthLabels[i]);
         xLabelPositions.prepend(QPointF(xOf(i), kHeight + 8));

@@ -1,7 +1,8 @@
 #pragma once
 // A chart of the hospital's months on the statistics screen: one or more lines over the months, the
-// value axis with round steps and the month axis with a few labels. Everything a view draws is computed
-// here, in the plot area's coordinates (origin top left, y pointing down, kWidth by kHeight).
+// value axis with round steps and headroom above the highest month, and the month axis with a few labels.
+// Everything a view draws is computed here, in the plot area's coordinates (origin top left, y pointing
+// down, kWidth by kHeight).
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QColor>
@@ -36,12 +37,20 @@ class TongJiTuBiao : public jcyl::ui::Element {
     // The value labels: each text's right end at its position, a grid line across at its height.
     Q_PROPERTY(QStringList yLabelTexts MEMBER yLabelTexts NOTIFY tuBiaoChanged)
     Q_PROPERTY(QList<QPointF> yLabelPositions MEMBER yLabelPositions NOTIFY tuBiaoChanged)
+    // The labels' size at the device's text scale, the one they are counted for.
+    Q_PROPERTY(double labelFontSize READ LabelFontSize NOTIFY tuBiaoChanged)
+    // The widest value label at that size: the plot starts after it.
+    Q_PROPERTY(double yLabelWidth MEMBER yLabelWidth NOTIFY tuBiaoChanged)
 
   public:
     static constexpr double kWidth = 600;
     static constexpr double kHeight = 250;
-    // At most this many month labels; the last month always has one.
+    // At most this many month labels, fewer where the text size makes them wide (the view keeps each
+    // inside the plot); the last month always has one.
     static constexpr int kMaxXLabels = 5;
+    static constexpr double kLabelFontSize = 22;
+    // The room between two month labels.
+    static constexpr double kLabelGap = 24;
 
     struct XianData {
         QString name;
@@ -57,9 +66,10 @@ class TongJiTuBiao : public jcyl::ui::Element {
 
     // The round step of an axis from 0 to at least maxValue in about four steps.
     static std::int64_t NiceStep(std::int64_t maxValue);
-    // An axis value as its label: whole ten-thousands as "N万", others with thousands separators.
+    // An axis value as its label, short as in the table's columns: "2,500", "1.5万", "25亿".
     static QString ValueLabel(std::int64_t value);
 
+    static double LabelFontSize();
     double Width() const { return kWidth; }
     double Height() const { return kHeight; }
     QList<QObject*> XianList() const;
@@ -71,6 +81,7 @@ class TongJiTuBiao : public jcyl::ui::Element {
     QList<QPointF> xLabelPositions;
     QStringList yLabelTexts;
     QList<QPointF> yLabelPositions;
+    double yLabelWidth = 0;
 
   signals:
     void tuBiaoChanged();

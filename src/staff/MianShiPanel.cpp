@@ -4,6 +4,7 @@
 
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
+#include "core/MovePromptPanel.h"
 #include "core/SelectPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
@@ -163,7 +164,10 @@ void MianShiPanel::OnPinYongClick() {
 
 void MianShiPanel::DoPinYong(const std::shared_ptr<YiSheng>& yiSheng) {
     GameDatas::AddPlayerYiSheng(yiSheng->ysId, zhaoPinType);
-    GameManager::gameManagerInsta->MainPanel().RefreshRenWuJiangLi();
+    GameManager* gm = GameManager::gameManagerInsta;
+    gm->MainPanel().RefreshRenWuJiangLi();
+    gm->movePromptPanel->ShowQueRen(QStringLiteral("成功聘用") + yiSheng->renYuanName +
+                                    QStringLiteral("医生"));
     DoXieJue(yiSheng);
 }
 

@@ -85,6 +85,8 @@ void PreRenYuanItem::SetYiShengData(const std::shared_ptr<YiSheng>& y) {
             ? QString::number(y->gongZuoQiangDu - y->addGongZuoQiangDu) + QStringLiteral("<color=#ff0000>+") +
                   QString::number(y->addGongZuoQiangDu) + QStringLiteral("</color>/") + QString::number(man)
             : QString::number(y->gongZuoQiangDu) + QStringLiteral("/") + QString::number(man);
+    // Over his capacity, the whole figure warns (28/20).
+    const QString qiangDuText = y->gongZuoQiangDu > man ? CommonDefine::JingGao(qiangDu) : qiangDu;
     const QString kaoShiZhiShu =
         isZhuRen || !kaoShi
             ? QStringLiteral("-")
@@ -93,7 +95,7 @@ void PreRenYuanItem::SetYiShengData(const std::shared_ptr<YiSheng>& y) {
         {QStringLiteral("科室"), CommonDefine::GetEnumDescription(y->ekeShi)},
         {QStringLiteral("工龄"), QString::number(y->GetGongZuoNianXian()) + QStringLiteral("年")},
         {QStringLiteral("任职年限"), QString::number(y->GetZhiWuNianXian()) + QStringLiteral("/") + nianXian},
-        {QStringLiteral("工作强度"), qiangDu},
+        {QStringLiteral("工作强度"), qiangDuText},
         {QStringLiteral("考试指数"), kaoShiZhiShu},
     });
 

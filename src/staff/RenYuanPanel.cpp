@@ -4,6 +4,7 @@
 
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
+#include "core/MovePromptPanel.h"
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "model/XueLiLinChuangData.h"
@@ -276,6 +277,10 @@ void RenYuanPanel::OnJieZhenButtonClick() {
     yiSheng->isZuoZhen = !yiSheng->isZuoZhen;
     GameDatas::SavePlayerYiShengData();
     RefreshYeQian();
+    // He leaves the tab the director is looking at: say where he went.
+    GameManager::gameManagerInsta->movePromptPanel->ShowQueRen(
+        yiSheng->renYuanName + (yiSheng->isZuoZhen ? QStringLiteral("医生开始坐诊")
+                                                   : QStringLiteral("医生已下诊，可在“空闲”中找到")));
 }
 
 void RenYuanPanel::OnJieGuButtonClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // A button element of a screen: its label, whether it shows, whether it can be pressed, whether it
-// destroys something (drawn red) and, for one option of a choice, whether it is the chosen one. The press
-// itself goes to the screen's handler (OnXxxClick), never to the element.
+// destroys something (drawn red), whether what it opens is still locked behind a grade (drawn with a
+// padlock, yet pressable, so that it says when it opens) and, for one option of a choice, whether it is the
+// chosen one. The press itself goes to the screen's handler (OnXxxClick), never to the element.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
@@ -19,6 +20,7 @@ class Button : public jcyl::ui::Element {
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
     Q_PROPERTY(bool destructive READ destructive WRITE setDestructive NOTIFY destructiveChanged)
     Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged)
+    Q_PROPERTY(bool locked READ locked WRITE setLocked NOTIFY lockedChanged)
 
   public:
     explicit Button(QObject* parent = nullptr) : Element(parent) {}
@@ -51,7 +53,15 @@ class Button : public jcyl::ui::Element {
         emit checkedChanged();
     }
 
+    bool locked() const { return locked_; }
+    void setLocked(bool locked) {
+        if (locked_ == locked) return;
+        locked_ = locked;
+        emit lockedChanged();
+    }
+
   signals:
+    void lockedChanged();
     void labelChanged();
     void enabledChanged();
     void destructiveChanged();
@@ -62,6 +72,7 @@ class Button : public jcyl::ui::Element {
     bool enabled_ = true;
     bool destructive_ = false;
     bool checked_ = false;
+    bool locked_ = false;
 };
 
 }  // namespace jcyl::ui

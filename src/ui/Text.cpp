@@ -33,7 +33,8 @@ void Text::setText(const QString& text) {
 }
 
 QString Text::styledText() const {
-    if (!styled_) styled_ = ToStyledText(text_);
+    if (!styled_)
+        styled_ = keepsWords_ ? platform::TextMetrics::ToStyledTextKeepingWords(text_) : ToStyledText(text_);
     return *styled_;
 }
 
@@ -45,10 +46,21 @@ QString Text::ToStyledText(const QString& markup) {
     return platform::TextMetrics::ToStyledText(markup);
 }
 
+void Text::setKeepsWords(bool keepsWords) {
+    if (keepsWords_ == keepsWords) return;
+    keepsWords_ = keepsWords;
+    styled_.reset();
+    emit textChanged();
+}
+
 void Text::setColor(const QColor& color) {
     if (color_ == color) return;
     color_ = color;
     emit colorChanged();
+}
+
+QColor Text::drawColor() const {
+    return platform::TextMetrics::DrawnColor(color_);
 }
 
 void Text::setFontSize(double fontSize) {

@@ -23,8 +23,12 @@ class Text : public jcyl::ui::Element {
     Q_PROPERTY(QString styledText READ styledText NOTIFY textChanged)
     Q_PROPERTY(QString plainText READ plainText NOTIFY textChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // The colour the views draw: the game's warning red lighter (platform::TextMetrics::DrawnColor).
+    Q_PROPERTY(QColor drawColor READ drawColor NOTIFY colorChanged)
     Q_PROPERTY(double fontSize READ fontSize NOTIFY layoutChanged)
+    Q_PROPERTY(double baseFontSize READ baseFontSize NOTIFY layoutChanged)
     Q_PROPERTY(bool bold READ bold WRITE setBold NOTIFY layoutChanged)
+    Q_PROPERTY(bool keepsWords READ keepsWords NOTIFY textChanged)
     Q_PROPERTY(int alignment READ alignment WRITE setAlignment NOTIFY layoutChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY layoutChanged)
     Q_PROPERTY(double x READ x WRITE setX NOTIFY positionChanged)
@@ -56,6 +60,7 @@ class Text : public jcyl::ui::Element {
 
     QColor color() const { return color_; }
     void setColor(const QColor& color);
+    QColor drawColor() const;
 
     // The size the text is drawn and measured at: its size at the standard text size times Scale(), in
     // whole pixels when scaled (the font is drawn at whole pixel sizes).
@@ -69,6 +74,10 @@ class Text : public jcyl::ui::Element {
     // Qt::Alignment flags of the horizontal and vertical placement (Qt::AlignCenter by default).
     int alignment() const { return alignment_; }
     void setAlignment(int alignment);
+    // A title that wraps only at a space or after "-", never inside a word or a date (styledText keeps
+    // the rest together).
+    bool keepsWords() const { return keepsWords_; }
+    void setKeepsWords(bool keepsWords);
     // The width the text wraps at; 0 means it never wraps.
     double width() const { return width_; }
     void setWidth(double width);
@@ -104,6 +113,7 @@ class Text : public jcyl::ui::Element {
     QColor color_{Qt::white};
     double fontSize_ = kDefaultFontSize;
     bool bold_ = false;
+    bool keepsWords_ = false;
     int alignment_ = Qt::AlignCenter;
     double width_ = 0;
     double x_ = 0;

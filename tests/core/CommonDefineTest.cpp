@@ -68,6 +68,26 @@ TEST(CommonDefineTest, Formatting) {
     EXPECT_EQ(CommonDefine::FloatToString(12.5f), QStringLiteral("12.5"));
 }
 
+TEST(CommonDefineTest, ShortMoneyInNarrowPlaces) {
+    struct Case {
+        std::int64_t n;
+        int maxFullDigits;
+        const char* text;
+    };
+    for (Case c : {Case{0, 5, "0"}, Case{99999, 5, "99,999"}, Case{-99999, 5, "-99,999"},
+                   Case{100000, 5, "10万"}, Case{123456, 5, "12.34万"}, Case{735449, 5, "73.54万"},
+                   Case{1200000, 5, "120万"}, Case{1234567, 5, "123.4万"}, Case{99999999, 5, "9999万"},
+                   Case{100000000, 5, "1亿"}, Case{123456789, 5, "1.23亿"}, Case{1233456789, 5, "12.33亿"},
+                   Case{1999999999, 5, "19.99亿"}, Case{-1233456789, 5, "-12.33亿"},
+                   Case{123456789012, 5, "1234亿"}, Case{INT64_MIN, 5, "-92233720368亿"},
+                   // The top bar keeps the whole figure while eight digits fit.
+                   Case{99999999, 8, "99,999,999"}, Case{123456789, 8, "1.23亿"},
+                   // Below 万 the figure is always whole.
+                   Case{9999, 2, "9,999"}, Case{10000, 2, "1万"}})
+        EXPECT_EQ(CommonDefine::NumberToShortString(c.n, c.maxFullDigits), QString::fromUtf8(c.text))
+            << c.n << " " << c.maxFullDigits;
+}
+
 TEST(CommonDefineTest, RoundingIsHalfToEven) {
     EXPECT_EQ(RoundHalfEven(2.5), 2);
     EXPECT_EQ(RoundHalfEven(3.5), 4);

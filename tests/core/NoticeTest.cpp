@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/MovePromptPanel.h"
 #include "core/PromptPanel.h"
+#include "core/SelectPanel.h"
 #include "core/WaitPanel.h"
 #include "platform/Motion.h"
 #include "support/GameFixture.h"
@@ -44,6 +45,27 @@ TEST_F(NoticeTest, TheNoticeSlidesAcrossTheStripAtOneHundredUnitsASecondAndHides
     EXPECT_EQ(prompt.promptText->color(), QColor::fromRgbF(1, 0, 0, 1));
     EXPECT_EQ(prompt.promptText->x(), half);
     EXPECT_EQ(BasePanel::basePanelCount, 0);
+}
+
+TEST_F(NoticeTest, TheNoticeWaitsHiddenWhileAModalScreenOrDecisionIsOpen) {
+    PromptPanel& prompt = *GameManager::gameManagerInsta->promptPanel;
+    prompt.ShowPromptText(QStringLiteral("小贴士"), false);
+    Frames(60);
+    const double x = prompt.promptText->x();
+    Dialog().ShowPanel({QStringLiteral("确  定")}, QStringLiteral("一个决定"), nullptr, {}, 1);
+    Frames(120);
+    EXPECT_FALSE(prompt.visible());
+    EXPECT_EQ(prompt.promptText->x(), x);
+    Dialog().OnButtonClick(0);
+    Frames(60);
+    EXPECT_TRUE(prompt.visible());
+    EXPECT_NEAR(prompt.promptText->x(), x - 100, 0.01);
+    // One that comes while a screen is open starts hidden.
+    AdvanceSeconds(60);
+    Dialog().ShowPanel({QStringLiteral("确  定")}, QStringLiteral("又一个"), nullptr, {}, 1);
+    prompt.ShowPromptText(QStringLiteral("另一条"), false);
+    EXPECT_FALSE(prompt.visible());
+    Dialog().OnButtonClick(0);
 }
 
 TEST_F(NoticeTest, TheToastSpringsToSizeRisesRestsAndHides) {

@@ -259,7 +259,7 @@ TEST_F(TongJiBaoBiaoTest, TheMonthRollsOverIsChartedAndTheProjectsThatMissedThei
     // The screen keeps the month it opened with, whichever tab is pressed.
     panel.keShiYeQianManager->keShiYeQianGoList[1]->OnYeQianClick();
     panel.keShiYeQianManager->keShiYeQianGoList[0]->OnYeQianClick();
-    EXPECT_TRUE(panel.jieZhenValueText->text().startsWith(QStringLiteral("100人\r\n0人\r\n0人\r\n10人")));
+    EXPECT_TRUE(panel.jieZhenValueText->text().startsWith(QStringLiteral("100\r\n0\r\n0\r\n10")));
     EXPECT_TRUE(panel.zhiYuLvValueText->text().startsWith(QStringLiteral("29%\r\n-\r\n-\r\n10%")));
     panel.OnBackButtonClick();
     EXPECT_TRUE(BasePanel::OpenPanels().empty());

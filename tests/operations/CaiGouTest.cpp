@@ -1,6 +1,7 @@
 // Regular purchasing: the menu's gate, the tabs and the order of the offers, buying again and again, the
 // refusal for lack of money, and the way back to the menu.
 #include "core/GameManager.h"
+#include "core/MovePromptPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/KeShi.h"
@@ -48,6 +49,8 @@ TEST_F(CaiGouTest, TheCatalogueByDepartmentNotInstalledFirstAndEachPurchaseInsta
     SetGrade(enYiYuanDengJi::YiJiYiDeng);
     EXPECT_TRUE(gongNengPanel->caiGouButton->enabled());
     OpenZhengGui();
+    // Opened at its grade: no longer locked.
+    EXPECT_FALSE(gongNengPanel->caiGouButton->locked());
     ASSERT_TRUE(caiGouPanel->IsTopmost());
     EXPECT_FALSE(gongNengPanel->IsOpen());
     EXPECT_EQ(caiGouPanel->caiGouTitleText->text(), QStringLiteral("正规采购"));
@@ -64,6 +67,7 @@ TEST_F(CaiGouTest, TheCatalogueByDepartmentNotInstalledFirstAndEachPurchaseInsta
     EXPECT_EQ(item->zhiYuLvTiShengText->text(), QStringLiteral("配备后提升对1-3级疾病的治愈率"));
     EXPECT_EQ(item->sheBeiFlgImage->source(), QStringLiteral("SheBeiFlg/102"));
     EXPECT_FALSE(item->yiPeiBeiFlg->visible());
+    EXPECT_FALSE(item->yiPeiBeiText->visible());
     item->OnSheBeiClick();
     EXPECT_EQ(DialogText(),
               QStringLiteral("确认花费<color=#ca8f43>92,000元</color>人民币用于购买<color=#ca8f43>内科</"
@@ -84,6 +88,11 @@ TEST_F(CaiGouTest, TheCatalogueByDepartmentNotInstalledFirstAndEachPurchaseInsta
         // Rebuilt: the installed kind moves behind those not installed yet, with its mark.
         EXPECT_EQ(Ids().back(), 102);
         EXPECT_TRUE(Item(102)->yiPeiBeiFlg->visible());
+        // The mark says how many, and the purchase is confirmed without a dialog.
+        EXPECT_EQ(Item(102)->yiPeiBeiText->text(), QStringLiteral("已配备%1台").arg(copies));
+        EXPECT_TRUE(GameManager::gameManagerInsta->movePromptPanel->visible());
+        EXPECT_EQ(GameManager::gameManagerInsta->movePromptPanel->promptText->text(),
+                  QStringLiteral("<color=#93f279>成功购买Ⅰ型动态血压监测仪x3</color>"));
     }
     // Saved with the purchase.
     const auto stored = GameDatas::ReadKeShiSheBeis();

@@ -58,6 +58,15 @@ TEST_F(KeShiPanelTest, RowsShowMoneyResearchAndStaffAndLastMonthFromTheFifteenth
                                                Dept(enKeShi::NeiKe).GetKeShiFanMangDu());
     EXPECT_EQ(Row(1)->rightValueText->text(), QStringLiteral("0/0人\r\n0/0人\r\n0/0人\r\n0/0人\r\n0/0"));
     keShiPanel->OnBackButtonClick();
+    // Doctors over their capacities make the busyness a warning.
+    const int qiangDu = lead->gongZuoQiangDu;
+    lead->gongZuoQiangDu = lead->GetManGongZuoQiangDu() + 8;
+    Open();
+    EXPECT_TRUE(Row(0)->rightValueText->text().endsWith(QStringLiteral("<color=#ff0000>") +
+                                                        Dept(enKeShi::NeiKe).GetKeShiFanMangDu() +
+                                                        QStringLiteral("</color>")));
+    keShiPanel->OnBackButtonClick();
+    lead->gongZuoQiangDu = qiangDu;
 
     SetDay(44);  // 14 February of the first year
     Open();

@@ -76,6 +76,12 @@ TEST_F(MainPanelTest, FundChangeRisesFiftyUnitsThenGoesAndZeroShowsNoFigure) {
     EXPECT_EQ(up->text(), QStringLiteral("+2,000元"));
     EXPECT_EQ(up->color(), QColor::fromRgbF(0, 1, 0, 1));
     EXPECT_EQ(main->yiYuanZiJingText->text(), QStringLiteral("1,236,067元"));
+    // Ten digits do not fit the top bar whole.
+    yiYuan().yiYuanZiJin = 1233456789;
+    main->RefreshTop();
+    EXPECT_EQ(main->yiYuanZiJingText->text(), QStringLiteral("12.33亿元"));
+    yiYuan().yiYuanZiJin = 1236067;
+    main->RefreshTop();
 
     AdvanceSeconds(0.25);
     ASSERT_EQ(main->ziJinChangeList.size(), 2);
@@ -220,6 +226,11 @@ TEST_F(MainPanelTest, MenuBelowYiJiYiDengStaysOpenUnderItsRefusalWithTimeFrozen)
     main->OnGongNengButtonClick();
     ASSERT_TRUE(menu->IsOpen());
     EXPECT_FALSE(main->bottomGo->visible());
+    // The gated functions look locked, the others do not.
+    for (const ui::Button* b : {menu->caiGouButton, menu->heiShiButton, menu->jiShuYanJiuZhongXinButton})
+        EXPECT_TRUE(b->locked()) << b->label().toStdString();
+    for (const ui::Button* b : {menu->baoBiaoButton, menu->guanAiErTongButton, menu->zhongJiYanFaButton})
+        EXPECT_FALSE(b->locked()) << b->label().toStdString();
     const int day = yiYuan().yiYuanCunHuoDay;
     for (const Case& c : cases) {
         // The gate answers even though the screen behind it is not built yet.
@@ -323,6 +334,64 @@ TEST_F(MainPanelTest, LeavingWithTwoModalScreensOpenUnfreezesAndStopsTheLoop) {
     EXPECT_EQ(yiYuan().yiYuanCunHuoDay, day);
     AdvanceDays(2);
     EXPECT_EQ(yiYuan().yiYuanCunHuoDay, day + 2);
+}
+
+TEST_F(MainPanelTest, ThePauseFreezesTimeAsADialogDoesAndAReopenedHospitalRuns) {
+    AdvanceDays(1);
+    const int day = yiYuan().yiYuanCunHuoDay;
+    const QString date = yiYuan().GetYiYuanCunHuoShiJian().ShiJianToString();
+    EXPECT_EQ(main->zanTingButton->label(), QStringLiteral("暂停"));
+    main->OnZanTingClick();
+    EXPECT_EQ(main->zanTingButton->label(), QStringLiteral("继续"));
+    EXPECT_EQ(main->zanTingImage->source(), QStringLiteral("MainPanel/ZanTing/1"));
+    EXPECT_EQ(main->yiYuanShiJianText->text(), date + QStringLiteral("\r\n<color=#ca8f43>已暂停</color>"));
+    AdvanceSeconds(10);
+    EXPECT_EQ(yiYuan().yiYuanCunHuoDay, day);
+    // A screen opened and closed over the pause shows its freeze line, then the pause's again.
+    main->OnGongNengButtonClick();
+    EXPECT_EQ(main->yiYuanShiJianText->text(), date + QStringLiteral("\r\n时间冻结中…"));
+    menu->OnBackButtonClick();
+    EXPECT_EQ(main->yiYuanShiJianText->text(), date + QStringLiteral("\r\n<color=#ca8f43>已暂停</color>"));
+    AdvanceSeconds(10);
+    EXPECT_EQ(yiYuan().yiYuanCunHuoDay, day);
+
+    // Running again: a whole tick passes before the next day, as after a dialog.
+    main->OnZanTingClick();
+    EXPECT_EQ(main->yiYuanShiJianText->text(), date);
+    AdvanceSeconds(YiYuanShiJianManager::kDaySeconds + 0.05);
+    EXPECT_EQ(yiYuan().yiYuanCunHuoDay, day);
+    AdvanceDays(1);
+    EXPECT_EQ(yiYuan().yiYuanCunHuoDay, day + 1);
+
+    // Never saved: a hospital left paused opens running, in the same program and in the next.
+    main->OnZanTingClick();
+    main->DoTuiChuCunDang();
+    ASSERT_TRUE(StartGame(0));
+    EXPECT_FALSE(gm->yiYuanShiJianManager->isWanJiaZanTing);
+    EXPECT_EQ(main->zanTingButton->label(), QStringLiteral("暂停"));
+    main->OnZanTingClick();
+    Reopen();
+    EXPECT_FALSE(GameManager::gameManagerInsta->yiYuanShiJianManager->isWanJiaZanTing);
+    EXPECT_EQ(GameManager::gameManagerInsta->mainPanelView->zanTingButton->label(), QStringLiteral("暂停"));
+    const int reopened = GameDatas::yiYuan->yiYuanCunHuoDay;
+    AdvanceDays(1);
+    EXPECT_EQ(GameDatas::yiYuan->yiYuanCunHuoDay, reopened + 1);
+}
+
+TEST_F(MainPanelTest, TheBuildingGrowsWithTheGrade) {
+    EXPECT_EQ(main->jianZhuImage->source(), QStringLiteral("MainPanel/JianZhu/1"));
+    const std::pair<enYiYuanDengJi, const char*> cases[] = {
+        {enYiYuanDengJi::YiJiJiaDeng, "MainPanel/JianZhu/1"},
+        {enYiYuanDengJi::ErJiBingDeng, "MainPanel/JianZhu/2"},
+        {enYiYuanDengJi::ErJiJiaDeng, "MainPanel/JianZhu/2"},
+        {enYiYuanDengJi::SanJiBingDeng, "MainPanel/JianZhu/3"},
+        {enYiYuanDengJi::SanJiTeDeng, "MainPanel/JianZhu/3"}};
+    for (const auto& [dengJi, source] : cases) {
+        yiYuan().yiYuanDengJi = dengJi;
+        main->RefreshTop();
+        EXPECT_EQ(main->jianZhuImage->source(), QLatin1String(source)) << source;
+        EXPECT_FALSE(main->jianZhuImage->url().isEmpty()) << source;
+    }
 }
 
 }  // namespace

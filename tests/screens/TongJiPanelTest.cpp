@@ -52,10 +52,12 @@ TEST_F(TongJiPanelTest, ADepartmentWithoutPatientsShowsZerosAndDashes) {
     OpenFromMenu();
     EXPECT_TRUE(menu->baoBiaoButton->enabled());
     EXPECT_EQ(panel->titleText->text(), QStringLiteral("上月统计报表"));
-    QStringList zeros(11, QStringLiteral("0人"));
+    // The units stand in the columns' headings.
+    QStringList zeros(11, QStringLiteral("0"));
     EXPECT_EQ(Lines(panel->jieZhenValueText), zeros);
     EXPECT_EQ(Lines(panel->zhiYuValueText), zeros);
-    EXPECT_EQ(Lines(panel->shouYiValueText), QStringList(11, QStringLiteral("0元")));
+    EXPECT_EQ(Lines(panel->shouYiValueText), zeros);
+    EXPECT_EQ(panel->shouYiBiaoTiText->text(), QStringLiteral("收益(元)"));
     EXPECT_EQ(Lines(panel->zhiYuLvValueText), QStringList(11, QStringLiteral("-")));
     EXPECT_EQ(Lines(panel->jiBingDengJiText).size(), 11);
 }
@@ -75,9 +77,11 @@ TEST_F(TongJiPanelTest, TheRatesAreThePercentagesOfTheTwoDecimalRatios) {
     // The total: 1265 of 1337 is 0.95 to two decimals.
     EXPECT_EQ(rates[10], QStringLiteral("95%"));
     const QStringList jieZhen = Lines(panel->jieZhenValueText);
-    EXPECT_EQ(jieZhen[2], QStringLiteral("1,234人"));
-    EXPECT_EQ(jieZhen[10], QStringLiteral("1,337人"));
-    EXPECT_EQ(Lines(panel->shouYiValueText)[10], QStringLiteral("1,265,000元"));
+    EXPECT_EQ(jieZhen[2], QStringLiteral("1,234"));
+    EXPECT_EQ(jieZhen[10], QStringLiteral("1,337"));
+    // Large money in the narrow column is written in 万.
+    EXPECT_EQ(Lines(panel->shouYiValueText)[2], QStringLiteral("123.4万"));
+    EXPECT_EQ(Lines(panel->shouYiValueText)[10], QStringLiteral("126.5万"));
     // The total line as the game writes it: a double in general format.
     EXPECT_EQ(TongJiPanel::ZhiYuLvHeJiLine(100, 29), QStringLiteral("29%"));
     EXPECT_EQ(TongJiPanel::ZhiYuLvHeJiLine(100, 57), QStringLiteral("57%"));
@@ -111,18 +115,20 @@ TEST_F(TongJiPanelTest, TheChartsDrawTheStoredMonths) {
     ASSERT_EQ(shouYi.xianList.size(), 1);
     const QList<QPointF> points = shouYi.xianList[0]->points;
     ASSERT_EQ(points.size(), 3);
-    // 300000 is the top of an axis in steps of 100000.
-    EXPECT_EQ(points[0], QPointF(0, TongJiTuBiao::kHeight * 2 / 3));
-    EXPECT_EQ(points[1], QPointF(TongJiTuBiao::kWidth / 2, 0));
+    // The highest month, 300000, stands under the top of the axis, 400000 in steps of 100000, so that
+    // its point is not cut off.
+    EXPECT_EQ(points[0], QPointF(0, TongJiTuBiao::kHeight * 3 / 4));
+    EXPECT_EQ(points[1], QPointF(TongJiTuBiao::kWidth / 2, TongJiTuBiao::kHeight / 4));
     EXPECT_EQ(points[2], QPointF(TongJiTuBiao::kWidth, TongJiTuBiao::kHeight));
-    EXPECT_EQ(shouYi.yLabelTexts, (QStringList{"0", "10万", "20万", "30万"}));
+    EXPECT_EQ(shouYi.yLabelTexts, (QStringList{"0", "10万", "20万", "30万", "40万"}));
     EXPECT_EQ(shouYi.xLabelTexts, (QStringList{"1年1月", "1年2月", "1年3月"}));
     EXPECT_EQ(shouYi.xLabelPositions.last(), QPointF(TongJiTuBiao::kWidth, TongJiTuBiao::kHeight + 8));
     const TongJiTuBiao& bingRen = *panel->bingRenTuBiao;
     ASSERT_EQ(bingRen.xianList.size(), 2);
     EXPECT_EQ(bingRen.xianList[0]->nameText->text(), QStringLiteral("接诊人数"));
     EXPECT_EQ(bingRen.xianList[1]->nameText->text(), QStringLiteral("治愈人数"));
-    EXPECT_EQ(bingRen.yLabelTexts.last(), QStringLiteral("400"));
+    EXPECT_EQ(bingRen.yLabelTexts.last(), QStringLiteral("600"));
+    EXPECT_EQ(shouYi.titleText->text(), QStringLiteral("全院每月治疗收益"));
 }
 
 TEST_F(TongJiPanelTest, AxesTakeRoundStepsAndFewMonthLabels) {
@@ -131,7 +137,8 @@ TEST_F(TongJiPanelTest, AxesTakeRoundStepsAndFewMonthLabels) {
     } cases[] = {{0, 1}, {3, 1}, {7, 2}, {100, 50}, {401, 200}, {1999999, 500000}, {40000000, 10000000}};
     for (const Case& c : cases)
         EXPECT_EQ(TongJiTuBiao::NiceStep(c.max), c.step) << c.max;
-    EXPECT_EQ(TongJiTuBiao::ValueLabel(12340000), QStringLiteral("1,234万"));
+    EXPECT_EQ(TongJiTuBiao::ValueLabel(12340000), QStringLiteral("1234万"));
+    EXPECT_EQ(TongJiTuBiao::ValueLabel(15000), QStringLiteral("1.5万"));
     EXPECT_EQ(TongJiTuBiao::ValueLabel(2500), QStringLiteral("2,500"));
 
     TongJiTuBiao chart(QStringLiteral("t"));

@@ -2,6 +2,7 @@
 // their gates, renaming, and the two chooser modes.
 #include "core/CommonDefine.h"
 #include "core/GameManager.h"
+#include "core/MovePromptPanel.h"
 #include "data/GameDatas.h"
 #include "model/XueLiLinChuangData.h"
 #include "model/YiSheng.h"
@@ -77,6 +78,11 @@ TEST_F(RenYuanTest, TheMainScreenOpensTheListAndAnIdleDoctorMovesToTheIdleTab) {
     EXPECT_EQ(panel->renYuanGoList.size(), 1);
     EXPECT_EQ(Tab(enKeShi::NeiKe), QStringLiteral("内科\r\n1人"));
     EXPECT_EQ(Tab(enKeShi::NULL_), QStringLiteral("空闲\r\n1人"));
+    // The toast says where he went.
+    const MovePromptPanel& toast = *GameManager::gameManagerInsta->movePromptPanel;
+    EXPECT_TRUE(toast.visible());
+    EXPECT_EQ(toast.promptText->text(), QStringLiteral("<color=#93f279>") + y->renYuanName +
+                                            QStringLiteral("医生已下诊，可在“空闲”中找到</color>"));
 
     SelectTab(enKeShi::NULL_);
     ASSERT_EQ(panel->renYuanGoList.size(), 1);
@@ -85,6 +91,8 @@ TEST_F(RenYuanTest, TheMainScreenOpensTheListAndAnIdleDoctorMovesToTheIdleTab) {
     EXPECT_EQ(panel->jieZhenButtonText->label(), QStringLiteral("坐  诊"));
     panel->OnJieZhenButtonClick();
     EXPECT_TRUE(y->isZuoZhen);
+    EXPECT_EQ(toast.promptText->text(),
+              QStringLiteral("<color=#93f279>") + y->renYuanName + QStringLiteral("医生开始坐诊</color>"));
     EXPECT_TRUE(panel->renYuanGoList.isEmpty());
     EXPECT_EQ(Tab(enKeShi::NeiKe), QStringLiteral("内科\r\n2人"));
 }
@@ -116,6 +124,13 @@ TEST_F(RenYuanTest, TheDetailShowsTodaysPatientsAndCureRatesByLevel) {
     EXPECT_EQ(right[0], QStringLiteral("内科"));
     EXPECT_EQ(right[1], QStringLiteral("0年"));
     EXPECT_EQ(right[3], QStringLiteral("3/") + QString::number(a->GetManGongZuoQiangDu()));
+    // Over his capacity the figure is a warning.
+    const int man = a->GetManGongZuoQiangDu();
+    a->gongZuoQiangDu = man + 8;
+    row->SetYiShengData(a);
+    EXPECT_EQ(row->rightValueText->text().split(QStringLiteral("\r\n"))[3],
+              QStringLiteral("<color=#ff0000>%1/%2</color>").arg(man + 8).arg(man));
+    a->gongZuoQiangDu = 3;
 
     a->AddQingXu(enYiShengQingXu::ZhiYuLvJiangDi);
     a->AddQingXu(enYiShengQingXu::PeiYangFanBei);

@@ -3,6 +3,7 @@
 #include "core/CommonDefine.h"
 #include "core/GameDate.h"
 #include "core/GameManager.h"
+#include "core/MovePromptPanel.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "model/YiSheng.h"
@@ -140,6 +141,11 @@ TEST_F(ZhaoPinTest, HiringTheLastCandidateClosesTheScreenAndTheRecruitmentGoesOn
         ASSERT_NE(hired, GameDatas::yiYuan->playerYiShengs.end());
         EXPECT_TRUE(hired->second->isZuoZhen);
         EXPECT_FALSE(hired->second->isLieTouZhaoPin);
+        // The hire is confirmed by a toast naming the doctor.
+        EXPECT_TRUE(gm->movePromptPanel->visible());
+        EXPECT_EQ(gm->movePromptPanel->promptText->text(), QStringLiteral("<color=#93f279>成功聘用") +
+                                                               hired->second->renYuanName +
+                                                               QStringLiteral("医生</color>"));
         if (i + 1 < n) {
             EXPECT_EQ(ZhaoPinTiShi(), QStringLiteral("请面试\r\n剩余60天"));
         }

@@ -16,7 +16,7 @@ TEST(CaptionedTextTest, EachValueKeepsItsCaptionAndTheTextIsTheValuesLineByLine)
     ASSERT_EQ(text.lines().size(), 2);
     EXPECT_EQ(text.lines()[1]->caption(), QStringLiteral("工作强度"));
     EXPECT_EQ(text.lines()[1]->text(), QStringLiteral("3<color=#ff0000>+2</color>/10"));
-    EXPECT_EQ(text.lines()[1]->styledText(), QStringLiteral("3<font color=\"#ff0000\">+2</font>/10"));
+    EXPECT_EQ(text.lines()[1]->styledText(), QStringLiteral("3<font color=\"#ff7070\">+2</font>/10"));
     EXPECT_EQ(text.lines()[1]->fontSize(), 32);
     EXPECT_EQ(text.lines()[1]->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
