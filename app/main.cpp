@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "FramesCommand.h"
 #include "Gallery.h"
 #include "GameView.h"
 #include "core/GameManager.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (scripted) {
         TextDriver driver(game);
+        jcyl::qml::RegisterFramesCommand(driver, game, view);
         // shot FILE [X Y W H SCALE]: the window, or a close-up of a part of it in reference units (1080
         // wide) drawn SCALE times larger, from a window drawn that much larger, not a blown-up picture.
         driver.Register(QStringLiteral("shot"), [&view](const QStringList& a) {

@@ -2,7 +2,8 @@
 // level 10 and four kinds of equipment, eight doctors each, about 290 new patients per department) and a
 // new one (grade 1, two doctors per department, about 19). "Computation" runs without a slot, so every
 // save returns at once; "WithStore" writes the slot's keys to a real SQLite store as the game does.
-// Figures: ns_per_patient and us_per_day.
+// Figures: ns_per_patient and us_per_day. And the top hospital's day set against the same random draws
+// alone: what the flow costs beyond the chance it rests on.
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 
@@ -188,11 +189,46 @@ void BM_PatientFlowTopHospital_SaveVsComputation(benchmark::State& state) {
     state.counters["save_per_compute"] = (withSave.p50 - compute.p50) / compute.p50;
 }
 
+// The top hospital's day of computation and, in the same iteration, the same number of the game's draws
+// alone (CommonDefine::RandomInt from 1 to 1,000,000): one for each admitted patient's level, one for each
+// patient's cure at discharge and one for each department's number of new patients.
+void BM_PatientFlowTopHospital_VsDrawsAlone(benchmark::State& state) {
+    FlowWorld world(true, false);
+    std::vector<double> flowUs, drawsUs;
+    std::int64_t sink = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            GameDatas::SaveBatch batch;
+            world.days->CheckBingRenChuRuYuan();
+        }
+        flowUs.push_back(MicrosecondsSince(start));
+        const std::int64_t draws = 2 * world.AdmittedToday() + 7;
+        start = std::chrono::steady_clock::now();
+        for (std::int64_t k = 0; k < draws; ++k)
+            sink += CommonDefine::RandomInt(1, 1000000);
+        drawsUs.push_back(MicrosecondsSince(start));
+    }
+    benchmark::DoNotOptimize(sink);
+    const Percentiles flow = Percentiles::Of(flowUs);
+    const Percentiles draws = Percentiles::Of(drawsUs);
+    flow.Report(state, "flow_us_");
+    draws.Report(state, "draws_us_");
+    state.counters["flow_per_draws"] = flow.p50 / draws.p50;
+}
+
 BENCHMARK(BM_PatientFlowTopHospitalComputation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowNewHospitalComputation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowTopHospitalWithStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowNewHospitalWithStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowTopHospital_SaveVsComputation)
+    ->Apply(WithRange)
+    ->Iterations(3000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatientFlowTopHospital_VsDrawsAlone)
     ->Apply(WithRange)
     ->Iterations(3000)
     ->Repetitions(5)

@@ -9,6 +9,7 @@ packages=(
   libgl-dev libsqlite3-dev sqlite3 libtsl-ordered-map-dev libopencc-dev libopencc-data fonts-noto-cjk
   fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   clang-format python3
   dpkg-dev desktop-file-utils
 )
