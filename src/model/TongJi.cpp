@@ -62,6 +62,24 @@ void TongJi::DoTongJi(enKeShi eKeShi, enTongJiType tongJiType, int jiBingDengJi,
         ledger->AddJieZhenBingRenShu(shuZhi);
 }
 
+TongJi::Counter::Counter(TongJi& tongJi, enKeShi eKeShi, enTongJiType tongJiType)
+    : tongJi_(tongJi), eKeShi_(eKeShi), tongJiType_(tongJiType) {}
+
+void TongJi::Counter::Add(int jiBingDengJi, std::int64_t shuZhi) {
+    if (!day_) {
+        day_ = &(*tongJi_.tongJi_Day)[eKeShi_][tongJiType_];
+        month_ = &(*tongJi_.tongJi_Month)[eKeShi_][tongJiType_];
+    }
+    (*day_)[jiBingDengJi] += shuZhi;
+    (*month_)[jiBingDengJi] += shuZhi;
+    TongGuanTongJi* ledger = GameDatas::tongGuanTongJi.get();
+    if (!ledger) return;
+    if (tongJiType_ == enTongJiType::BingRenZhiYu)
+        ledger->AddZhiYuBingRenShu(shuZhi);
+    else if (tongJiType_ == enTongJiType::JieDaiBingRen)
+        ledger->AddJieZhenBingRenShu(shuZhi);
+}
+
 std::int64_t TongJi::GetShangYueShouYi(enKeShi eKeShi) const {
     if (!tongJi_Month2) return 0;
     auto keShi = tongJi_Month2->find(eKeShi);
