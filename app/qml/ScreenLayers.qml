@@ -13,7 +13,7 @@ Item {
         // 10 under the main screen's top bar (ModalShade.topBarBottom), which grows with the text size.
         y: 84 + 106 * GameManager.textScale
     }
-    SelectPanelView {}
-    WaitPanelView {}
-    MovePromptPanelView {}
+    LazyScreen { shown: GameManager.selectPanel.isOpen; source: "SelectPanelView.qml" }
+    LazyScreen { shown: GameManager.waitPanel.visible; source: "WaitPanelView.qml" }
+    LazyScreen { shown: GameManager.movePromptPanel.visible; source: "MovePromptPanelView.qml" }
 }
