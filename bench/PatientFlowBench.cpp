@@ -2,11 +2,13 @@
 // level 10 and four kinds of equipment, eight doctors each, about 290 new patients per department) and a
 // new one (grade 1, two doctors per department, about 19). "Computation" runs without a slot, so every
 // save returns at once; "WithStore" writes the slot's keys to a real SQLite store as the game does.
-// Figures: ns_per_patient and us_per_day. And the top hospital's day set against the same random draws
-// alone: what the flow costs beyond the chance it rests on.
+// Figures: ns_per_patient, us_per_day and the heap allocations per patient (none are expected: a day's
+// allocations are per department and doctor, not per patient). And the top hospital's day set against the
+// same random draws alone: what the flow costs beyond the chance it rests on.
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 
+#include "AllocationCount.h"
 #include "Percentiles.h"
 
 #include "core/CommonDefine.h"
@@ -129,6 +131,7 @@ struct FlowWorld {
 void RunDays(benchmark::State& state, bool top, bool withStore) {
     FlowWorld world(top, withStore);
     std::int64_t patients = 0;
+    const long before = Allocations();
     for (auto _ : state) {
         {
             GameDatas::SaveBatch batch;  // the day loop saves a day as one commit
@@ -136,6 +139,10 @@ void RunDays(benchmark::State& state, bool top, bool withStore) {
         }
         patients += world.AdmittedToday();
     }
+    state.counters["allocs_per_patient"] =
+        patients ? static_cast<double>(Allocations() - before) / static_cast<double>(patients) : 0;
+    state.counters["allocs_per_day"] =
+        benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(patients);
     state.counters["patients_per_day"] =
         benchmark::Counter(static_cast<double>(patients), benchmark::Counter::kAvgIterations);
