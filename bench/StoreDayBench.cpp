@@ -47,6 +47,8 @@ void MakeTopHospital() {
     GameDatas::SaveYiYuanName(0, QStringLiteral("霁川第一医院"), false);
     GameManager::gameManagerInsta->StartGame(0);
     GameManager::gameManagerInsta->yiYuanShiJianManager->StopShiJianIe();
+    // A director who knows the game: the guide shows nothing in the frames between the days.
+    GameDatas::currentZhiDao = enZhiDao::End;
     YiYuan& y = *GameDatas::yiYuan;
     y.yiYuanDengJi = enYiYuanDengJi::SanJiTeDeng;
     // Rich enough never to meet a loan or bankruptcy in thirty years.
