@@ -228,20 +228,13 @@ BENCHMARK(BM_PatientFlowTopHospitalComputation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowNewHospitalComputation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowTopHospitalWithStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowNewHospitalWithStore)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PatientFlowTopHospital_SaveVsComputation)
-    ->Apply(WithRange)
-    ->Iterations(3000)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PatientFlowTopHospital_VsDrawsAlone)
-    ->Apply(WithRange)
-    ->Iterations(3000)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+// Two variants in the same iterations: five repetitions of 3000 days, their median and range.
+void SideBySide(benchmark::internal::Benchmark* b) {
+    b->Apply(WithRange)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
+        benchmark::kMicrosecond);
+}
+BENCHMARK(BM_PatientFlowTopHospital_SaveVsComputation)->Apply(SideBySide);
+BENCHMARK(BM_PatientFlowTopHospital_VsDrawsAlone)->Apply(SideBySide);
 
 }  // namespace
 }  // namespace jcyl

@@ -52,14 +52,7 @@ void TongJi::InitTongJiMonth() {
 }
 
 void TongJi::DoTongJi(enKeShi eKeShi, enTongJiType tongJiType, int jiBingDengJi, std::int64_t shuZhi) {
-    (*tongJi_Day)[eKeShi][tongJiType][jiBingDengJi] += shuZhi;
-    (*tongJi_Month)[eKeShi][tongJiType][jiBingDengJi] += shuZhi;
-    TongGuanTongJi* ledger = GameDatas::tongGuanTongJi.get();
-    if (!ledger) return;
-    if (tongJiType == enTongJiType::BingRenZhiYu)
-        ledger->AddZhiYuBingRenShu(shuZhi);
-    else if (tongJiType == enTongJiType::JieDaiBingRen)
-        ledger->AddJieZhenBingRenShu(shuZhi);
+    Counter(*this, eKeShi, tongJiType).Add(jiBingDengJi, shuZhi);
 }
 
 TongJi::Counter::Counter(TongJi& tongJi, enKeShi eKeShi, enTongJiType tongJiType)
