@@ -18,6 +18,7 @@
 #include "GameView.h"
 #include "core/GameManager.h"
 #include "core/ObjectRegistry.h"
+#include "data/GameDatas.h"
 #include "driver/GameApp.h"
 #include "driver/GameOptions.h"
 #include "driver/TextDriver.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
+
+    // The window has threads to spare: a month's backup reads back beside the frames.
+    jcyl::GameDatas::CheckBeiFenInBackground(true);
 
     // Declared before the view, so that the view's bindings never outlive it.
     std::unique_ptr<jcyl::qml::Gallery> gallery;
