@@ -95,8 +95,11 @@ void Settle() {
 }
 
 platform::Task WatchReadBack() {
-    while (!readBack->done.load(std::memory_order_acquire))
+    // Not in the step that starts it (Start runs a task's first step at once): the copy is settled by a
+    // frame after the one that made it.
+    do
         co_await platform::WaitForEndOfFrame{};
+    while (!readBack->done.load(std::memory_order_acquire));
     readBack->watch = 0;  // ends with this step; Settle need not stop it
     Settle();
 }
