@@ -130,6 +130,10 @@ void BackUp(int cunDangIndex) {
 
 void GameDatas::CheckBeiFenInBackground(bool background) {
     FinishBeiFen();
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads reads back inline.
+    background = false;
+#endif
     inBackground = background;
 }
 
