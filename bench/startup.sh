@@ -18,7 +18,7 @@ runs=${2:-20}
 cmake --build "$build" --target jcyl jcyl-cli jcyl-fixture jcyl-trivial-quick jcyl-trivial-console > /dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
 game=$build/app/jcyl
 cli=$build/jcyl-cli
 quick=$build/bench/jcyl-trivial-quick
