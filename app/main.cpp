@@ -13,11 +13,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "FramesCommand.h"
 #include "Gallery.h"
 #include "GameView.h"
 #include "core/GameManager.h"
 #include "core/ObjectRegistry.h"
 #include "core/SelectPanel.h"
+#include "data/GameDatas.h"
 #include "driver/GameApp.h"
 #include "driver/GameOptions.h"
 #include "driver/TextDriver.h"
@@ -132,6 +134,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The window has threads to spare: a month's backup reads back beside the frames.
+    jcyl::GameDatas::CheckBeiFenInBackground(true);
+
     // Declared before the view, so that the view's bindings never outlive it.
     std::unique_ptr<jcyl::qml::Gallery> gallery;
     jcyl::ObjectRegistry::Registration galleryName;
@@ -159,6 +164,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (scripted) {
         TextDriver driver(game);
+        jcyl::qml::RegisterFramesCommand(driver, game, view);
         // shot FILE [X Y W H SCALE]: the window, or a close-up of a part of it in reference units (1080
         // wide) drawn SCALE times larger, from a window drawn that much larger, not a blown-up picture.
         driver.Register(QStringLiteral("shot"), [&view, &game](const QStringList& a) {

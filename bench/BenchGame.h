@@ -3,6 +3,8 @@
 // seed. A game that cannot start skips the benchmark with the reason.
 
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -22,6 +24,15 @@ struct BenchGame {
         if (app.Init(options, &error)) return true;
         state.SkipWithError(error.toStdString().c_str());
         return false;
+    }
+
+    // The frames a window draws between two days at 加速, 0.3 s of 1/60 s frames: the scheduler's tasks
+    // run (the fund figures rise and go) and what they let go of is deleted, as the window's event loop
+    // deletes it. A benchmark of days passes them between its days, outside the timing.
+    void PassFrames(double seconds = 0.3) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            app.scheduler.Advance(1.0 / 60);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     std::unique_ptr<QTemporaryDir> dir;

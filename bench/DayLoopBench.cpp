@@ -1,5 +1,5 @@
 // One day of the day loop on an empty hospital: the date moves on and the day's dispatch runs, saving
-// included. Dialogs that a day opens are closed outside the timing.
+// included. Dialogs that a day opens are closed and the frames up to the next day pass outside the timing.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
@@ -29,6 +29,7 @@ void BM_DayTickEmptyHospital(benchmark::State& state) {
         while (!jcyl::BasePanel::OpenPanels().empty())
             jcyl::BasePanel::OpenPanels().back()->OnBackButtonClick();
         GameDatas::yiYuan->daiChuLiShiJian = jcyl::enDaiChuLiShiJian::NULL_;
+        game.PassFrames();
         state.ResumeTiming();
     }
     state.counters["days"] = GameDatas::yiYuan->yiYuanCunHuoDay;

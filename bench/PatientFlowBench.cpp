@@ -2,10 +2,13 @@
 // level 10 and four kinds of equipment, eight doctors each, about 290 new patients per department) and a
 // new one (grade 1, two doctors per department, about 19). "Computation" runs without a slot, so every
 // save returns at once; "WithStore" writes the slot's keys to a real SQLite store as the game does.
-// Figures: ns_per_patient and us_per_day.
+// Figures: ns_per_patient, us_per_day and the heap allocations per patient (none are expected: a day's
+// allocations are per department and doctor, not per patient). And the top hospital's day set against the
+// same random draws alone: what the flow costs beyond the chance it rests on.
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 
+#include "AllocationCount.h"
 #include "Percentiles.h"
 
 #include "core/CommonDefine.h"
@@ -128,6 +131,7 @@ struct FlowWorld {
 void RunDays(benchmark::State& state, bool top, bool withStore) {
     FlowWorld world(top, withStore);
     std::int64_t patients = 0;
+    const long before = Allocations();
     for (auto _ : state) {
         {
             GameDatas::SaveBatch batch;  // the day loop saves a day as one commit
@@ -135,6 +139,10 @@ void RunDays(benchmark::State& state, bool top, bool withStore) {
         }
         patients += world.AdmittedToday();
     }
+    state.counters["allocs_per_patient"] =
+        patients ? static_cast<double>(Allocations() - before) / static_cast<double>(patients) : 0;
+    state.counters["allocs_per_day"] =
+        benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(patients);
     state.counters["patients_per_day"] =
         benchmark::Counter(static_cast<double>(patients), benchmark::Counter::kAvgIterations);
@@ -188,17 +196,45 @@ void BM_PatientFlowTopHospital_SaveVsComputation(benchmark::State& state) {
     state.counters["save_per_compute"] = (withSave.p50 - compute.p50) / compute.p50;
 }
 
+// The top hospital's day of computation and, in the same iteration, the same number of the game's draws
+// alone (CommonDefine::RandomInt from 1 to 1,000,000): one for each admitted patient's level, one for each
+// patient's cure at discharge and one for each department's number of new patients.
+void BM_PatientFlowTopHospital_VsDrawsAlone(benchmark::State& state) {
+    FlowWorld world(true, false);
+    std::vector<double> flowUs, drawsUs;
+    std::int64_t sink = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            GameDatas::SaveBatch batch;
+            world.days->CheckBingRenChuRuYuan();
+        }
+        flowUs.push_back(MicrosecondsSince(start));
+        const std::int64_t draws = 2 * world.AdmittedToday() + 7;
+        start = std::chrono::steady_clock::now();
+        for (std::int64_t k = 0; k < draws; ++k)
+            sink += CommonDefine::RandomInt(1, 1000000);
+        drawsUs.push_back(MicrosecondsSince(start));
+    }
+    benchmark::DoNotOptimize(sink);
+    const Percentiles flow = Percentiles::Of(flowUs);
+    const Percentiles draws = Percentiles::Of(drawsUs);
+    flow.Report(state, "flow_us_");
+    draws.Report(state, "draws_us_");
+    state.counters["flow_per_draws"] = flow.p50 / draws.p50;
+}
+
 BENCHMARK(BM_PatientFlowTopHospitalComputation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowNewHospitalComputation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowTopHospitalWithStore)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PatientFlowNewHospitalWithStore)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PatientFlowTopHospital_SaveVsComputation)
-    ->Apply(WithRange)
-    ->Iterations(3000)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+// Two variants in the same iterations: five repetitions of 3000 days, their median and range.
+void SideBySide(benchmark::internal::Benchmark* b) {
+    b->Apply(WithRange)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime()->Unit(
+        benchmark::kMicrosecond);
+}
+BENCHMARK(BM_PatientFlowTopHospital_SaveVsComputation)->Apply(SideBySide);
+BENCHMARK(BM_PatientFlowTopHospital_VsDrawsAlone)->Apply(SideBySide);
 
 }  // namespace
 }  // namespace jcyl

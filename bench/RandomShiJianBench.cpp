@@ -4,7 +4,8 @@
 // flow ("Day"), each as the game is (argument 1) and with every doctor overloaded (30: thirty points of
 // extra work each). Computation alone: the hospital runs without a slot, so every save returns at once.
 // The medical accident is due every day, so its load scan runs and, under overload, its chance is drawn.
-// Figure: us_per_day; shown, remarks and warnings are the share of days with each.
+// Figure: us_per_day; shown, remarks and warnings are the share of days with each. The frames up to the
+// next day pass between the days, outside the timing.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
@@ -124,6 +125,7 @@ void BM_OrdinaryDayTopHospitalSevenStates_Chance(benchmark::State& state) {
         yanLuns += main.yiShengYanLunText->visible() ? 1 : 0;
         warnings += main.yaLiTiShiText->visible() ? 1 : 0;
         top.Reset();
+        game.PassFrames();
         GameDatas::yiYuan->AddYiYuanDay();
         state.ResumeTiming();
     }
@@ -148,6 +150,7 @@ void BM_OrdinaryDayTopHospitalSevenStates_Day(benchmark::State& state) {
         }
         state.PauseTiming();
         top.Reset();
+        game.PassFrames();
         state.ResumeTiming();
     }
     Report(state);

@@ -5,6 +5,8 @@
 // game would do, and against a plain file of all the keys rewritten and synced once per day. Then whole
 // days of that hospital as the day loop runs them, month starts and their sync included, over three and
 // thirty game years. Figures are milliseconds or microseconds per day. And one backup generation of it.
+// Between two days the frames of 0.3 s pass outside the timing, as the window draws them at 加速: the
+// day's fund figures rise and go instead of piling up.
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,8 @@ void MakeTopHospital() {
     GameDatas::SaveYiYuanName(0, QStringLiteral("霁川第一医院"), false);
     GameManager::gameManagerInsta->StartGame(0);
     GameManager::gameManagerInsta->yiYuanShiJianManager->StopShiJianIe();
+    // A director who knows the game: the guide shows nothing in the frames between the days.
+    GameDatas::currentZhiDao = enZhiDao::End;
     YiYuan& y = *GameDatas::yiYuan;
     y.yiYuanDengJi = enYiYuanDengJi::SanJiTeDeng;
     // Rich enough never to meet a loan or bankruptcy in thirty years.
@@ -119,6 +123,9 @@ void StoreDay(benchmark::State& state, platform::SqlitePrefsStore::Sync sync, bo
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++day;
+        state.PauseTiming();
+        game.PassFrames();
+        state.ResumeTiming();
     }
     const Percentiles p = Percentiles::Of(ms);
     state.counters["median_ms"] = p.p50;
@@ -183,6 +190,9 @@ void BM_StoreDayTopHospital_VsPlainFileOnceFsync(benchmark::State& state) {
         if (!ok) state.SkipWithError("writing the plain file failed");
         plainUs.push_back(MicrosecondsSince(start));
         ++day;
+        state.PauseTiming();
+        game.PassFrames();
+        state.ResumeTiming();
     }
     game.app.store->WaitForFullSyncs();
     const Percentiles store = Percentiles::Of(storeUs);
@@ -220,6 +230,7 @@ void BM_TopHospitalGameDays(benchmark::State& state) {
             while (!BasePanel::OpenPanels().empty())
                 BasePanel::OpenPanels().back()->OnBackButtonClick();
             GameDatas::yiYuan->daiChuLiShiJian = enDaiChuLiShiJian::NULL_;
+            game.PassFrames();
         }
         game.app.store->WaitForFullSyncs();
         const Percentiles p = Percentiles::Of(dayUs);
@@ -254,6 +265,7 @@ void BM_BeiFenTopHospital(benchmark::State& state) {
         state.PauseTiming();
         GameDatas::yiYuan->ChangeYiYuanZiJin(1);
         GameDatas::SaveYiYuanData();
+        game.PassFrames();
         state.ResumeTiming();
         GameDatas::SaveBeiFen();
     }

@@ -85,7 +85,7 @@ SCRIPT
 run "$work/d" "$work/paused.txt"
 
 # A top hospital late in the game: the 三级 building, the longest name, ten-digit funds in 亿.
-"$fixture" tests/fixtures/top-hospital.json --data "$work/e" --today 2027-03-01 >/dev/null
+"$fixture" tests/fixtures/late-game.json --data "$work/e" --today 2027-03-01 >/dev/null
 cat > "$work/top.txt" <<SCRIPT
 start agree
 call PreCunDangItem[0].OnCunDangClick

@@ -143,8 +143,8 @@ Item {
         // Under the funds line, which moves down with the text size.
         y: 240 + 106 * (GameManager.textScale - 1) + bar.nameExtra - root.panel.changePosition.y
         Repeater {
-            // Qt 6.4's tooling describes no QList<QObject*>; the delegate's required property types each figure.
-            model: root.panel.ziJinChangeList // qmllint disable type
+            // A figure that arrives or goes inserts or removes its own row; the others stay as they are.
+            model: root.panel.ziJinChangeList
             GameText {
                 required property PreZiJinChangeItem modelData
                 required property int index

@@ -10,7 +10,7 @@ Item {
     // Above every screen, however many modal screens have opened.
     z: 2147483647
 
-    SelectPanelView {}
-    WaitPanelView {}
-    MovePromptPanelView {}
+    LazyScreen { shown: GameManager.selectPanel.isOpen; source: "SelectPanelView.qml" }
+    LazyScreen { shown: GameManager.waitPanel.visible; source: "WaitPanelView.qml" }
+    LazyScreen { shown: GameManager.movePromptPanel.visible; source: "MovePromptPanelView.qml" }
 }

@@ -25,7 +25,7 @@ window year-statistics year-statistics
 window sanjijiadeng year-completion
 # A top hospital late in the game: the statistics in 万 and 亿, thirty years of charts, the record's title.
 mkdir -p "$tmp/top-hospital"
-"$build/fixture/jcyl-fixture" tests/fixtures/top-hospital.json --data "$tmp/top-hospital" --today 2027-03-01 > /dev/null
+"$build/fixture/jcyl-fixture" tests/fixtures/late-game.json --data "$tmp/top-hospital" --today 2027-03-01 > /dev/null
 window top-hospital year-top-hospital
 {
     printf 'start\ncall PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n'

@@ -17,38 +17,28 @@ const QString CommonDefine::kDefaultQq;
 QString CommonDefine::qq = CommonDefine::kDefaultQq;
 
 namespace {
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator(std::random_device{}());
-    return generator;
-}
 std::function<int(int, int)>& Script() {
     static std::function<int(int, int)> script;
     return script;
 }
 }  // namespace
 
+int random_detail::ScriptedInt(int min, int max) {
+    return std::clamp(Script()(min, max), min, max);
+}
+
 void CommonDefine::SeedRandom(std::uint64_t seed) {
-    Generator().seed(seed);
+    random_detail::generator.seed(seed);
 }
 
 void CommonDefine::SeedRandomFromClock() {
-    Generator().seed(std::random_device{}() ^
-                     static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    random_detail::generator.seed(std::random_device{}() ^
+                                  static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void CommonDefine::ScriptRandomInt(std::function<int(int min, int max)> script) {
     Script() = std::move(script);
-}
-
-int CommonDefine::RandomInt(int min, int max) {
-    if (max < min) return min;
-    if (const auto& script = Script()) return std::clamp(script(min, max), min, max);
-    return std::uniform_int_distribution<int>(min, max)(Generator());
-}
-
-bool CommonDefine::RandomHit(double rate) {
-    int r = RandomInt(1, 1000000);
-    return rate * 1000000.0 >= r;
+    random_detail::scripted = static_cast<bool>(Script());
 }
 
 int CommonDefine::RandomHit(const std::vector<double>& rates) {

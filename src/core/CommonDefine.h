@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "core/EnumUtil.h"
@@ -17,6 +18,15 @@ namespace jcyl {
 namespace ui {
 class Text;
 }
+
+// The one generator of the game's chance, at namespace scope so that a draw inlines to the generator's step
+// (the patient flow makes two draws for every patient of every day).
+namespace random_detail {
+inline std::mt19937_64 generator{std::random_device{}()};
+// Set while a test's script answers in place of the generator.
+inline bool scripted = false;
+int ScriptedInt(int min, int max);
+}  // namespace random_detail
 
 class CommonDefine {
   public:
@@ -39,9 +49,14 @@ class CommonDefine {
     // generator, so that a chance can be made to hit or miss by one millionth. An empty one ends it.
     static void ScriptRandomInt(std::function<int(int min, int max)> script);
     // Uniform integer from min to max, both included.
-    static int RandomInt(int min, int max);
+    static int RandomInt(int min, int max) {
+        if (max < min) return min;
+        if (random_detail::scripted) [[unlikely]]
+            return random_detail::ScriptedInt(min, max);
+        return std::uniform_int_distribution<int>(min, max)(random_detail::generator);
+    }
     // True with probability rate, in steps of one millionth.
-    static bool RandomHit(double rate);
+    static bool RandomHit(double rate) { return rate * 1000000.0 >= RandomInt(1, 1000000); }
     // An index of rates chosen by its running sum of millionths; the missing probability falls to index 0.
     static int RandomHit(const std::vector<double>& rates);
 

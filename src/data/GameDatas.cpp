@@ -25,19 +25,20 @@ OrderedMap<std::uint8_t, int> GameDatas::dicLiBaoJinEDatas;
 QStringList GameDatas::pingBiCiList;
 
 // ---- the open slot and its hospital ----
-int GameDatas::currentCunDangIndex = 42;
-std::shared_ptr<SaveKeys> GameDatas::saveKeys;
-std::shared_ptr<YiYuan> GameDatas::yiYuan;
-std::shared_ptr<TongJi> GameDatas::tongJi;
-std::shared_ptr<TongGuanTongJi> GameDatas::tongGuanTongJi;
-enZhiDao GameDatas::currentZhiDao = enZhiDao::NULL_;
-QDate GameDatas::lastPromptTextDate{1, 1, 1};
-std::vector<int> GameDatas::yiLingQuRenWuJiangLiIdList;
-OrderedMap<int, QString> GameDatas::yiShengZiDingYiNames;
-std::shared_ptr<OrderedMap<enShiJianType, QDate>> GameDatas::nextShiJianDateTimes;
-std::shared_ptr<OrderedMap<enShiJianType, int>> GameDatas::shiJianZongCiShu;
-std::shared_ptr<OrderedMap<int, std::shared_ptr<ZhongJiYanFaData>>> GameDatas::zhongJiYanJiuDatas;
-std::shared_ptr<OrderedMap<int, int>> GameDatas::erTongGuanAiJiJinDatas;
+thread_local int GameDatas::currentCunDangIndex = 42;
+thread_local std::shared_ptr<SaveKeys> GameDatas::saveKeys;
+thread_local std::shared_ptr<YiYuan> GameDatas::yiYuan;
+thread_local std::shared_ptr<TongJi> GameDatas::tongJi;
+thread_local std::shared_ptr<TongGuanTongJi> GameDatas::tongGuanTongJi;
+thread_local enZhiDao GameDatas::currentZhiDao = enZhiDao::NULL_;
+thread_local QDate GameDatas::lastPromptTextDate{1, 1, 1};
+thread_local std::vector<int> GameDatas::yiLingQuRenWuJiangLiIdList;
+thread_local OrderedMap<int, QString> GameDatas::yiShengZiDingYiNames;
+thread_local std::shared_ptr<OrderedMap<enShiJianType, QDate>> GameDatas::nextShiJianDateTimes;
+thread_local std::shared_ptr<OrderedMap<enShiJianType, int>> GameDatas::shiJianZongCiShu;
+thread_local std::shared_ptr<OrderedMap<int, std::shared_ptr<ZhongJiYanFaData>>>
+    GameDatas::zhongJiYanJiuDatas;
+thread_local std::shared_ptr<OrderedMap<int, int>> GameDatas::erTongGuanAiJiJinDatas;
 
 KeShi* GameDatas::FindKeShi(enKeShi eKeShi) {
     if (!yiYuan) return nullptr;
@@ -46,6 +47,7 @@ KeShi* GameDatas::FindKeShi(enKeShi eKeShi) {
 }
 
 void GameDatas::ResetAll() {
+    FinishBeiFen();
     currentCunDangIndex = 42;
     saveKeys.reset();
     yiYuan.reset();

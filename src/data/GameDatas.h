@@ -167,21 +167,23 @@ class GameDatas {
     static QStringList pingBiCiList;
 
     // ---- the open slot and its hospital ----
-    static int currentCunDangIndex;  // 42 before any slot is addressed
-    static std::shared_ptr<SaveKeys> saveKeys;
-    static std::shared_ptr<YiYuan> yiYuan;
+    // The game thread's; a thread of its own (the backup's read-back) reads a slot into its own.
+    static thread_local int currentCunDangIndex;  // 42 before any slot is addressed
+    static thread_local std::shared_ptr<SaveKeys> saveKeys;
+    static thread_local std::shared_ptr<YiYuan> yiYuan;
     // The open hospital's department, or null (no hospital open, or the department is not built).
     static KeShi* FindKeShi(enKeShi eKeShi);
-    static std::shared_ptr<TongJi> tongJi;
-    static std::shared_ptr<TongGuanTongJi> tongGuanTongJi;
-    static enZhiDao currentZhiDao;
-    static QDate lastPromptTextDate;
-    static std::vector<int> yiLingQuRenWuJiangLiIdList;
-    static OrderedMap<int, QString> yiShengZiDingYiNames;
-    static std::shared_ptr<OrderedMap<enShiJianType, QDate>> nextShiJianDateTimes;
-    static std::shared_ptr<OrderedMap<enShiJianType, int>> shiJianZongCiShu;
-    static std::shared_ptr<OrderedMap<int, std::shared_ptr<ZhongJiYanFaData>>> zhongJiYanJiuDatas;
-    static std::shared_ptr<OrderedMap<int, int>> erTongGuanAiJiJinDatas;
+    static thread_local std::shared_ptr<TongJi> tongJi;
+    static thread_local std::shared_ptr<TongGuanTongJi> tongGuanTongJi;
+    static thread_local enZhiDao currentZhiDao;
+    static thread_local QDate lastPromptTextDate;
+    static thread_local std::vector<int> yiLingQuRenWuJiangLiIdList;
+    static thread_local OrderedMap<int, QString> yiShengZiDingYiNames;
+    static thread_local std::shared_ptr<OrderedMap<enShiJianType, QDate>> nextShiJianDateTimes;
+    static thread_local std::shared_ptr<OrderedMap<enShiJianType, int>> shiJianZongCiShu;
+    static thread_local std::shared_ptr<OrderedMap<int, std::shared_ptr<ZhongJiYanFaData>>>
+        zhongJiYanJiuDatas;
+    static thread_local std::shared_ptr<OrderedMap<int, int>> erTongGuanAiJiJinDatas;
 
     // Puts the open-slot state back to its start value (test fixtures; nothing else calls it).
     static void ResetAll();
@@ -222,7 +224,7 @@ class GameDatas {
     static void FullSyncCunDang();
 
     // The outcome of the last reading of a slot (InitGameDatas, CheckCunDang, ReadYiYuanData).
-    static CunDangState cunDangState;
+    static thread_local CunDangState cunDangState;
 
     // Global flags.
     static bool IsOpenSound();
@@ -263,6 +265,13 @@ class GameDatas {
     // does not read cleanly.
     static bool HuiFuBeiFen(int cunDangIndex);
     static void DeleteBeiFen(int cunDangIndex);
+    // With threads (the window), a generation's read-back runs on a thread of its own and the frames go
+    // on; the first frame after it ends keeps or drops the copy. Without (headless, tests, the browser),
+    // it runs inline, as the copy is made.
+    static void CheckBeiFenInBackground(bool inBackground);
+    // Waits for a read-back under way and keeps or drops its copy (suspend, quit, any other use of the
+    // backup).
+    static void FinishBeiFen();
 
     // Reads the current slot into the open-hospital state, writing nothing. A damaged slot leaves no
     // hospital open (yiYuan null) and the result names the damaged key.

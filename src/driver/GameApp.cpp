@@ -93,6 +93,7 @@ void GameApp::WaitForNetwork() {
 void GameApp::Suspend() {
     if (!store) return;
     saveFailedAtSuspend_ = !cundang::SaveAgain();
+    GameDatas::FinishBeiFen();
     store->FullSync();
     if (backupStore) backupStore->WaitForFullSyncs();
 }
@@ -106,6 +107,7 @@ void GameApp::Resume() {
 bool GameApp::SaveBeforeLeaving(QString* reason) {
     if (!store) return true;
     const bool saved = cundang::SaveAgain();
+    GameDatas::FinishBeiFen();
     // What was saved before the outage is made safe all the same.
     store->FullSync();
     if (backupStore) backupStore->WaitForFullSyncs();

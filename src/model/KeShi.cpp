@@ -49,13 +49,30 @@ std::int64_t KeShi::DoJieZhenBingRen() {
         leiJi_.push_back(sum);
         b = static_cast<std::int64_t>(sum);
     }
+    // A draw is a whole number: it lies at or under a sum exactly when it lies at or under the sum's whole
+    // part, and those whole parts never fall while no rate is negative. Then the first level whose sum the
+    // draw reaches is the number of sums below it, counted without a branch; otherwise the sums are
+    // walked, as RandomHit walks them.
+    bool rising = true;
+    for (std::size_t i = 0; i < leiJi_.size(); ++i) {
+        leiJi_[i] = std::floor(leiJi_[i]);
+        rising = rising && (i == 0 || leiJi_[i - 1] <= leiJi_[i]);
+    }
     for (int k = 0; k < n; ++k) {
         const int draw = CommonDefine::RandomInt(1, 1000000);
         int index = 0;
-        for (std::size_t i = 0; i < leiJi_.size(); ++i) {
-            if (draw <= leiJi_[i]) {
-                index = static_cast<int>(i);
-                break;
+        if (rising) {
+            const double d = draw;
+            int below = 0;
+            for (const double sum : leiJi_)
+                below += sum < d ? 1 : 0;
+            if (below < static_cast<int>(leiJi_.size())) index = below;
+        } else {
+            for (std::size_t i = 0; i < leiJi_.size(); ++i) {
+                if (draw <= leiJi_[i]) {
+                    index = static_cast<int>(i);
+                    break;
+                }
             }
         }
         bingRen_.Add(index + 1, 1);
@@ -64,10 +81,11 @@ std::int64_t KeShi::DoJieZhenBingRen() {
     // Counting each level once with its number gives the same counters, in the same level order, as
     // counting the patients one by one.
     TongJi* tongJi = GameDatas::tongJi.get();
+    std::optional<TongJi::Counter> jieDai;
     if (tongJi) {
+        jieDai.emplace(*tongJi, eKeShi, enTongJiType::JieDaiBingRen);
         for (int i = 0; i < bingRen_.size; ++i)
-            tongJi->DoTongJi(eKeShi, enTongJiType::JieDaiBingRen, bingRen_.order[i],
-                             bingRen_.count[bingRen_.order[i]]);
+            jieDai->Add(bingRen_.order[i], bingRen_.count[bingRen_.order[i]]);
     }
     if (eKeShi == enKeShi::ErKe && GameDatas::erTongGuanAiJiJinDatas) {
         for (const auto& [id, juanXian] : *GameDatas::erTongGuanAiJiJinDatas) {
@@ -78,7 +96,7 @@ std::int64_t KeShi::DoJieZhenBingRen() {
             const int level = zhongJi->second->jiBingDengJi;
             if (!LevelCounts::IsLevel(level)) continue;
             bingRen_.Add(level, s);
-            if (tongJi) tongJi->DoTongJi(eKeShi, enTongJiType::JieDaiBingRen, level, s);
+            if (jieDai) jieDai->Add(level, s);
         }
     }
     jieZhen_ = bingRen_;
@@ -109,18 +127,27 @@ float KeShi::GetShengWangBingRenBiLi() const {
 }
 
 void KeShi::FillZuoZhen() {
-    all_.clear();
+    zuoZhen_.clear();
     ForKeShiYiSheng(eKeShi, [this](const std::shared_ptr<YiSheng>& y) {
-        if (y->isZuoZhen) all_.push_back({y.get(), y->GetManGongZuoQiangDu()});
+        if (y->isZuoZhen) zuoZhen_.push_back({y.get(), y->GetManGongZuoQiangDu(), y->gongZuoQiangDu, {}});
     });
+    all_.clear();
+    for (ZuoZhen& z : zuoZhen_)
+        all_.push_back(&z);
 }
 
-void KeShi::SortByZhiCheng(std::vector<ZuoZhen>& list) {
+void KeShi::TakeZuoZhen() {
+    for (ZuoZhen& z : zuoZhen_)
+        for (int i = 0; i < z.bingRen.size; ++i)
+            z.yiSheng->ZhiLiaoBingRen(z.bingRen.order[i], z.bingRen.count[z.bingRen.order[i]]);
+}
+
+void KeShi::SortByZhiCheng(std::vector<ZuoZhen*>& list) {
     // Insertion sort: stable, and no buffer for a handful of doctors.
     for (std::size_t i = 1; i < list.size(); ++i) {
-        ZuoZhen z = list[i];
+        ZuoZhen* z = list[i];
         std::size_t j = i;
-        for (; j > 0 && list[j - 1].yiSheng->linChuangZhiCheng < z.yiSheng->linChuangZhiCheng; --j)
+        for (; j > 0 && list[j - 1]->yiSheng->linChuangZhiCheng < z->yiSheng->linChuangZhiCheng; --j)
             list[j] = list[j - 1];
         list[j] = z;
     }
@@ -132,7 +159,7 @@ void KeShi::FenPeiChaoE(LevelCounts& bingRenDatas) {
     while (bingRenDatas.size > 0) {
         const int level = bingRenDatas.order[0];
         while (bingRenDatas.count[level] > 0) {
-            all_[j].yiSheng->ZhiLiaoBingRen(level);
+            all_[j]->Give(level);
             bingRenDatas.TakeOne(level);
             if (++j == all_.size()) j = 0;
         }
@@ -142,8 +169,8 @@ void KeShi::FenPeiChaoE(LevelCounts& bingRenDatas) {
 void KeShi::RandomZhiLiao(LevelCounts& bingRenDatas) {
     FillZuoZhen();
     free_.clear();
-    for (const ZuoZhen& z : all_)
-        if (z.yiSheng->gongZuoQiangDu < z.man) free_.push_back(z);
+    for (ZuoZhen* z : all_)
+        if (z->IsFree()) free_.push_back(z);
     SortByZhiCheng(all_);
     SortByZhiCheng(free_);
 
@@ -153,10 +180,10 @@ void KeShi::RandomZhiLiao(LevelCounts& bingRenDatas) {
         const int count = bingRenDatas.count[level];
         int handed = 0;
         for (int p = 0; p < count; ++p) {
-            ZuoZhen& z = free_[i];
-            z.yiSheng->ZhiLiaoBingRen(level);
+            ZuoZhen* z = free_[i];
+            z->Give(level);
             ++handed;
-            if (z.yiSheng->gongZuoQiangDu < z.man) {
+            if (z->IsFree()) {
                 ++i;
             } else {
                 free_.erase(free_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -173,24 +200,25 @@ void KeShi::RandomZhiLiao(LevelCounts& bingRenDatas) {
     bingRenDatas.size = kept;
 
     FenPeiChaoE(bingRenDatas);
+    TakeZuoZhen();
 }
 
 void KeShi::YouXianZhiLiao(LevelCounts& bingRenDatas) {
     FillZuoZhen();
     for (auto& list : byTitle_)
         list.clear();
-    for (const ZuoZhen& z : all_) {
-        const int t = ToInt(z.yiSheng->linChuangZhiCheng);
-        if (t >= 1 && t <= 4 && z.yiSheng->gongZuoQiangDu < z.man) byTitle_[t].push_back(z);
+    for (ZuoZhen* z : all_) {
+        const int t = ToInt(z->yiSheng->linChuangZhiCheng);
+        if (t >= 1 && t <= 4 && z->IsFree()) byTitle_[t].push_back(z);
     }
     SortByZhiCheng(all_);
 
     // One patient of a level to list[i]; false when the list has run empty.
-    auto give = [&bingRenDatas](std::vector<ZuoZhen>& list, std::size_t& i, int level) {
-        ZuoZhen& z = list[i];
-        z.yiSheng->ZhiLiaoBingRen(level);
+    auto give = [&bingRenDatas](std::vector<ZuoZhen*>& list, std::size_t& i, int level) {
+        ZuoZhen* z = list[i];
+        z->Give(level);
         bingRenDatas.TakeOne(level);
-        if (z.yiSheng->gongZuoQiangDu < z.man) {
+        if (z->IsFree()) {
             ++i;
         } else {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
@@ -201,7 +229,7 @@ void KeShi::YouXianZhiLiao(LevelCounts& bingRenDatas) {
     };
 
     for (int t = 4; t >= 1; --t) {
-        std::vector<ZuoZhen>& list = byTitle_[t];
+        std::vector<ZuoZhen*>& list = byTitle_[t];
         if (list.empty()) continue;
         auto youXian = GameDatas::linChuangYouXianJiBingDengJis.find(static_cast<enLinChuangZhiCheng>(t));
         if (youXian == GameDatas::linChuangYouXianJiBingDengJis.end() || youXian->second.empty()) continue;
@@ -222,7 +250,7 @@ void KeShi::YouXianZhiLiao(LevelCounts& bingRenDatas) {
 
     for (int level = GameDatas::maxJiBingDengJi; level >= 1; --level) {
         for (int t = 4; t >= 1 && bingRenDatas.count[level] > 0; --t) {
-            std::vector<ZuoZhen>& list = byTitle_[t];
+            std::vector<ZuoZhen*>& list = byTitle_[t];
             std::size_t i = 0;
             while (!list.empty() && bingRenDatas.count[level] > 0)
                 if (!give(list, i, level)) break;
@@ -230,6 +258,7 @@ void KeShi::YouXianZhiLiao(LevelCounts& bingRenDatas) {
     }
 
     FenPeiChaoE(bingRenDatas);
+    TakeZuoZhen();
 }
 
 void KeShi::DoSheBeiSunHao() {
@@ -252,16 +281,22 @@ std::int64_t KeShi::DoBingRenChuYuanCheck() {
     std::array<float, GameDatas::maxJiBingDengJi + 1> b{};
     GetZhiYuShouYiJiaCheng(b);
     TongJi* tongJi = GameDatas::tongJi.get();
+    std::optional<TongJi::Counter> zhiYu;
+    std::optional<TongJi::Counter> shouYi;
+    if (tongJi) {
+        zhiYu.emplace(*tongJi, eKeShi, enTongJiType::BingRenZhiYu);
+        shouYi.emplace(*tongJi, eKeShi, enTongJiType::ZhiYuShouYi);
+    }
     std::int64_t sum = 0;
     for (int k = 0; k < zhiYu_.size; ++k) {
         const int level = zhiYu_.order[k];
         const int n = zhiYu_.count[level];
-        auto shouYi = GameDatas::zhiYuShouYis.find(level);
-        const std::int64_t perPatient = shouYi != GameDatas::zhiYuShouYis.end() ? shouYi->second : 0;
+        auto perLevel = GameDatas::zhiYuShouYis.find(level);
+        const std::int64_t perPatient = perLevel != GameDatas::zhiYuShouYis.end() ? perLevel->second : 0;
         const auto income = static_cast<std::int64_t>((1.0f + b[level]) * static_cast<float>(perPatient * n));
         if (tongJi) {
-            tongJi->DoTongJi(eKeShi, enTongJiType::BingRenZhiYu, level, n);
-            tongJi->DoTongJi(eKeShi, enTongJiType::ZhiYuShouYi, level, income);
+            zhiYu->Add(level, n);
+            shouYi->Add(level, income);
         }
         sum += income;
     }
@@ -297,6 +332,7 @@ std::int64_t KeShi::GetKeShiGongZi() const {
 }
 
 void KeShi::RefreshKeShiYiShengZhiYuLvs() {
+    if (jiaChengFixed_) FixZhiYuLvJiaChengs();
     ForKeShiYiSheng(eKeShi, [](const std::shared_ptr<YiSheng>& y) { y->RefreshZhiYuLvs(); });
 }
 
@@ -375,6 +411,18 @@ int KeShi::GetJunFenGongZuoQiangDu() {
 // ---- bonuses ----
 
 void KeShi::GetZhiYuLvJiaChengs(std::array<float, GameDatas::maxJiBingDengJi + 1>& jiaCheng) const {
+    if (jiaChengFixed_)
+        jiaCheng = jiaCheng_;
+    else
+        WorkOutZhiYuLvJiaChengs(jiaCheng);
+}
+
+void KeShi::FixZhiYuLvJiaChengs() {
+    WorkOutZhiYuLvJiaChengs(jiaCheng_);
+    jiaChengFixed_ = true;
+}
+
+void KeShi::WorkOutZhiYuLvJiaChengs(std::array<float, GameDatas::maxJiBingDengJi + 1>& jiaCheng) const {
     jiaCheng.fill(0.0f);
     for (int level = 1; level <= GameDatas::maxJiBingDengJi; ++level)
         jiaCheng[level] = keYanDengJi >= level ? GameDatas::keShiKeYanZhiYuLvJiaCheng : 0.0f;

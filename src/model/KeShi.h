@@ -69,6 +69,11 @@ class KeShi {
     OrderedMap<int, float> GetZhiYuShouYiJiaCheng() const;
     // The same into an array indexed by level, for the day's flow.
     void GetZhiYuLvJiaChengs(std::array<float, GameDatas::maxJiBingDengJi + 1>& jiaCheng) const;
+    // The day's flow refreshes every doctor's cure rates twice, and nothing it does changes research or
+    // equipment: it works the cure-rate bonus out once (fixed) and lets it go when the flow is done. A
+    // change of research or equipment works a fixed bonus out afresh.
+    void FixZhiYuLvJiaChengs();
+    void ReleaseZhiYuLvJiaChengs() { jiaChengFixed_ = false; }
     void GetZhiYuShouYiJiaCheng(std::array<float, GameDatas::maxJiBingDengJi + 1>& jiaCheng) const;
 
     // ---- research ----
@@ -99,23 +104,37 @@ class KeShi {
   private:
     // The workloads of the doctors on duty and their capacities, summed.
     std::pair<int, int> FanMangDu() const;
+    // A doctor on duty while the day's patients are handed out: they are dealt into his tally, which he
+    // takes in one go per level once all are dealt (TakeZuoZhen), in the order they came.
     struct ZuoZhen {
         YiSheng* yiSheng;
-        int man;  // capacity; it does not change while the day's patients are handed out
+        int man;      // capacity; it does not change while the day's patients are handed out
+        int gongZuo;  // his workload with the patients dealt so far
+        LevelCounts bingRen;
+        void Give(int level) {
+            bingRen.Add(level, 1);
+            ++gongZuo;
+        }
+        bool IsFree() const { return gongZuo < man; }
     };
     void FillZuoZhen();
-    static void SortByZhiCheng(std::vector<ZuoZhen>& list);
+    void TakeZuoZhen();
+    static void SortByZhiCheng(std::vector<ZuoZhen*>& list);
     void DoSheBeiSunHao();
     void FenPeiChaoE(LevelCounts& bingRenDatas);
+    void WorkOutZhiYuLvJiaChengs(std::array<float, GameDatas::maxJiBingDengJi + 1>& jiaCheng) const;
 
     // Reused every day, so that the flow allocates nothing per patient.
-    std::vector<ZuoZhen> all_;
-    std::vector<ZuoZhen> free_;
-    std::array<std::vector<ZuoZhen>, 5> byTitle_;
+    std::vector<ZuoZhen> zuoZhen_;
+    std::vector<ZuoZhen*> all_;
+    std::vector<ZuoZhen*> free_;
+    std::array<std::vector<ZuoZhen*>, 5> byTitle_;
     std::vector<double> leiJi_;  // running sums of the day's disease-level mix
     LevelCounts bingRen_;
     LevelCounts jieZhen_;
     LevelCounts zhiYu_;
+    std::array<float, GameDatas::maxJiBingDengJi + 1> jiaCheng_{};
+    bool jiaChengFixed_ = false;
 };
 
 }  // namespace jcyl

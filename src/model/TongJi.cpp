@@ -52,13 +52,24 @@ void TongJi::InitTongJiMonth() {
 }
 
 void TongJi::DoTongJi(enKeShi eKeShi, enTongJiType tongJiType, int jiBingDengJi, std::int64_t shuZhi) {
-    (*tongJi_Day)[eKeShi][tongJiType][jiBingDengJi] += shuZhi;
-    (*tongJi_Month)[eKeShi][tongJiType][jiBingDengJi] += shuZhi;
+    Counter(*this, eKeShi, tongJiType).Add(jiBingDengJi, shuZhi);
+}
+
+TongJi::Counter::Counter(TongJi& tongJi, enKeShi eKeShi, enTongJiType tongJiType)
+    : tongJi_(tongJi), eKeShi_(eKeShi), tongJiType_(tongJiType) {}
+
+void TongJi::Counter::Add(int jiBingDengJi, std::int64_t shuZhi) {
+    if (!day_) {
+        day_ = &(*tongJi_.tongJi_Day)[eKeShi_][tongJiType_];
+        month_ = &(*tongJi_.tongJi_Month)[eKeShi_][tongJiType_];
+    }
+    (*day_)[jiBingDengJi] += shuZhi;
+    (*month_)[jiBingDengJi] += shuZhi;
     TongGuanTongJi* ledger = GameDatas::tongGuanTongJi.get();
     if (!ledger) return;
-    if (tongJiType == enTongJiType::BingRenZhiYu)
+    if (tongJiType_ == enTongJiType::BingRenZhiYu)
         ledger->AddZhiYuBingRenShu(shuZhi);
-    else if (tongJiType == enTongJiType::JieDaiBingRen)
+    else if (tongJiType_ == enTongJiType::JieDaiBingRen)
         ledger->AddJieZhenBingRenShu(shuZhi);
 }
 

@@ -29,6 +29,21 @@ class TongJi {
     // A new running month; whoever holds the old one keeps it (the monthly report makes it last month).
     void InitTongJiMonth();
     void DoTongJi(enKeShi eKeShi, enTongJiType tongJiType, int jiBingDengJi, std::int64_t shuZhi);
+    // DoTongJi for one department and kind, level after level: the day's flow counts each department's
+    // levels with the maps found once instead of once a level.
+    class Counter {
+      public:
+        Counter(TongJi& tongJi, enKeShi eKeShi, enTongJiType tongJiType);
+        void Add(int jiBingDengJi, std::int64_t shuZhi);
+
+      private:
+        TongJi& tongJi_;
+        enKeShi eKeShi_;
+        enTongJiType tongJiType_;
+        // Found at the first count, so that a kind nothing was counted in is left as DoTongJi leaves it.
+        TongJiDengJi* day_ = nullptr;
+        TongJiDengJi* month_ = nullptr;
+    };
     std::int64_t GetShangYueShouYi(enKeShi eKeShi) const;
     void DoKeShiShengWang();
 };

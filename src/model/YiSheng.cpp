@@ -1,5 +1,7 @@
 #include "model/YiSheng.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,9 +35,15 @@ float RoundHalfEven2F(float value) {
 
 // Completed years as CompletedYears counts them, reading each date's parts once.
 int CompletedYearsFast(const QDate& from, const QDate& to) {
-    int fy = 0, fm = 0, fd = 0, ty = 0, tm = 0, td = 0;
+    // `to` is today for every doctor's every question of the day: its parts are read once a day.
+    thread_local qint64 toDay = std::numeric_limits<qint64>::min();
+    thread_local int ty = 0, tm = 0, td = 0;
+    if (to.toJulianDay() != toDay) {
+        to.getDate(&ty, &tm, &td);
+        toDay = to.toJulianDay();
+    }
+    int fy = 0, fm = 0, fd = 0;
     from.getDate(&fy, &fm, &fd);
-    to.getDate(&ty, &tm, &td);
     int years = ty - fy;
     if (tm < fm || (tm == fm && td < fd)) --years;
     return years;
@@ -98,13 +106,15 @@ int YiSheng::GetZhiWuNianXian() const {
 
 // ---- patients ----
 
-void YiSheng::ZhiLiaoBingRen(int jiBingDengJi) {
+void YiSheng::ZhiLiaoBingRen(int jiBingDengJi, int count) {
+    if (count <= 0) return;
     auto it = zhiLiaoBingRenDatas.find(jiBingDengJi);
     if (it != zhiLiaoBingRenDatas.end())
-        ++it.value();
+        it.value() += count;
     else
-        zhiLiaoBingRenDatas.emplace(jiBingDengJi, 1);
-    RefreshGongZuoQiangDu();
+        zhiLiaoBingRenDatas.emplace(jiBingDengJi, count);
+    // The patients taken add as many to the sum RefreshGongZuoQiangDu would take again.
+    gongZuoQiangDu += count;
 }
 
 OrderedMap<int, int> YiSheng::DoBingRenChuYuan() {
@@ -216,6 +226,8 @@ void YiSheng::RefreshZhiYuLvs() {
     const bool jiangDi = HasQingXu(enYiShengQingXu::ZhiYuLvJiangDi);
     const bool zengJia = HasQingXu(enYiShengQingXu::ZhiYuLvZengJia);
     const bool zengJia2 = HasQingXu(enYiShengQingXu::ZhiYuLvZengJia2);
+    // With the same levels the map's entries are written in step with the table's, without a lookup.
+    auto out = zhiYuLvs.begin();
     for (const auto& [level, v] : base->second) {
         const float b = LevelCounts::IsLevel(level) ? jiaCheng[level] : 0.0f;
         float a = v + v * b;
@@ -227,7 +239,7 @@ void YiSheng::RefreshZhiYuLvs() {
         if (zengJia2) a = a * 1.1f;
         a = std::min(RoundHalfEven2F(a), 1.0f);
         if (sameLevels)
-            zhiYuLvs.find(level).value() = a;
+            (out++).value() = a;
         else
             zhiYuLvs.emplace(level, a);
     }

@@ -108,7 +108,7 @@ class YiSheng {
     int GetZhiWuNianXian() const;
 
     // ---- patients ----
-    void ZhiLiaoBingRen(int jiBingDengJi);
+    void ZhiLiaoBingRen(int jiBingDengJi, int count = 1);
     // The cured patients of today per level (levels without a cure are absent); his own counts stay.
     OrderedMap<int, int> DoBingRenChuYuan();
     // The same draw, adding the cures to a department's day total.

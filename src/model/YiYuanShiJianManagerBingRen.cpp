@@ -19,6 +19,9 @@ void YiYuanShiJianManager::CheckBingRenChuRuYuan() {
     TongJi& tongJi = *GameDatas::tongJi;
 
     tongJi.InitTongJiDay();
+    // Research and equipment stay as they are while the day's patients come and go.
+    for (const auto& entry : yiYuan.playerkeShis)
+        entry.second->FixZhiYuLvJiaChengs();
     for (const auto& entry : yiYuan.playerYiShengs) {
         entry.second->zhiLiaoBingRenDatas.clear();
         entry.second->InitGongZuoQiangDu();
@@ -29,6 +32,8 @@ void YiYuanShiJianManager::CheckBingRenChuRuYuan() {
         auto keShi = yiYuan.playerkeShis.find(static_cast<enKeShi>(k));
         if (keShi != yiYuan.playerkeShis.end()) shouYi += keShi->second->DoJieZhenBingRen();
     }
+    for (const auto& entry : yiYuan.playerkeShis)
+        entry.second->ReleaseZhiYuLvJiaChengs();
     if (shouYi > 0)
         GameManager::gameManagerInsta->DoChangeYiYuanZiJin(shouYi, enTongGuanTongJiZiJinType::zhiYuShouYi);
 

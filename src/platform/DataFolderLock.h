@@ -2,7 +2,6 @@
 // One program per data folder: a lock file beside the store's database, held while the program runs, so
 // that a second program never loads a slot that another one goes on writing.
 
-#include <QLockFile>
 #include <QString>
 #include <memory>
 
@@ -15,10 +14,14 @@ class DataFolderLock {
     // folder and that program in *error.
     static std::unique_ptr<DataFolderLock> Take(const QString& dbPath, QString* error);
 
-    explicit DataFolderLock(const QString& lockPath) : file_(lockPath) {}
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   private:
-    QLockFile file_;
+    explicit DataFolderLock(int fd) : fd_(fd) {}
+
+    int fd_;
 };
 
 }  // namespace jcyl::platform

@@ -186,13 +186,6 @@ MainPanel::~MainPanel() {
     StopYiShengYanLunTimer();
 }
 
-QList<QObject*> MainPanel::ZiJinChangeList() const {
-    QList<QObject*> list;
-    for (PreZiJinChangeItem* item : ziJinChangeList)
-        list.append(item);
-    return list;
-}
-
 void MainPanel::RefreshButtons() {
     keShiButton->setEnabled(bool(showKeShiPanel));
     zhaoPinButton->setEnabled(showZhaoPinTypePanel && showMianShiPanel);
@@ -320,11 +313,9 @@ void MainPanel::ShowZiJinChange(std::int64_t changeValue) {
         if (!item->SetChangeValue(changeValue)) {
             delete item;
         } else {
-            ziJinChangeList.append(item);
-            emit ziJinChangeListChanged();
+            ziJinChangeList.Append(item);
             item->StartRise([this](PreZiJinChangeItem* arrived) {
-                ziJinChangeList.removeOne(arrived);
-                emit ziJinChangeListChanged();
+                ziJinChangeList.Remove(arrived);
                 arrived->deleteLater();
             });
         }
@@ -333,10 +324,7 @@ void MainPanel::ShowZiJinChange(std::int64_t changeValue) {
 }
 
 void MainPanel::ClearZiJinChange() {
-    if (ziJinChangeList.isEmpty()) return;
-    const QList<PreZiJinChangeItem*> items = std::exchange(ziJinChangeList, {});
-    emit ziJinChangeListChanged();
-    for (PreZiJinChangeItem* item : items)
+    for (PreZiJinChangeItem* item : ziJinChangeList.TakeAll())
         item->deleteLater();
 }
 

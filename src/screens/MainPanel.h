@@ -12,6 +12,7 @@
 #include "core/Enums.h"
 #include "core/MainPanelHooks.h"
 #include "platform/Scheduler.h"
+#include "screens/ZiJinChangeModel.h"
 #include "ui/Button.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
@@ -71,7 +72,7 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_PROPERTY(jcyl::ui::Group* yiShengYanLunTransform MEMBER yiShengYanLunTransform CONSTANT)
     // Fund-change figures.
     Q_PROPERTY(jcyl::ui::Group* changePosition MEMBER changePosition CONSTANT)
-    Q_PROPERTY(QList<QObject*> ziJinChangeList READ ZiJinChangeList NOTIFY ziJinChangeListChanged)
+    Q_PROPERTY(jcyl::ZiJinChangeModel* ziJinChangeList READ ZiJinChangeList CONSTANT)
     // Speed-up switch.
     Q_PROPERTY(jcyl::ui::Button* jiaSuButton MEMBER jiaSuButton CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* jiaSuButtonGo1 MEMBER jiaSuButtonGo1 CONSTANT)
@@ -172,7 +173,7 @@ class MainPanel : public QObject, public MainPanelHooks {
     Q_INVOKABLE void OnRenWuButtonClick();
 
     bool IsActive() const { return isActive_; }
-    QList<QObject*> ZiJinChangeList() const;
+    ZiJinChangeModel* ZiJinChangeList() { return &ziJinChangeList; }
     // The text of the goals dialog for the open hospital.
     static QString GetMuBiaoText();
     // The numbered texts of the next grade's conditions not met now, as the goals list them.
@@ -215,7 +216,7 @@ class MainPanel : public QObject, public MainPanelHooks {
     ui::Text* yiShengYanLunText;
     ui::Group* yiShengYanLunTransform;
     ui::Group* changePosition;
-    QList<PreZiJinChangeItem*> ziJinChangeList;
+    ZiJinChangeModel ziJinChangeList;
     ui::Button* jiaSuButton;
     ui::Group* jiaSuButtonGo1;
     ui::Group* jiaSuButtonGo2;
@@ -245,7 +246,6 @@ class MainPanel : public QObject, public MainPanelHooks {
 
   signals:
     void activeChanged();
-    void ziJinChangeListChanged();
 
   private:
     void Start();

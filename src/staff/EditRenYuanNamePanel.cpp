@@ -59,6 +59,8 @@ void EditRenYuanNamePanel::OnCommitButtonClick() {
     const std::shared_ptr<YiSheng>& yiSheng = item->yiSheng;
     GameDatas::SaveBatch batch;
     yiSheng->renYuanName = name;
+    // A backup's read-back may be copying the templates on its thread.
+    GameDatas::FinishBeiFen();
     if (auto muBan = GameDatas::yiShengs.find(yiSheng->ysId); muBan != GameDatas::yiShengs.end())
         muBan->second->renYuanName = name;
     GameDatas::yiShengZiDingYiNames[yiSheng->ysId] = name;

@@ -15,10 +15,12 @@ namespace jcyl::cundang {
 
 namespace {
 
+// The state of batches and readings is the thread's own: a thread that reads a slot (the backup's
+// read-back) neither sees nor disturbs the game thread's batch.
 const QString kDateFormat = QStringLiteral("MM/dd/yyyy HH:mm:ss");
 
-int batchDepth = 0;
-bool batchDirty = false;
+thread_local int batchDepth = 0;
+thread_local bool batchDirty = false;
 
 // A writer left to the end of the batch, with the slot and key it was called for.
 struct LateWriter {
@@ -26,8 +28,8 @@ struct LateWriter {
     int cunDangIndex;
     QString key;
 };
-std::vector<LateWriter> lateWriters;
-bool writingLate = false;
+thread_local std::vector<LateWriter> lateWriters;
+thread_local bool writingLate = false;
 
 void RunLateWriters() {
     if (lateWriters.empty() || writingLate) return;
@@ -47,16 +49,16 @@ void RunLateWriterOf(const QString& key) {
     for (const LateWriter& late : lateWriters)
         if (late.key == key) return RunLateWriters();
 }
-int readOnlyDepth = 0;
-int readSessionDepth = 0;
-int checkOnlyDepth = 0;
+thread_local int readOnlyDepth = 0;
+thread_local int readSessionDepth = 0;
+thread_local int checkOnlyDepth = 0;
 // Where a check-only reading reads from; null: the game's store.
-platform::PrefsStore* readSource = nullptr;
-bool fullSyncAfterBatch = false;
-std::vector<std::function<void()>> afterCommit;
-bool saveFailed = false;
+thread_local platform::PrefsStore* readSource = nullptr;
+thread_local bool fullSyncAfterBatch = false;
+thread_local std::vector<std::function<void()>> afterCommit;
+thread_local bool saveFailed = false;
 // Cleared by a successful save; while a failure has not been shown, every failed save tries to show it.
-bool saveFailedShown = false;
+thread_local bool saveFailedShown = false;
 
 platform::PrefsStore* Prefs() {
     return platform::Platform::prefs;

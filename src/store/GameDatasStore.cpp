@@ -158,7 +158,7 @@ void ReadCunDang() {
 
 }  // namespace
 
-CunDangState GameDatas::cunDangState;
+thread_local CunDangState GameDatas::cunDangState;
 
 GameDatas::SaveBatch::SaveBatch() {
     cundang::BeginBatch();

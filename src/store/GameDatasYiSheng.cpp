@@ -45,6 +45,8 @@ std::shared_ptr<YiSheng> FindHired(int ysId) {
 }  // namespace
 
 void cundang::RestoreYiShengMuBanNames() {
+    // A backup's read-back copies the templates on its thread: their names change only once it is done.
+    GameDatas::FinishBeiFen();
     for (const auto& [ysId, muBan] : GameDatas::yiShengs) {
         auto it = muBanNames.find(ysId);
         if (it == muBanNames.end() || it->second.muBan.lock() != muBan) {

@@ -28,7 +28,7 @@ class LayoutTest : public ::testing::TestWithParam<enWenZiDaXiao> {
     void SetUp() override {
         const ProgramRun run =
             RunProgram(QStringLiteral(JCYL_FIXTURE_PATH),
-                       {QStringLiteral(JCYL_TEST_FIXTURES "/top-hospital.json"), QStringLiteral("--data"),
+                       {QStringLiteral(JCYL_TEST_FIXTURES "/late-game.json"), QStringLiteral("--data"),
                         window.dir.path(), QStringLiteral("--today"), QStringLiteral("2027-03-01")});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         ASSERT_TRUE(window.Start());

@@ -55,6 +55,7 @@ const View kViews[] = {
     {"GameButton.qml",
      "GameButton { width: 780; height: 116; wide: true; enabled: false; label: \"1、甲\" }"},
     {"GameText.qml", "GameText { element: GameManager.selectPanel.panelText }"},
+    {"LazyScreen.qml", "LazyScreen { shown: true; source: \"GongNengPanelView.qml\" }"},
     {"GameScrollView.qml", "GameScrollView { view: GameManager.selectPanel.scrollRectTransform }"},
     {"CaptionedValues.qml", "CaptionedValues { element: smoke.gallery.sampleCaptionedText; valueX: 170 }"},
     {"PreCunDangItemView.qml",

@@ -1,6 +1,7 @@
 // The backup generation of a slot: taken when the slot opens cleanly and when a month's payment is settled,
 // restored through the slot screen for each damaged key, never offered or kept when it does not read
-// cleanly, deleted with its slot, kept through a failing disk, and checked without touching the open game.
+// cleanly, deleted with its slot, kept through a failing disk, and checked without touching the open game,
+// also when the read-back runs on a thread of its own.
 #include <gtest/gtest.h>
 #include <QJsonDocument>
 #include <map>
@@ -280,6 +281,31 @@ TEST_F(CunDangBeiFenTest, CheckingTheBackupLeavesTheOpenHospitalAndTheDoctorTemp
     EXPECT_FALSE(GameDatas::yiShengs.at(candidate)->isLieTouZhaoPin);
     EXPECT_EQ(GameDatas::yiShengZiDingYiNames.at(named), QStringLiteral("华佗"));
     EXPECT_EQ(Json(driver::HospitalStateJson()), state);
+}
+
+TEST_F(CunDangBeiFenTest, ReadBackOnAThreadOfItsOwnKeepsACleanCopyAsTheFramesGoOnAndDropsABrokenOne) {
+    PlayAndOpen();
+    GameDatas::CheckBeiFenInBackground(true);
+    const YiYuan* open = GameDatas::yiYuan.get();
+    PayNextMonth();
+    // The copy waits, made but not kept, while it reads back; one of the next frames keeps it.
+    EXPECT_GT(Backup().PendingCount(), 0);
+    for (int frame = 0; frame < 600 && SlotValues(Backup(), 0) != BackupOnDisk(0); ++frame)
+        AdvanceSeconds(1.0 / 60);
+    EXPECT_EQ(Backup().PendingCount(), 0);
+    EXPECT_EQ(BackupOnDisk(0), SlotValues(Store(), 0));
+    EXPECT_EQ(GameDatas::yiYuan.get(), open);
+
+    const auto good = SlotValues(Backup(), 0);
+    Store().SetString(QStringLiteral("0ZhaoPinKeShiKey"), kBad);
+    ASSERT_TRUE(Store().Save());
+    PayNextMonth();
+    // Quitting, suspending or any other use of the backup settles the read-back first.
+    GameDatas::FinishBeiFen();
+    EXPECT_EQ(SlotValues(Backup(), 0), good);
+    EXPECT_EQ(BackupOnDisk(0), good);
+    EXPECT_EQ(Backup().PendingCount(), 0);
+    GameDatas::CheckBeiFenInBackground(false);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ void FrameTimer::Tick() {
     const double dt = clock_.nsecsElapsed() / 1e9;
     clock_.restart();
     scheduler_.Advance(std::min(dt, kMaxFrameSeconds));
+    if (observer_) observer_(clock_.nsecsElapsed());
 }
 
 }  // namespace jcyl::platform

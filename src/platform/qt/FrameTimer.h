@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace jcyl::platform {
 
@@ -16,6 +17,8 @@ class FrameTimer : public QObject {
     explicit FrameTimer(Scheduler& scheduler, QObject* parent = nullptr);
     void Start();
     void Stop();
+    // Told the GUI thread's nanoseconds of each step, once it is done (the frame benchmark).
+    void SetTickObserver(std::function<void(qint64 ns)> observer) { observer_ = std::move(observer); }
 
   private:
     void Tick();
@@ -23,6 +26,7 @@ class FrameTimer : public QObject {
     Scheduler& scheduler_;
     QTimer timer_;
     QElapsedTimer clock_;
+    std::function<void(qint64)> observer_;
 };
 
 }  // namespace jcyl::platform
