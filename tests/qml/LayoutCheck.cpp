@@ -201,6 +201,13 @@ QQuickItem* FindByName(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// A screen's view inside the Loader that builds it the first time it shows (LazyScreen).
+QQuickItem* Unwrapped(QQuickItem* item) {
+    while (item->objectName().isEmpty() && item->childItems().size() == 1)
+        item = item->childItems().first();
+    return item;
+}
+
 }  // namespace
 
 QStringList LayoutProblemsUnder(QQuickItem* root) {
@@ -221,6 +228,7 @@ QStringList LayoutProblems(QQuickItem* windowContent) {
         const bool layers = child->objectName() == QLatin1String("ScreenLayers");
         for (QQuickItem* s : layers ? child->childItems() : QList<QQuickItem*>{child}) {
             ++order;
+            s = Unwrapped(s);
             if (!Shows(s) || !s->objectName().endsWith(QLatin1String("Panel")) ||
                 s->objectName() == QLatin1String("ZhiDaoPanel"))
                 continue;
