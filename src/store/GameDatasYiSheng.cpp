@@ -4,6 +4,7 @@
 
 #include "core/EnumUtil.h"
 #include "data/GameDatas.h"
+#include "data/NameRules.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "store/CunDangList.h"
@@ -184,7 +185,9 @@ void GameDatas::ReadYiShengZiDingYiNames() {
     while (r.Next()) {
         int ysId = 0;
         QString name;
-        if (!r.Read(&ysId, &name)) return;
+        if (!r.Read(&ysId, &name) ||
+            !r.Check(NameRules::IsStoredName(name, NameRules::kMaxYiShengNameLength), "renYuanName"))
+            return;
         if (yiShengs.find(ysId) != yiShengs.end()) names[ysId] = name;
     }
     if (r.IsDamaged()) return;

@@ -1,9 +1,9 @@
-// The hospital record of a slot, its active states and its timeline of grades reached.
-#include <cmath>
-
+// The hospital record of a slot and its timeline of grades reached; its active states are
+// GameDatasZhuangTai.cpp.
 #include "core/EnumUtil.h"
 #include "core/GameDate.h"
 #include "data/GameDatas.h"
+#include "data/NameRules.h"
 #include "model/YiYuan.h"
 #include "store/CunDangList.h"
 #include "store/SaveKeys.h"
@@ -15,13 +15,15 @@ using namespace cundang;
 namespace {
 
 const QString kWeiDaCheng = QStringLiteral("未达成");
+// The name as the slot screen founds it: the typed name and "医院".
+const int kMaxStoredYiYuanNameLength = NameRules::kMaxYiYuanNameLength + QStringLiteral("医院").size();
 
 // Applies one name-value pair of the hospital record; false when the value does not parse or lies
 // outside its range.
 bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     if (name == QLatin1String("yiYuanName")) {
         y.yiYuanName = value;
-        return true;
+        return NameRules::IsStoredName(value, kMaxStoredYiYuanNameLength);
     }
     // 一级丙等 to 三级特等: every fee, shift and table of the game is indexed by one of them.
     if (name == QLatin1String("yiYuanDengJi"))
@@ -45,40 +47,6 @@ bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     if (name == QLatin1String("isNianZhongJiang")) return ToBool(value, &y.isNianZhongJiang);
     if (name == QLatin1String("isJiXianMoShi")) return ToBool(value, &y.isJiXianMoShi);
     return true;
-}
-
-// A state parameter is a short number (a ratio, a workload, a doctor's id): one the game's sums can take.
-bool IsCanShu(const QString& text) {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok && std::isfinite(v) && std::fabs(v) <= 1e7;
-}
-
-// One hospital-state record, its name-value pairs; false when a value other than the event type does
-// not parse.
-bool ReadZhuangTai(ListReader& pairs, YiYuanZhuangTaiData* z) {
-    z->zhuangTaiStartDateTime = kMinDate;
-    while (pairs.Next()) {
-        QString name, value;
-        if (!pairs.Read(&name, &value)) return false;
-        if (name == QLatin1String("yiYuanZhuangTai")) {
-            if (!pairs.Check(
-                    ToEnum(value, &z->yiYuanZhuangTai) && z->yiYuanZhuangTai != enYiYuanZhuangTai::NULL_,
-                    "yiYuanZhuangTai"))
-                return false;
-        } else if (name == QLatin1String("shiJianType")) {
-            // An event kind this version does not know leaves the state without one.
-            if (!ToEnum(value, &z->shiJianType)) z->shiJianType = enShiJianType::NULL_;
-        } else if (name == QLatin1String("zhuangTaiStartDateTime")) {
-            if (!pairs.Check(ToDate(value, &z->zhuangTaiStartDateTime))) return false;
-        } else if (name == QLatin1String("canShu")) {
-            if (!pairs.Check(IsCanShu(value), "canShu")) return false;
-            z->canShuList.append(value);
-        }
-    }
-    // A state is always one of the hospital states.
-    return !pairs.IsDamaged() &&
-           pairs.Check(z->yiYuanZhuangTai != enYiYuanZhuangTai::NULL_, "yiYuanZhuangTai");
 }
 
 }  // namespace
@@ -130,40 +98,6 @@ void GameDatas::ReadYiYuanData() {
     yiYuan = std::move(y);
     ReadYiYuanZhuangTaiData();
     if (HasDamage()) yiYuan.reset();
-}
-
-void GameDatas::SaveYiYuanZhuangTaiData() {
-    if (!yiYuan || !saveKeys) return;
-    ListWriter records(lineChar);
-    for (const auto& z : yiYuan->yiYuanZhuangTaiList) {
-        ListWriter f;
-        f << "yiYuanZhuangTai" << z->yiYuanZhuangTai << "shiJianType" << z->shiJianType
-          << "zhuangTaiStartDateTime" << z->zhuangTaiStartDateTime;
-        for (const QString& canShu : z->canShuList)
-            f << "canShu" << canShu;
-        records << f.Text();
-    }
-    Put(saveKeys->YiYuanZhuangTaiStartDateTimeKey(), records.Text());
-    Commit();
-}
-
-void GameDatas::ReadYiYuanZhuangTaiData() {
-    ReadSession session;
-    if (!yiYuan) return;
-    yiYuan->yiYuanZhuangTaiList.clear();
-    const QString key = saveKeys->YiYuanZhuangTaiStartDateTimeKey();
-    if (!Has(key)) return;
-    std::vector<std::shared_ptr<YiYuanZhuangTaiData>> list;
-    ListReader records(key, 1, lineChar);
-    while (records.Next()) {
-        QString record;
-        records.Read(&record);
-        ListReader pairs(key, record, 2);
-        auto z = std::make_shared<YiYuanZhuangTaiData>();
-        if (!ReadZhuangTai(pairs, z.get())) return;
-        list.push_back(std::move(z));
-    }
-    yiYuan->yiYuanZhuangTaiList = std::move(list);
 }
 
 void GameDatas::SaveYiYuanShiJianXian(const YiYuanShiJian& yiYuanShiJian) {

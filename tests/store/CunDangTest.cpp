@@ -166,8 +166,8 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
         y.isNianZhongJiang = false;
         y.isJiXianMoShi = true;
         GameDatas::SaveYiYuanData();
-        y.AddYiYuanZhuangTai(enYiYuanZhuangTai::ShengWangJiangDi, enShiJianType::YiLiaoShiGu,
-                             {QStringLiteral("0.5"), QStringLiteral("12")});
+        y.AddYiYuanZhuangTai(enYiYuanZhuangTai::AddGongZuoQiangDu, enShiJianType::ZhuanJiaHuiZhen,
+                             {QStringLiteral("3"), QStringLiteral("12")});
         y.yiYuanZhuangTaiList.back()->zhuangTaiStartDateTime = kMinDate;
         GameDatas::SaveYiYuanZhuangTaiData();
 
@@ -254,8 +254,7 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
               QJsonDocument(before).toJson().toStdString());
     const YiYuan& r = *GameDatas::yiYuan;
     ASSERT_EQ(r.yiYuanZhuangTaiList.size(), 1u);
-    EXPECT_EQ(r.yiYuanZhuangTaiList[0]->canShuList,
-              (QStringList{QStringLiteral("0.5"), QStringLiteral("12")}));
+    EXPECT_EQ(r.yiYuanZhuangTaiList[0]->canShuList, (QStringList{QStringLiteral("3"), QStringLiteral("12")}));
     EXPECT_EQ(r.yiYuanZhuangTaiList[0]->zhuangTaiStartDateTime, kMinDate);
     EXPECT_EQ((*GameDatas::tongJi->tongJi_Month2)[enKeShi::WaiKe][enTongJiType::ZhiYuShouYi][4], 88000);
     EXPECT_EQ((*GameDatas::tongJi->tongJi_Month)[enKeShi::ErKe][enTongJiType::JieDaiBingRen][2], 9);
