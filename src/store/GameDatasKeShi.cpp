@@ -104,7 +104,9 @@ OrderedMap<enKeShi, OrderedMap<int, std::vector<std::shared_ptr<SheBeiData>>>> G
         int sheBeiId = 0;
         std::int64_t count = 0;
         bool isBaoFei = false;
-        if (!r.Read(&sheBeiId, &count, &isBaoFei) || !r.Check(count >= 0, "zhiLiaoBingRenCount")) return {};
+        if (!r.Read(&sheBeiId, &count, &isBaoFei) ||
+            !r.Check(count >= 0 && count <= kMaxLeiJi, "zhiLiaoBingRenCount"))
+            return {};
         auto muBan = sheBeiDatas.find(sheBeiId);
         if (muBan == sheBeiDatas.end() || muBan->second->eKeShi == enKeShi::NULL_) continue;
         auto sheBei = muBan->second->Clone();

@@ -23,7 +23,7 @@ const int kMaxStoredYiYuanNameLength = NameRules::kMaxYiYuanNameLength + QString
 bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     if (name == QLatin1String("yiYuanName")) {
         y.yiYuanName = value;
-        return NameRules::IsStoredName(value, kMaxStoredYiYuanNameLength);
+        return true;
     }
     // 一级丙等 to 三级特等: every fee, shift and table of the game is indexed by one of them.
     if (name == QLatin1String("yiYuanDengJi"))
@@ -85,6 +85,11 @@ void GameDatas::ReadYiYuanData() {
         QString name, value;
         if (!r.Read(&name, &value) || !r.Check(ApplyYiYuanPair(*y, name, value), name.toLatin1().constData()))
             return;
+    }
+    // A record without its name or founding year, or with a name no founding gives, is damaged too.
+    if (!NameRules::IsStoredName(y->yiYuanName, kMaxStoredYiYuanNameLength)) {
+        Damaged(key, QStringLiteral("yiYuanName"));
+        return;
     }
     if (y->createYiYuanDateTimeYear == 0) {
         Damaged(key, QStringLiteral("createYiYuanDateTimeYear"));

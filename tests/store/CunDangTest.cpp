@@ -565,6 +565,11 @@ TEST_F(CunDangTest, AValueOutsideItsRangeDamagesTheSlotNamingTheField) {
         {"YiShengQingXuKey", QStringLiteral("1001,ZhiYuLvJiangDi,-3"), "startDateTime"},
         {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,0,5"), "jiBingDengJi"},
         {"TongJiMonthKey2", QStringLiteral("NeiKe,ZhiYuShouYi,1,-5"), "shuZhi"},
+        // A count the days add to stays far below the 64-bit limit, so a day's additions never overflow it.
+        {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,1,1000000000000001"), "shuZhi"},
+        {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,1,5,NeiKe,ZhiYuShouYi,1,5"), "jiBingDengJi"},
+        {"keShiSheBeiKey", QStringLiteral("101,9223372036854775807,False"), "zhiLiaoBingRenCount"},
+        {"TongJiLiShiKey", QStringLiteral("1,1,-5,0,0"), "shuZhi"},
         {"TongGuanTongJiKey", QStringLiteral("zhiYuShouYi,-1"), "zhiYuShouYi"},
         {"TongGuanTongJiKey", QStringLiteral("gongZiFeiYong,5"), "gongZiFeiYong"},
         {"TongGuanTongJiKey", QStringLiteral("daiKuanCiShu,-1"), "daiKuanCiShu"},

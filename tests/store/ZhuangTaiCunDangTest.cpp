@@ -211,6 +211,8 @@ TEST_F(ZhuangTaiCunDangTest, AStateOrNameThatNoEventOrScreenWritesDamagesTheSlot
         // The names the naming screens give: visible, ten characters (a hospital's with 医院), no control.
         {"yiYuanDataKey", named(QStringLiteral("仁济仁济仁济仁济仁济医院")), nullptr},
         {"yiYuanDataKey", named(QString()), "yiYuanName"},
+        {"yiYuanDataKey",
+         QString(record).replace(QStringLiteral("yiYuanName,"), QStringLiteral("yiYuanMing,")), "yiYuanName"},
         {"yiYuanDataKey", named(QStringLiteral("   ")), "yiYuanName"},
         {"yiYuanDataKey", named(QStringLiteral("仁济仁济仁济仁济仁济仁医院")), "yiYuanName"},
         {"yiYuanDataKey", named(QStringLiteral("仁济\u0007医院")), "yiYuanName"},
