@@ -253,8 +253,9 @@ def open_and_play(cli, data, seed, days, timeout):
 def run_case(i, snapshot, args, rng_seed):
     rng = random.Random(rng_seed)
     values = dict(snapshot["values"])
-    keys = ["0" + k for k in roundtrip.SLOT_KEYS if "0" + k in values and isinstance(values["0" + k], str)]
-    key = rng.choice(keys)
+    # Slot 0's keys; a counter stored as a number is edited as the text it spells, which the game reads.
+    key = rng.choice(sorted(k for k in values if k[:1] == "0"))
+    values[key] = str(values[key])
     words = sorted({f for v in values.values() if isinstance(v, str) for f in re.split(r"[,\r\n]+", v)
                     if WORD.match(f)})
     op, values[key] = mutate(values[key], words, rng)

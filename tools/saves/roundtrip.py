@@ -41,18 +41,6 @@ class Bold(Careful):
 
 DIRECTORS = dict(BALANCE_DIRECTORS, bold=Bold)
 
-# The per-slot key names, as jcyl-saves lists a slot's values ("0yiYuanDataKey").
-SLOT_KEYS = ["yiYuanDataKey", "currentZhiDaoKey", "playerYiShengDataKey", "playerKeShiDataKey",
-             "keShiSheBeiKey", "HeiShiSheBeiKey", "ZhaoPinStartDateTimeKey", "ZhaoPinTypeKey",
-             "ZhaoPinKeShiKey", "CurrentMianShiYiShengIdListKey", "YiShengBingRenDatasKey", "YiShengQingXuKey",
-             "YiShengYanJiuYanKey", "TongJiMonthKey", "TongJiMonthKey2", "LianXuKeYanShiBaiCiShuKey",
-             "YiYuanShiJianXianKey", "NextShiJianDateTimeKey", "YiYuanZhuangTaiStartDateTimeKey",
-             "TongGuanTongJiKey", "PiZhunJiaXinCiShuKey", "ZhongJiYanFaKey", "ErTongGuanAiJiJinKey",
-             "YueLiRunDaBiaoCiShuKey", "ShiJianZongCiShuKey", "YiLingQuRenWuJiangLiKey",
-             "YiShengZiDingYiNameKey", "IsJuShouXiaoNvHaiErKey", "DiYiCiJiuZhuXiaoNvHaierBaBaDateTimeKey",
-             "TongJiLiShiKey"]
-
-
 class Checker:
     """jcyl-saves watching one data folder: one check per call."""
 
