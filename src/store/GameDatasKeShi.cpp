@@ -44,7 +44,9 @@ void GameDatas::ReadPlayerKeShiData() {
             !r.Check(keShi.keShiDengJi != enKeShiDengJi::NULL_, "keShiDengJi") ||
             !r.Read(&keShi.keYanDengJi) ||
             !r.Check(keShi.keYanDengJi >= 0 && keShi.keYanDengJi <= maxKeYanDengJi, "keYanDengJi") ||
-            !r.Read(&keShi.keShiShengWang, &keShi.keYanStartDateTime, &keShi.isCeLue))
+            !r.Read(&keShi.keShiShengWang, &keShi.keYanStartDateTime) ||
+            !r.Check(keShi.keYanStartDateTime <= yiYuan->yiYuanDateTimeNow, "keYanStartDateTime") ||
+            !r.Read(&keShi.isCeLue))
             return;
     }
     if (r.IsDamaged()) return;

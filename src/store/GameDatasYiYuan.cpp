@@ -81,18 +81,25 @@ void GameDatas::ReadYiYuanData() {
     // A stored record without a single pair is damaged too.
     if (!r.Check(r.RecordCount() > 0)) return;
     auto y = std::make_shared<YiYuan>();
+    bool cunHuoDay = false;
     while (r.Next()) {
         QString name, value;
         if (!r.Read(&name, &value) || !r.Check(ApplyYiYuanPair(*y, name, value), name.toLatin1().constData()))
             return;
+        cunHuoDay = cunHuoDay || name == QLatin1String("yiYuanCunHuoDay");
     }
-    // A record without its name or founding year, or with a name no founding gives, is damaged too.
+    // A record without its name, founding year or day, or with a name no founding gives, is damaged too:
+    // the hospital's defaults would show a nameless hospital, or one back on its first day.
     if (!NameRules::IsStoredName(y->yiYuanName, kMaxStoredYiYuanNameLength)) {
         Damaged(key, QStringLiteral("yiYuanName"));
         return;
     }
     if (y->createYiYuanDateTimeYear == 0) {
         Damaged(key, QStringLiteral("createYiYuanDateTimeYear"));
+        return;
+    }
+    if (!cunHuoDay) {
+        Damaged(key, QStringLiteral("yiYuanCunHuoDay"));
         return;
     }
     y->GetYiYuanDateTimeNow();

@@ -156,7 +156,8 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
         GameDatas::SaveBatch batch;
         y.yiYuanDengJi = enYiYuanDengJi::ErJiJiaDeng;
         y.yiYuanZiJin = 9000000000123;
-        y.yiYuanCunHuoDay = 400;
+        // 6 March 2028, after the leap day a research below begins on.
+        y.yiYuanCunHuoDay = 430;
         y.GetYiYuanDateTimeNow();
         y.daiChuLiShiJian = enDaiChuLiShiJian::HouQinYuSuan;
         y.shanLiangDianShu = -7;
@@ -234,7 +235,7 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
         zhongJi->zhuanLiHuoLiCiShu = 2;
         (*GameDatas::zhongJiYanJiuDatas)[project->zhongJiId] = zhongJi;
         GameDatas::SaveZhongJiYanFaData();
-        (*GameDatas::erTongGuanAiJiJinDatas)[project->zhongJiId] = 4;
+        (*GameDatas::erTongGuanAiJiJinDatas)[project->zhongJiId] = 3;  // the most a fund of any level takes
         GameDatas::SaveErTongGuanAiJiJinData();
         GameDatas::yiLingQuRenWuJiangLiIdList = {3, 1, 16};
         GameDatas::SaveYiLingQuRenWuJiangLiIds();
@@ -267,7 +268,7 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
     EXPECT_EQ(zhongJi.yiZhiYuBingRenShuLiang, 2147483647);
     EXPECT_EQ(zhongJi.shouQuanType, enZhongJiShouQuanType::MianFeiGongXiang);
     EXPECT_EQ(zhongJi.zhuanLiHuoLiCiShu, 2);
-    EXPECT_EQ(GameDatas::erTongGuanAiJiJinDatas->begin()->second, 4);
+    EXPECT_EQ(GameDatas::erTongGuanAiJiJinDatas->begin()->second, 3);
     EXPECT_EQ(GameDatas::yiLingQuRenWuJiangLiIdList, (std::vector<int>{3, 1, 16}));
     EXPECT_EQ(GameDatas::ReadPiZhunJiaXinCiShu(), 2);
     EXPECT_EQ(GameDatas::GetZhaoPinStartDateTime(), r.yiYuanDateTimeNow);
@@ -561,6 +562,24 @@ TEST_F(CunDangTest, AValueOutsideItsRangeDamagesTheSlotNamingTheField) {
          QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1990 00:00:00,") + d +
              QStringLiteral(",False,False,") + d + QStringLiteral(",False,-2,") + d + QStringLiteral(",0,0"),
          "peiYangCiShu"},
+        // Starts lie on a day of the hospital up to today (day 0 here, 1 January 2027).
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1990 00:00:00,01/02/2027 00:00:00,False,False,") +
+             d + QStringLiteral(",False,0,") + d + QStringLiteral(",0,0"),
+         "zhiWuGongZuoStartTime"},
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1990 00:00:00,") + d +
+             QStringLiteral(",False,False,01/02/2027 00:00:00,False,0,") + d + QStringLiteral(",0,0"),
+         "peiYangStartTime"},
+        {"playerKeShiDataKey", QStringLiteral("NeiKe,XianJi,1,0,01/02/2027 00:00:00,False"),
+         "keYanStartDateTime"},
+        {"YiShengQingXuKey", QStringLiteral("1001,ZhiYuLvJiangDi,1"), "startDateTime"},
+        {"yiYuanDataKey", QStringLiteral("yiYuanName,甲,createYiYuanDateTimeYear,2027"), "yiYuanCunHuoDay"},
+        // No more patients than the departments could have taken in, nor donations than a fund takes: each
+        // is a draw of every day.
+        {"YiShengBingRenDatasKey", QStringLiteral("1001,3,14001"), "bingRenShuLiang"},
+        {"YiShengBingRenDatasKey", QStringLiteral("1001,3,7000,1001,4,7001"), "bingRenShuLiang"},
+        {"ErTongGuanAiJiJinKey", QStringLiteral("0,100"), "juanXianCiShu"},
         {"YiShengBingRenDatasKey", QStringLiteral("1001,3,-2"), "bingRenShuLiang"},
         {"YiShengQingXuKey", QStringLiteral("1001,ZhiYuLvJiangDi,-3"), "startDateTime"},
         {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,0,5"), "jiBingDengJi"},

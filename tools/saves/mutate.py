@@ -173,16 +173,24 @@ def nonsense(state):
     founded = "%04d-01-01" % state["createYiYuanDateTimeYear"]
     today = (datetime.date(state["createYiYuanDateTimeYear"], 1, 1)
              + datetime.timedelta(days=state["yiYuanCunHuoDay"])).isoformat()
+    def begun(date):
+        # A start the game stamps with the day it happens: never after today; the smallest date is none.
+        return date == "0001-01-01" or date <= today
+
     for d in state["playerYiShengs"]:
         check(not bad_name(d["renYuanName"], 10), "doctor name %r" % d["renYuanName"])
+        for field in ("zhiWuGongZuoStartTime", "peiYangStartTime", "jiaoXueStartTime"):
+            check(begun(d[field]), "%s %s" % (field, d[field]))
         check(0 <= d["GetAge"] <= 200, "age %d" % d["GetAge"])
         check(0 <= d["jiaXin"] <= 10 ** 15, "raise")
         check(d["peiYangCiShu"] >= 0 and d["lianXuJiaoXueCiShu"] >= 0, "training counts")
         check(d["linChuangZhiCheng"] != "NULL", "title")
         check(all(n >= 0 for _, n in d["zhiLiaoBingRenDatas"]), "patients")
-        check(all(q["qingXu"] != "NULL" and q["startDateTime"] >= 0 for q in d["qingXus"]), "moods")
+        check(all(q["qingXu"] != "NULL" and 0 <= q["startDateTime"] <= state["yiYuanCunHuoDay"]
+                  for q in d["qingXus"]), "moods")
     for k in state["playerkeShis"]:
         check(0 <= k["keYanDengJi"] <= 10, "research level")
+        check(begun(k["keYanStartDateTime"]), "research start %s" % k["keYanStartDateTime"])
         check(k["keShiDengJi"] != "NULL", "department level")
         check(k["lianXuKeYanShiBaiCiShu"] >= 0, "failed researches")
         check(all(s["zhiLiaoBingRenCount"] >= 0 and s["sheBeiJiaGe"] >= 0 for s in k["keShiSheBeis"]),
