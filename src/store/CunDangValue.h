@@ -125,6 +125,10 @@ constexpr int kMaxChuangJianYear = 9000;
 // beyond anything a hospital's life can reach, and so far below the 64-bit limit that no day's additions
 // overflow it.
 constexpr std::int64_t kMaxLeiJi = 1'000'000'000'000'000;
+// The most a 32-bit count the game adds one to now and then may hold (attempts of an event, trainings,
+// failed researches, loans taken): beyond any game, and far enough below the limit that adding never
+// overflows it.
+constexpr int kMaxCiShu = 1'000'000'000;
 // True once the reading in progress has met a damaged key.
 bool HasDamage();
 

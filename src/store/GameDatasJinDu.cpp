@@ -70,7 +70,7 @@ void GameDatas::ReadZhongJiYanFaData() {
         if (!r.Read(&id, &shuLiang, &shouQuan, &ciShu) ||
             !r.Check(shuLiang >= 0 && shuLiang <= std::numeric_limits<std::int32_t>::max(),
                      "yiZhiYuBingRenShuLiang") ||
-            !r.Check(ciShu >= 0, "zhuanLiHuoLiCiShu"))
+            !r.Check(ciShu >= 0 && ciShu <= kMaxCiShu, "zhuanLiHuoLiCiShu"))
             return;
         auto project = zhongJiDatas.find(id);
         if (project == zhongJiDatas.end()) continue;

@@ -75,7 +75,7 @@ OrderedMap<enKeShi, int> GameDatas::ReadLianXuKeYanShiBaiCiShus() {
         enKeShi eKeShi = enKeShi::NULL_;
         int ciShu = 0;
         if (!r.Read(&eKeShi) || !r.Check(eKeShi != enKeShi::NULL_) || !r.Read(&ciShu) ||
-            !r.Check(ciShu >= 0, "lianXuKeYanShiBaiCiShu"))
+            !r.Check(ciShu >= 0 && ciShu <= kMaxCiShu, "lianXuKeYanShiBaiCiShu"))
             return {};
         result[eKeShi] = ciShu;
     }

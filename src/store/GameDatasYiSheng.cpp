@@ -41,8 +41,8 @@ const char* OutOfRange(const YiSheng& y, const QDate& today) {
     if (y.zhiWuGongZuoStartTime > today) return "zhiWuGongZuoStartTime";
     if (y.peiYangStartTime > today) return "peiYangStartTime";
     if (y.jiaoXueStartTime > today) return "jiaoXueStartTime";
-    if (y.peiYangCiShu < 0) return "peiYangCiShu";
-    if (y.lianXuJiaoXueCiShu < 0) return "lianXuJiaoXueCiShu";
+    if (y.peiYangCiShu < 0 || y.peiYangCiShu > kMaxCiShu) return "peiYangCiShu";
+    if (y.lianXuJiaoXueCiShu < 0 || y.lianXuJiaoXueCiShu > kMaxCiShu) return "lianXuJiaoXueCiShu";
     if (y.jiaXin < 0 || y.jiaXin > kMaxJiaXin) return "jiaXin";
     return nullptr;
 }

@@ -37,7 +37,10 @@ bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     if (name == QLatin1String("yiYuanCunHuoDay"))
         return ToInt(value, &y.yiYuanCunHuoDay) && y.yiYuanCunHuoDay >= 0;
     if (name == QLatin1String("daiChuLiShiJian")) return ToEnum(value, &y.daiChuLiShiJian);
-    if (name == QLatin1String("shanLiangDianShu")) return ToInt(value, &y.shanLiangDianShu);
+    // Goodwill moves by a few points at a time, and never so near the 32-bit limits that a change overflows.
+    if (name == QLatin1String("shanLiangDianShu"))
+        return ToInt(value, &y.shanLiangDianShu) && y.shanLiangDianShu >= -kMaxCiShu &&
+               y.shanLiangDianShu <= kMaxCiShu;
     if (name == QLatin1String("isHouQin")) return ToBool(value, &y.isHouQin);
     if (name == QLatin1String("daiKuanJinE")) return ToInt64(value, &y.daiKuanJinE) && y.daiKuanJinE >= 0;
     // Twelve instalments repay a loan; the twelfth ends it.

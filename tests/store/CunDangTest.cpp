@@ -580,6 +580,13 @@ TEST_F(CunDangTest, AValueOutsideItsRangeDamagesTheSlotNamingTheField) {
         {"YiShengBingRenDatasKey", QStringLiteral("1001,3,14001"), "bingRenShuLiang"},
         {"YiShengBingRenDatasKey", QStringLiteral("1001,3,7000,1001,4,7001"), "bingRenShuLiang"},
         {"ErTongGuanAiJiJinKey", QStringLiteral("0,100"), "juanXianCiShu"},
+        // Counts the game adds one to stay far from the 32-bit limit, so counting on never overflows.
+        {"ShiJianZongCiShuKey", QStringLiteral("YiLiaoShiGu,2147483647"), "shiJianZongCiShu"},
+        {"TongGuanTongJiKey", QStringLiteral("daiKuanCiShu,2147483647"), "daiKuanCiShu"},
+        {"yiYuanDataKey", record + QStringLiteral("shanLiangDianShu,2147483647"), "shanLiangDianShu"},
+        {"LianXuKeYanShiBaiCiShuKey", QStringLiteral("NeiKe,2147483647"), "lianXuKeYanShiBaiCiShu"},
+        {"ZhongJiYanFaKey", QStringLiteral("1,5,NULL,2147483647"), "zhuanLiHuoLiCiShu"},
+        {"PiZhunJiaXinCiShuKey", QStringLiteral("1001"), "piZhunJiaXinCiShu"},
         {"YiShengBingRenDatasKey", QStringLiteral("1001,3,-2"), "bingRenShuLiang"},
         {"YiShengQingXuKey", QStringLiteral("1001,ZhiYuLvJiangDi,-3"), "startDateTime"},
         {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,0,5"), "jiBingDengJi"},
