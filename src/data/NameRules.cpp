@@ -50,6 +50,10 @@ QString NameRules::Refusal(const QString& name, int maxLength, const Refusals& r
     return QString();
 }
 
+bool NameRules::IsStoredName(const QString& name, int maxLength) {
+    return name.size() <= maxLength && HasVisibleCharacter(name) && !HasInvisibleCharacter(name);
+}
+
 bool NameRules::HasVisibleCharacter(const QString& name) {
     return AnyCodePoint(name, [](char32_t c) { return !QChar::isSpace(c) && !IsInvisible(c); });
 }

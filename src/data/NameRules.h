@@ -17,6 +17,10 @@ class NameRules {
         std::function<QString(const QString& pingBiCi)> banned;
     };
     static const QString kBuKeJianZiFuText;
+    // The longest names the naming screens take: a hospital's as typed (its slot keeps it with "医院"
+    // after it) and a doctor's.
+    static constexpr int kMaxYiYuanNameLength = 10;
+    static constexpr int kMaxYiShengNameLength = 10;
 
     // The first refusal of the name, or the empty string when it can be used as typed.
     static QString Refusal(const QString& name, int maxLength, const Refusals& refusals);
@@ -25,6 +29,10 @@ class NameRules {
     // Whether the name holds a control or format character, a line or paragraph separator, a lone half of
     // a surrogate pair, or a filler that draws nothing.
     static bool HasInvisibleCharacter(const QString& name);
+    // Whether a name read from a slot is one a naming screen could have given: something visible, at most
+    // maxLength long, no invisible character. Banned words are not looked for: the list may have grown
+    // since the name was given.
+    static bool IsStoredName(const QString& name, int maxLength);
 };
 
 }  // namespace jcyl

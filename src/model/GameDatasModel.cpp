@@ -1,5 +1,7 @@
 // The operations of GameDatas that serve the hospital model: hiring and removing doctors, the raise
 // ratio, the disease-level mix, department reputation and the strategy price.
+#include <cstdint>
+
 #include "core/CommonDefine.h"
 #include "core/EnumUtil.h"
 #include "data/GameDatas.h"
@@ -50,7 +52,9 @@ std::vector<double> GameDatas::GetJiBingDengJiGaiLvs(const KeShi& keShi) {
 }
 
 void GameDatas::AddKeShiShengWang(KeShi& keShi, int addShengWang) {
-    keShi.keShiShengWang += addShengWang;
+    // Wraps at 32 bits, as the days' reputation does: a slot may hold any reputation.
+    keShi.keShiShengWang = static_cast<int>(static_cast<std::uint32_t>(keShi.keShiShengWang) +
+                                            static_cast<std::uint32_t>(addShengWang));
     SavePlayerKeShiData();
 }
 

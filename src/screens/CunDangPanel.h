@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include "data/NameRules.h"
 #include "ui/Button.h"
 #include "ui/Group.h"
 #include "ui/Image.h"
@@ -74,7 +75,7 @@ class CunDangPanel : public QObject {
     Q_PROPERTY(jcyl::TuiJianGame* tuiJianGame MEMBER tuiJianGame CONSTANT)
 
   public:
-    static constexpr int kMaxYiYuanNameLength = 10;
+    static constexpr int kMaxYiYuanNameLength = NameRules::kMaxYiYuanNameLength;
 
     explicit CunDangPanel(QObject* parent = nullptr);
     ~CunDangPanel() override;

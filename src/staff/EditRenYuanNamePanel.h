@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "core/BasePanel.h"
+#include "data/NameRules.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"
@@ -28,7 +29,7 @@ class EditRenYuanNamePanel : public jcyl::BasePanel {
 
   public:
     // In UTF-16 units, like the hospital's name, so that no name breaks a row or a dialog.
-    static constexpr int kMaxNameLength = 10;
+    static constexpr int kMaxNameLength = NameRules::kMaxYiShengNameLength;
 
     explicit EditRenYuanNamePanel(QObject* parent = nullptr);
     ~EditRenYuanNamePanel() override;

@@ -121,6 +121,14 @@ bool Damaged(const QString& keyName, const QString& field = QString());
 // writes stays within what its reader accepts, 1 January of year 1 to 31 December 9999.
 constexpr int kMinChuangJianYear = 1900;
 constexpr int kMaxChuangJianYear = 9000;
+// The most a count the game adds to every day may hold (a month's statistics, an equipment item's patients):
+// beyond anything a hospital's life can reach, and so far below the 64-bit limit that no day's additions
+// overflow it.
+constexpr std::int64_t kMaxLeiJi = 1'000'000'000'000'000;
+// The most a 32-bit count the game adds one to now and then may hold (attempts of an event, trainings,
+// failed researches, loans taken): beyond any game, and far enough below the limit that adding never
+// overflows it.
+constexpr int kMaxCiShu = 1'000'000'000;
 // True once the reading in progress has met a damaged key.
 bool HasDamage();
 

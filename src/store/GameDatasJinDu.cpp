@@ -70,7 +70,7 @@ void GameDatas::ReadZhongJiYanFaData() {
         if (!r.Read(&id, &shuLiang, &shouQuan, &ciShu) ||
             !r.Check(shuLiang >= 0 && shuLiang <= std::numeric_limits<std::int32_t>::max(),
                      "yiZhiYuBingRenShuLiang") ||
-            !r.Check(ciShu >= 0, "zhuanLiHuoLiCiShu"))
+            !r.Check(ciShu >= 0 && ciShu <= kMaxCiShu, "zhuanLiHuoLiCiShu"))
             return;
         auto project = zhongJiDatas.find(id);
         if (project == zhongJiDatas.end()) continue;
@@ -98,7 +98,12 @@ void GameDatas::ReadErTongGuanAiJiJinData() {
         int id = 0, ciShu = 0;
         if (!r.Read(&id, &ciShu) || !r.Check(ciShu >= 0, "juanXianCiShu")) return;
         // A fund belongs to a project; the daily flow looks the project up.
-        if (zhongJiDatas.find(id) == zhongJiDatas.end()) continue;
+        auto project = zhongJiDatas.find(id);
+        if (project == zhongJiDatas.end()) continue;
+        // It takes donations up to its disease level's most; each brings that many more patients a day.
+        auto config = erTongGuanAiJiJinConfigDatas.find(project->second->jiBingDengJi);
+        const int most = config != erTongGuanAiJiJinConfigDatas.end() ? config->second.maxJuanXianCiShu : 0;
+        if (!r.Check(ciShu <= most, "juanXianCiShu")) return;
         (*datas)[id] = ciShu;
     }
     if (r.IsDamaged()) return;

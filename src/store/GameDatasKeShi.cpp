@@ -44,7 +44,9 @@ void GameDatas::ReadPlayerKeShiData() {
             !r.Check(keShi.keShiDengJi != enKeShiDengJi::NULL_, "keShiDengJi") ||
             !r.Read(&keShi.keYanDengJi) ||
             !r.Check(keShi.keYanDengJi >= 0 && keShi.keYanDengJi <= maxKeYanDengJi, "keYanDengJi") ||
-            !r.Read(&keShi.keShiShengWang, &keShi.keYanStartDateTime, &keShi.isCeLue))
+            !r.Read(&keShi.keShiShengWang, &keShi.keYanStartDateTime) ||
+            !r.Check(keShi.keYanStartDateTime <= yiYuan->yiYuanDateTimeNow, "keYanStartDateTime") ||
+            !r.Read(&keShi.isCeLue))
             return;
     }
     if (r.IsDamaged()) return;
@@ -73,7 +75,7 @@ OrderedMap<enKeShi, int> GameDatas::ReadLianXuKeYanShiBaiCiShus() {
         enKeShi eKeShi = enKeShi::NULL_;
         int ciShu = 0;
         if (!r.Read(&eKeShi) || !r.Check(eKeShi != enKeShi::NULL_) || !r.Read(&ciShu) ||
-            !r.Check(ciShu >= 0, "lianXuKeYanShiBaiCiShu"))
+            !r.Check(ciShu >= 0 && ciShu <= kMaxCiShu, "lianXuKeYanShiBaiCiShu"))
             return {};
         result[eKeShi] = ciShu;
     }
@@ -104,7 +106,9 @@ OrderedMap<enKeShi, OrderedMap<int, std::vector<std::shared_ptr<SheBeiData>>>> G
         int sheBeiId = 0;
         std::int64_t count = 0;
         bool isBaoFei = false;
-        if (!r.Read(&sheBeiId, &count, &isBaoFei) || !r.Check(count >= 0, "zhiLiaoBingRenCount")) return {};
+        if (!r.Read(&sheBeiId, &count, &isBaoFei) ||
+            !r.Check(count >= 0 && count <= kMaxLeiJi, "zhiLiaoBingRenCount"))
+            return {};
         auto muBan = sheBeiDatas.find(sheBeiId);
         if (muBan == sheBeiDatas.end() || muBan->second->eKeShi == enKeShi::NULL_) continue;
         auto sheBei = muBan->second->Clone();

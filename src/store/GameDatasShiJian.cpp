@@ -1,6 +1,5 @@
 // The guide step, the random-event calendar and its counts, the little-girl story's two keys, and the
 // pay-raise and monthly-profit counters of a slot.
-#include <limits>
 
 #include "core/EnumUtil.h"
 #include "core/GameDate.h"
@@ -14,6 +13,8 @@ namespace jcyl {
 using namespace cundang;
 
 namespace {
+
+constexpr int kMaxPiZhunJiaXinCiShu = 1000;
 
 // Pairs of an event's name and a value, in stored order; nothing (and the key reported) when damaged.
 template <typename V>
@@ -73,7 +74,8 @@ void GameDatas::SaveShiJianZongCiShu() {
 void GameDatas::ReadShiJianZongCiShu() {
     ReadSession session;
     if (auto counts = ReadShiJianPairs<int>(
-            saveKeys->ShiJianZongCiShuKey(), [](const int& n) { return n >= 0; }, "shiJianZongCiShu"))
+            saveKeys->ShiJianZongCiShuKey(), [](const int& n) { return n >= 0 && n <= kMaxCiShu; },
+            "shiJianZongCiShu"))
         shiJianZongCiShu = std::move(counts);
 }
 
@@ -102,8 +104,9 @@ void GameDatas::SaveDiYiCiJiuZhuXiaoNvHaierBaBaDateTime() {
 
 int GameDatas::ReadPiZhunJiaXinCiShu() {
     ReadSession session;
-    // A counter stored with set int; a text in its place that is not a number is damage.
-    return saveKeys ? ReadValueIn(saveKeys->PiZhunJiaXinCiShuKey(), 0, 0, std::numeric_limits<int>::max(),
+    // A counter stored with set int; a text in its place that is not a number is damage. Each approval
+    // makes the next request 5 % larger: a thousand (a raise every sixty days for 160 years) is the most.
+    return saveKeys ? ReadValueIn(saveKeys->PiZhunJiaXinCiShuKey(), 0, 0, kMaxPiZhunJiaXinCiShu,
                                   "piZhunJiaXinCiShu")
                     : 0;
 }

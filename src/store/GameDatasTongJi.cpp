@@ -32,13 +32,15 @@ bool ReadMonth(const QString& key, TongJiData& month) {
         std::int64_t value = 0;
         if (!r.Read(&eKeShi, &type, &dengJi, &value) ||
             !r.Check(dengJi >= 1 && dengJi <= GameDatas::maxJiBingDengJi, "jiBingDengJi") ||
-            !r.Check(value >= 0, "shuZhi"))
+            !r.Check(value >= 0 && value <= kMaxLeiJi, "shuZhi"))
             return false;
         auto keShi = month.find(eKeShi);
         if (!r.Check(keShi != month.end())) return false;
         auto levels = keShi.value().find(type);
         if (!r.Check(levels != keShi.value().end())) return false;
-        levels.value()[dengJi] += value;
+        // The month holds one entry per department, kind and level.
+        if (!r.Check(levels.value().find(dengJi) == levels.value().end(), "jiBingDengJi")) return false;
+        levels.value()[dengJi] = value;
     }
     return !r.IsDamaged();
 }

@@ -18,7 +18,11 @@ std::vector<TongJiLiShiData> GameDatas::ReadTongJiLiShi() {
     while (r.Next()) {
         TongJiLiShiData m;
         if (!r.Read(&m.year, &m.month, &m.shouYi, &m.jieZhenBingRen, &m.zhiYuBingRen)) return {};
-        if (!r.Check(m.year >= 1 && m.month >= 1 && m.month <= 12)) return {};
+        if (!r.Check(m.year >= 1 && m.month >= 1 && m.month <= 12) ||
+            !r.Check(m.shouYi >= 0 && m.jieZhenBingRen >= 0 && m.zhiYuBingRen >= 0 && m.shouYi <= kMaxLeiJi &&
+                         m.jieZhenBingRen <= kMaxLeiJi && m.zhiYuBingRen <= kMaxLeiJi,
+                     "shuZhi"))
+            return {};
         months.push_back(m);
     }
     if (r.IsDamaged()) return {};

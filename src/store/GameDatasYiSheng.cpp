@@ -4,6 +4,7 @@
 
 #include "core/EnumUtil.h"
 #include "data/GameDatas.h"
+#include "data/NameRules.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
 #include "store/CunDangList.h"
@@ -25,14 +26,23 @@ std::map<int, MuBanName> muBanNames;
 
 // A raise the salary sums of a whole staff can carry without overflowing.
 constexpr std::int64_t kMaxJiaXin = 1'000'000'000'000'000;
+// More new patients than the seven departments can take in on one day (a department's grade, level and
+// research give at most 270, the children's funds some 700 more): the patients in treatment can never
+// have come faster. The day's discharge draws once for each of them, so an edited count beyond this would
+// make every day take minutes.
+constexpr std::int64_t kMaxXinBingRenMeiTian = 7 * 2000;
 
 // The fields of one doctor that lie outside their ranges, by name; nullptr when all are in range.
 const char* OutOfRange(const YiSheng& y, const QDate& today) {
     if (y.linChuangZhiCheng == enLinChuangZhiCheng::NULL_) return "linChuangZhiCheng";
     // An age between 0 and 200 on the hospital's current date.
     if (y.chuShengShiJian > today || y.chuShengShiJian < today.addYears(-200)) return "chuShengShiJian";
-    if (y.peiYangCiShu < 0) return "peiYangCiShu";
-    if (y.lianXuJiaoXueCiShu < 0) return "lianXuJiaoXueCiShu";
+    // Every start is stamped with the day it happens: none lies after today.
+    if (y.zhiWuGongZuoStartTime > today) return "zhiWuGongZuoStartTime";
+    if (y.peiYangStartTime > today) return "peiYangStartTime";
+    if (y.jiaoXueStartTime > today) return "jiaoXueStartTime";
+    if (y.peiYangCiShu < 0 || y.peiYangCiShu > kMaxCiShu) return "peiYangCiShu";
+    if (y.lianXuJiaoXueCiShu < 0 || y.lianXuJiaoXueCiShu > kMaxCiShu) return "lianXuJiaoXueCiShu";
     if (y.jiaXin < 0 || y.jiaXin > kMaxJiaXin) return "jiaXin";
     return nullptr;
 }
@@ -116,10 +126,13 @@ void GameDatas::ReadBingRenDatas() {
     ReadSession session;
     if (!yiYuan) return;
     ListReader r(saveKeys->YiShengBingRenDatasKey(), 3);
+    const std::int64_t most =
+        (static_cast<std::int64_t>(yiYuan->yiYuanCunHuoDay) + 1) * kMaxXinBingRenMeiTian;
+    std::int64_t all = 0;
     while (r.Next()) {
         int ysId = 0, dengJi = 0, shuLiang = 0;
         if (!r.Read(&ysId, &dengJi, &shuLiang) || !r.Check(LevelCounts::IsLevel(dengJi), "jiBingDengJi") ||
-            !r.Check(shuLiang >= 0, "bingRenShuLiang"))
+            !r.Check(shuLiang >= 0 && (all += shuLiang) <= most, "bingRenShuLiang"))
             return;
         if (auto y = FindHired(ysId)) y->zhiLiaoBingRenDatas[dengJi] += shuLiang;
     }
@@ -143,7 +156,7 @@ void GameDatas::ReadYiShengQingXuDatas() {
         int ysId = 0, start = 0;
         enYiShengQingXu qingXu = enYiShengQingXu::NULL_;
         if (!r.Read(&ysId, &qingXu, &start) || !r.Check(qingXu != enYiShengQingXu::NULL_, "qingXu") ||
-            !r.Check(start >= 0, "startDateTime"))
+            !r.Check(start >= 0 && start <= yiYuan->yiYuanCunHuoDay, "startDateTime"))
             return;
         if (auto y = FindHired(ysId)) y->qingXus[qingXu] = YiShengQingXu(qingXu, start);
     }
@@ -186,7 +199,9 @@ void GameDatas::ReadYiShengZiDingYiNames() {
     while (r.Next()) {
         int ysId = 0;
         QString name;
-        if (!r.Read(&ysId, &name)) return;
+        if (!r.Read(&ysId, &name) ||
+            !r.Check(NameRules::IsStoredName(name, NameRules::kMaxYiShengNameLength), "renYuanName"))
+            return;
         if (yiShengs.find(ysId) != yiShengs.end()) names[ysId] = name;
     }
     if (r.IsDamaged()) return;

@@ -1,9 +1,9 @@
-// The hospital record of a slot, its active states and its timeline of grades reached.
-#include <cmath>
-
+// The hospital record of a slot and its timeline of grades reached; its active states are
+// GameDatasZhuangTai.cpp.
 #include "core/EnumUtil.h"
 #include "core/GameDate.h"
 #include "data/GameDatas.h"
+#include "data/NameRules.h"
 #include "model/YiYuan.h"
 #include "store/CunDangList.h"
 #include "store/SaveKeys.h"
@@ -15,6 +15,8 @@ using namespace cundang;
 namespace {
 
 const QString kWeiDaCheng = QStringLiteral("未达成");
+// The name as the slot screen founds it: the typed name and "医院".
+const int kMaxStoredYiYuanNameLength = NameRules::kMaxYiYuanNameLength + QStringLiteral("医院").size();
 
 // Applies one name-value pair of the hospital record; false when the value does not parse or lies
 // outside its range.
@@ -35,7 +37,10 @@ bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     if (name == QLatin1String("yiYuanCunHuoDay"))
         return ToInt(value, &y.yiYuanCunHuoDay) && y.yiYuanCunHuoDay >= 0;
     if (name == QLatin1String("daiChuLiShiJian")) return ToEnum(value, &y.daiChuLiShiJian);
-    if (name == QLatin1String("shanLiangDianShu")) return ToInt(value, &y.shanLiangDianShu);
+    // Goodwill moves by a few points at a time, and never so near the 32-bit limits that a change overflows.
+    if (name == QLatin1String("shanLiangDianShu"))
+        return ToInt(value, &y.shanLiangDianShu) && y.shanLiangDianShu >= -kMaxCiShu &&
+               y.shanLiangDianShu <= kMaxCiShu;
     if (name == QLatin1String("isHouQin")) return ToBool(value, &y.isHouQin);
     if (name == QLatin1String("daiKuanJinE")) return ToInt64(value, &y.daiKuanJinE) && y.daiKuanJinE >= 0;
     // Twelve instalments repay a loan; the twelfth ends it.
@@ -46,40 +51,6 @@ bool ApplyYiYuanPair(YiYuan& y, const QString& name, const QString& value) {
     if (name == QLatin1String("isJiXianMoShi")) return ToBool(value, &y.isJiXianMoShi);
     if (name == QLatin1String("isHongBaoDaiChuLi")) return ToBool(value, &y.isHongBaoDaiChuLi);
     return true;
-}
-
-// A state parameter is a short number (a ratio, a workload, a doctor's id): one the game's sums can take.
-bool IsCanShu(const QString& text) {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok && std::isfinite(v) && std::fabs(v) <= 1e7;
-}
-
-// One hospital-state record, its name-value pairs; false when a value other than the event type does
-// not parse.
-bool ReadZhuangTai(ListReader& pairs, YiYuanZhuangTaiData* z) {
-    z->zhuangTaiStartDateTime = kMinDate;
-    while (pairs.Next()) {
-        QString name, value;
-        if (!pairs.Read(&name, &value)) return false;
-        if (name == QLatin1String("yiYuanZhuangTai")) {
-            if (!pairs.Check(
-                    ToEnum(value, &z->yiYuanZhuangTai) && z->yiYuanZhuangTai != enYiYuanZhuangTai::NULL_,
-                    "yiYuanZhuangTai"))
-                return false;
-        } else if (name == QLatin1String("shiJianType")) {
-            // An event kind this version does not know leaves the state without one.
-            if (!ToEnum(value, &z->shiJianType)) z->shiJianType = enShiJianType::NULL_;
-        } else if (name == QLatin1String("zhuangTaiStartDateTime")) {
-            if (!pairs.Check(ToDate(value, &z->zhuangTaiStartDateTime))) return false;
-        } else if (name == QLatin1String("canShu")) {
-            if (!pairs.Check(IsCanShu(value), "canShu")) return false;
-            z->canShuList.append(value);
-        }
-    }
-    // A state is always one of the hospital states.
-    return !pairs.IsDamaged() &&
-           pairs.Check(z->yiYuanZhuangTai != enYiYuanZhuangTai::NULL_, "yiYuanZhuangTai");
 }
 
 }  // namespace
@@ -117,13 +88,25 @@ void GameDatas::ReadYiYuanData() {
     // A stored record without a single pair is damaged too.
     if (!r.Check(r.RecordCount() > 0)) return;
     auto y = std::make_shared<YiYuan>();
+    bool cunHuoDay = false;
     while (r.Next()) {
         QString name, value;
         if (!r.Read(&name, &value) || !r.Check(ApplyYiYuanPair(*y, name, value), name.toLatin1().constData()))
             return;
+        cunHuoDay = cunHuoDay || name == QLatin1String("yiYuanCunHuoDay");
+    }
+    // A record without its name, founding year or day, or with a name no founding gives, is damaged too:
+    // the hospital's defaults would show a nameless hospital, or one back on its first day.
+    if (!NameRules::IsStoredName(y->yiYuanName, kMaxStoredYiYuanNameLength)) {
+        Damaged(key, QStringLiteral("yiYuanName"));
+        return;
     }
     if (y->createYiYuanDateTimeYear == 0) {
         Damaged(key, QStringLiteral("createYiYuanDateTimeYear"));
+        return;
+    }
+    if (!cunHuoDay) {
+        Damaged(key, QStringLiteral("yiYuanCunHuoDay"));
         return;
     }
     y->GetYiYuanDateTimeNow();
@@ -134,40 +117,6 @@ void GameDatas::ReadYiYuanData() {
     yiYuan = std::move(y);
     ReadYiYuanZhuangTaiData();
     if (HasDamage()) yiYuan.reset();
-}
-
-void GameDatas::SaveYiYuanZhuangTaiData() {
-    if (!yiYuan || !saveKeys) return;
-    ListWriter records(lineChar);
-    for (const auto& z : yiYuan->yiYuanZhuangTaiList) {
-        ListWriter f;
-        f << "yiYuanZhuangTai" << z->yiYuanZhuangTai << "shiJianType" << z->shiJianType
-          << "zhuangTaiStartDateTime" << z->zhuangTaiStartDateTime;
-        for (const QString& canShu : z->canShuList)
-            f << "canShu" << canShu;
-        records << f.Text();
-    }
-    Put(saveKeys->YiYuanZhuangTaiStartDateTimeKey(), records.Text());
-    Commit();
-}
-
-void GameDatas::ReadYiYuanZhuangTaiData() {
-    ReadSession session;
-    if (!yiYuan) return;
-    yiYuan->yiYuanZhuangTaiList.clear();
-    const QString key = saveKeys->YiYuanZhuangTaiStartDateTimeKey();
-    if (!Has(key)) return;
-    std::vector<std::shared_ptr<YiYuanZhuangTaiData>> list;
-    ListReader records(key, 1, lineChar);
-    while (records.Next()) {
-        QString record;
-        records.Read(&record);
-        ListReader pairs(key, record, 2);
-        auto z = std::make_shared<YiYuanZhuangTaiData>();
-        if (!ReadZhuangTai(pairs, z.get())) return;
-        list.push_back(std::move(z));
-    }
-    yiYuan->yiYuanZhuangTaiList = std::move(list);
 }
 
 void GameDatas::SaveYiYuanShiJianXian(const YiYuanShiJian& yiYuanShiJian) {

@@ -7,6 +7,7 @@
 #include "model/TongJi.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
+#include "store/CunDangValue.h"
 
 namespace jcyl {
 
@@ -114,6 +115,8 @@ bool TongGuanTongJi::SetProperty(const QString& name, const QString& text) {
     bool ok = false;
     const std::int64_t v = Is32(i) ? text.toInt(&ok) : text.toLongLong(&ok);
     if (!ok || (IsExpense(i) ? v > 0 : v < 0)) return false;
+    // A 32-bit count (loans taken, promotions) far enough from its limit that counting on never wraps it.
+    if (Is32(i) && v > cundang::kMaxCiShu) return false;
     values2_[static_cast<std::size_t>(i)] = v;
     return true;
 }

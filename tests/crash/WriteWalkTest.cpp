@@ -26,14 +26,26 @@ const QString kRenYuan =
 const QString kMianShi =
     QStringLiteral("call MainPanel.OnZhaoPinClick\ncall PreMianShiRenYuanItem[0].OnItemClick\n");
 
-// A hospital of three doctors (one with a mood) whose ledger books all its funds, so the two agree from the
-// start; `extra` adds fields of the fixture writer.
-QString Hospital(const QString& extra = QString(), qint64 funds = 500000) {
-    return QStringLiteral(
-               R"({"name":"霁川","funds":%1,"ledger":{"kaiFaZheZiJin":%1},)"
-               R"("doctors":[{"id":1007},{"id":1014,"moods":{"ZhiYuLvZengJia":0}},{"id":2001}]%2})")
+const QString kDoctors =
+    QStringLiteral(R"({"id":1007},{"id":1014,"moods":{"ZhiYuLvZengJia":0}},{"id":2001})");
+
+// A hospital of three doctors (one with a mood), or of those given, whose ledger books all its funds, so the
+// two agree from the start; `extra` adds fields of the fixture writer.
+QString Hospital(const QString& extra = QString(), qint64 funds = 500000, const QString& doctors = kDoctors) {
+    return QStringLiteral(R"({"name":"霁川","funds":%1,"ledger":{"kaiFaZheZiJin":%1},"doctors":[%3]%2})")
         .arg(funds)
-        .arg(extra);
+        .arg(extra, doctors);
+}
+
+// A hospital of `grade` on day 100 whose only random event is `kind`, due on day 100 + `inDays`; `more`
+// adds fields. The seed of the walk's jcyl-cli lets its chance pass on that day.
+QString ShiJianHospital(const char* grade, const char* kind, int inDays = 1, const QString& more = QString(),
+                        const QString& doctors = kDoctors) {
+    return Hospital(QStringLiteral(R"(,"grade":"%1","day":100,"events":{"allNext":5000,"next":{"%2":%3}}%4)")
+                        .arg(QLatin1String(grade), QLatin1String(kind))
+                        .arg(100 + inDays)
+                        .arg(more),
+                    500000, doctors);
 }
 
 struct Action {
@@ -177,6 +189,44 @@ const Action kActions[] = {
          QStringLiteral(R"(,"day":100,"events":{"allNext":5000},)"
                         R"("states":[{"state":"CheckYaLiGuoDa","kind":"WaiYuanZhuanSong","startDay":10}])")),
      kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 0\n")},
+    // Every state an event leaves, taken on by its answer: the disaster's names its type and size.
+    {"DisasterAccepted", ShiJianHospital("ErJiBingDeng", "ZiRanZaiHai"), kOpen + QStringLiteral("days 1\n"),
+     QStringLiteral("press 1\n")},
+    {"LittleGirlAccepted", ShiJianHospital("YiJiBingDeng", "MianFeiZhiLiao"),
+     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 1\n")},
+    {"ConsultationAccepted",
+     ShiJianHospital("SanJiBingDeng", "ZhuanJiaHuiZhen", 1, QString(),
+                     QStringLiteral(R"({"id":1007,"clinicalTitle":"ZhuRenYiShi"},{"id":2001})")),
+     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 1\n")},
+    {"TransferAccepted", ShiJianHospital("ErJiBingDeng", "WaiYuanZhuanSong", 1, QString(), R"({"id":1007})"),
+     kOpen + QStringLiteral("days 1\n"), QStringLiteral("press 1\n")},
+    {"GenericDrugAgreed", ShiJianHospital("ErJiYiDeng", "YinDuYao"), kOpen + QStringLiteral("days 1\n"),
+     QStringLiteral("press 0\n")},
+    {"ScalpersLeftAlone", ShiJianHospital("ErJiJiaDeng", "HuangNiu", 3, QString(), R"({"id":1007})"),
+     kOpen + QStringLiteral("days 3\n"), QStringLiteral("press 0\n")},
+    // States a day adds or ends by itself: the inspection finds the generic drug and suspends the hospital;
+    // a disaster's sixty days are over.
+    {"InspectionSuspends",
+     ShiJianHospital(
+         "ErJiBingDeng", "WeiShengWeiXunShi", 1,
+         QStringLiteral(R"(,"states":[{"state":"YinDuFangZhiYao","kind":"YinDuYao","startDay":90}])"),
+         R"({"id":1007})"),
+     kOpen, QStringLiteral("days 1\n")},
+    {"DisasterEnds",
+     Hospital(QStringLiteral(R"(,"grade":"ErJiBingDeng","day":100,"events":{"allNext":5000},"states":[)"
+                             R"({"state":"AddGongZuoQiangDu","kind":"ZiRanZaiHai","startDay":40,)"
+                             R"("params":["4","HongZai","Xiao"]}])")),
+     kOpen, QStringLiteral("days 1\n")},
+    // The exam year: registration on 2/10 of a hospital's fourth year, results on 6/20.
+    {"ExamRegistration",
+     Hospital(QStringLiteral(R"(,"day":1135,"events":{"allNext":5000})"), 500000,
+              QStringLiteral(R"({"id":1007,"titleSinceDay":0},{"id":1014,"titleSinceDay":0},{"id":2001})")),
+     kOpen, QStringLiteral("days 1\n")},
+    {"ExamResults",
+     Hospital(QStringLiteral(R"(,"day":169,"events":{"allNext":5000})"), 500000,
+              QStringLiteral(R"({"id":1007,"examRegistered":true},{"id":1014,"examRegistered":true},)"
+                             R"({"id":2001})")),
+     kOpen, QStringLiteral("days 1\n")},
     {"Restoring", Hospital(),
      QStringLiteral(JCYL_START_AGREEING "call PreCunDangItem[0].OnHuiFuBeiFenClick\n"),
      QStringLiteral("press 1\n"), 0, 0, false, true, true},

@@ -2,6 +2,7 @@
 #include "model/YiYuan.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "core/GameManager.h"
 #include "model/KeShi.h"
@@ -149,6 +150,14 @@ TEST_F(YiYuanTest, DailyReputationWeighsLevelsBySquare) {
         EXPECT_EQ(Dept(enKeShi::ZhongLiuKe).keShiShengWang, c.gain) << c.cured;
         EXPECT_EQ(Dept(enKeShi::NeiKe).keShiShengWang, 0);
     }
+}
+
+// A slot may hold any reputation: what a research success adds wraps at 32 bits like the days' changes.
+TEST_F(YiYuanTest, ReputationAtTheLimitWrapsWithAResearchSuccess) {
+    KeShi& neiKe = Dept(enKeShi::NeiKe);
+    neiKe.keShiShengWang = std::numeric_limits<int>::max();
+    GameDatas::AddKeShiShengWang(neiKe, 2);
+    EXPECT_EQ(neiKe.keShiShengWang, std::numeric_limits<int>::min() + 1);
 }
 
 TEST_F(YiYuanTest, LastMonthsIncomeAndTheMonthRollOver) {

@@ -46,6 +46,7 @@ class YiShengYanLunTest : public testing::GameFixture {
         });
         yiYuan().yiYuanCunHuoDay = 400;
         yiYuan().GetYiYuanDateTimeNow();
+        GameDatas::SaveYiYuanData();
     }
     void TearDown() override {
         CommonDefine::ScriptRandomInt({});

@@ -9,6 +9,7 @@
 #include "core/GameManager.h"
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
+#include "data/NameRules.h"
 #include "driver/TextDriver.h"
 #include "model/YiSheng.h"
 #include "model/YiYuan.h"
@@ -232,9 +233,10 @@ TEST_F(CunDangBeiFenTest, ABackupThatDoesNotReadCleanlyIsNeverOfferedAndNeverRep
 TEST_F(CunDangBeiFenTest, WithAFailingDiskTheGameRunsOnAndThePreviousBackupStays) {
     PlayAndOpen();
     const auto opened = SlotValues(Backup(), 0);
-    // The next generation is larger than the file may grow.
-    GameDatas::yiShengZiDingYiNames[GameDatas::yiYuan->playerYiShengs.begin()->first] =
-        QString(200000, QChar(u'名'));
+    // The next generation is larger than the file may grow: every doctor named, with the longest name.
+    for (const auto& entry : GameDatas::yiShengs)
+        GameDatas::yiShengZiDingYiNames[entry.first] =
+            QString(NameRules::kMaxYiShengNameLength, QChar(u'名'));
     GameDatas::SaveYiShengZiDingYiNames();
     Backup().SetMaxPageCount(1);
 

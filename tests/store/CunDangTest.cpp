@@ -156,7 +156,8 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
         GameDatas::SaveBatch batch;
         y.yiYuanDengJi = enYiYuanDengJi::ErJiJiaDeng;
         y.yiYuanZiJin = 9000000000123;
-        y.yiYuanCunHuoDay = 400;
+        // 6 March 2028, after the leap day a research below begins on.
+        y.yiYuanCunHuoDay = 430;
         y.GetYiYuanDateTimeNow();
         y.daiChuLiShiJian = enDaiChuLiShiJian::HouQinYuSuan;
         y.shanLiangDianShu = -7;
@@ -166,8 +167,8 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
         y.isNianZhongJiang = false;
         y.isJiXianMoShi = true;
         GameDatas::SaveYiYuanData();
-        y.AddYiYuanZhuangTai(enYiYuanZhuangTai::ShengWangJiangDi, enShiJianType::YiLiaoShiGu,
-                             {QStringLiteral("0.5"), QStringLiteral("12")});
+        y.AddYiYuanZhuangTai(enYiYuanZhuangTai::AddGongZuoQiangDu, enShiJianType::ZhuanJiaHuiZhen,
+                             {QStringLiteral("3"), QStringLiteral("12")});
         y.yiYuanZhuangTaiList.back()->zhuangTaiStartDateTime = kMinDate;
         GameDatas::SaveYiYuanZhuangTaiData();
 
@@ -234,7 +235,7 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
         zhongJi->zhuanLiHuoLiCiShu = 2;
         (*GameDatas::zhongJiYanJiuDatas)[project->zhongJiId] = zhongJi;
         GameDatas::SaveZhongJiYanFaData();
-        (*GameDatas::erTongGuanAiJiJinDatas)[project->zhongJiId] = 4;
+        (*GameDatas::erTongGuanAiJiJinDatas)[project->zhongJiId] = 3;  // the most a fund of any level takes
         GameDatas::SaveErTongGuanAiJiJinData();
         GameDatas::yiLingQuRenWuJiangLiIdList = {3, 1, 16};
         GameDatas::SaveYiLingQuRenWuJiangLiIds();
@@ -254,8 +255,7 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
               QJsonDocument(before).toJson().toStdString());
     const YiYuan& r = *GameDatas::yiYuan;
     ASSERT_EQ(r.yiYuanZhuangTaiList.size(), 1u);
-    EXPECT_EQ(r.yiYuanZhuangTaiList[0]->canShuList,
-              (QStringList{QStringLiteral("0.5"), QStringLiteral("12")}));
+    EXPECT_EQ(r.yiYuanZhuangTaiList[0]->canShuList, (QStringList{QStringLiteral("3"), QStringLiteral("12")}));
     EXPECT_EQ(r.yiYuanZhuangTaiList[0]->zhuangTaiStartDateTime, kMinDate);
     EXPECT_EQ((*GameDatas::tongJi->tongJi_Month2)[enKeShi::WaiKe][enTongJiType::ZhiYuShouYi][4], 88000);
     EXPECT_EQ((*GameDatas::tongJi->tongJi_Month)[enKeShi::ErKe][enTongJiType::JieDaiBingRen][2], 9);
@@ -268,7 +268,7 @@ TEST_F(CunDangTest, EveryFormatReadsBackAsWritten) {
     EXPECT_EQ(zhongJi.yiZhiYuBingRenShuLiang, 2147483647);
     EXPECT_EQ(zhongJi.shouQuanType, enZhongJiShouQuanType::MianFeiGongXiang);
     EXPECT_EQ(zhongJi.zhuanLiHuoLiCiShu, 2);
-    EXPECT_EQ(GameDatas::erTongGuanAiJiJinDatas->begin()->second, 4);
+    EXPECT_EQ(GameDatas::erTongGuanAiJiJinDatas->begin()->second, 3);
     EXPECT_EQ(GameDatas::yiLingQuRenWuJiangLiIdList, (std::vector<int>{3, 1, 16}));
     EXPECT_EQ(GameDatas::ReadPiZhunJiaXinCiShu(), 2);
     EXPECT_EQ(GameDatas::GetZhaoPinStartDateTime(), r.yiYuanDateTimeNow);
@@ -562,10 +562,40 @@ TEST_F(CunDangTest, AValueOutsideItsRangeDamagesTheSlotNamingTheField) {
          QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1990 00:00:00,") + d +
              QStringLiteral(",False,False,") + d + QStringLiteral(",False,-2,") + d + QStringLiteral(",0,0"),
          "peiYangCiShu"},
+        // Starts lie on a day of the hospital up to today (day 0 here, 1 January 2027).
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1990 00:00:00,01/02/2027 00:00:00,False,False,") +
+             d + QStringLiteral(",False,0,") + d + QStringLiteral(",0,0"),
+         "zhiWuGongZuoStartTime"},
+        {"playerYiShengDataKey",
+         QStringLiteral("1001,ZhuYuanYiShi,NULL,True,01/01/1990 00:00:00,") + d +
+             QStringLiteral(",False,False,01/02/2027 00:00:00,False,0,") + d + QStringLiteral(",0,0"),
+         "peiYangStartTime"},
+        {"playerKeShiDataKey", QStringLiteral("NeiKe,XianJi,1,0,01/02/2027 00:00:00,False"),
+         "keYanStartDateTime"},
+        {"YiShengQingXuKey", QStringLiteral("1001,ZhiYuLvJiangDi,1"), "startDateTime"},
+        {"yiYuanDataKey", QStringLiteral("yiYuanName,甲,createYiYuanDateTimeYear,2027"), "yiYuanCunHuoDay"},
+        // No more patients than the departments could have taken in, nor donations than a fund takes: each
+        // is a draw of every day.
+        {"YiShengBingRenDatasKey", QStringLiteral("1001,3,14001"), "bingRenShuLiang"},
+        {"YiShengBingRenDatasKey", QStringLiteral("1001,3,7000,1001,4,7001"), "bingRenShuLiang"},
+        {"ErTongGuanAiJiJinKey", QStringLiteral("0,100"), "juanXianCiShu"},
+        // Counts the game adds one to stay far from the 32-bit limit, so counting on never overflows.
+        {"ShiJianZongCiShuKey", QStringLiteral("YiLiaoShiGu,2147483647"), "shiJianZongCiShu"},
+        {"TongGuanTongJiKey", QStringLiteral("daiKuanCiShu,2147483647"), "daiKuanCiShu"},
+        {"yiYuanDataKey", record + QStringLiteral("shanLiangDianShu,2147483647"), "shanLiangDianShu"},
+        {"LianXuKeYanShiBaiCiShuKey", QStringLiteral("NeiKe,2147483647"), "lianXuKeYanShiBaiCiShu"},
+        {"ZhongJiYanFaKey", QStringLiteral("1,5,NULL,2147483647"), "zhuanLiHuoLiCiShu"},
+        {"PiZhunJiaXinCiShuKey", QStringLiteral("1001"), "piZhunJiaXinCiShu"},
         {"YiShengBingRenDatasKey", QStringLiteral("1001,3,-2"), "bingRenShuLiang"},
         {"YiShengQingXuKey", QStringLiteral("1001,ZhiYuLvJiangDi,-3"), "startDateTime"},
         {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,0,5"), "jiBingDengJi"},
         {"TongJiMonthKey2", QStringLiteral("NeiKe,ZhiYuShouYi,1,-5"), "shuZhi"},
+        // A count the days add to stays far below the 64-bit limit, so a day's additions never overflow it.
+        {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,1,1000000000000001"), "shuZhi"},
+        {"TongJiMonthKey", QStringLiteral("NeiKe,ZhiYuShouYi,1,5,NeiKe,ZhiYuShouYi,1,5"), "jiBingDengJi"},
+        {"keShiSheBeiKey", QStringLiteral("101,9223372036854775807,False"), "zhiLiaoBingRenCount"},
+        {"TongJiLiShiKey", QStringLiteral("1,1,-5,0,0"), "shuZhi"},
         {"TongGuanTongJiKey", QStringLiteral("zhiYuShouYi,-1"), "zhiYuShouYi"},
         {"TongGuanTongJiKey", QStringLiteral("gongZiFeiYong,5"), "gongZiFeiYong"},
         {"TongGuanTongJiKey", QStringLiteral("daiKuanCiShu,-1"), "daiKuanCiShu"},

@@ -97,8 +97,9 @@ KINDS = [
     ("project_start", r"^拨款.*专项研究小组"),
     ("project_ok", r"专项研究小组正式成立|无法成立专项研究小组|才可开启对|专项研究小组已经成立|获得了国家专利，目前该专利处于.*中。$"),
     ("patent_sale", r"该专利可立即出售"),
-    ("fund", r"专项基金.*(捐款|用于成立)|^是否花费.*用于成立"),
+    # A donation's result names its fund too, so it comes before the question.
     ("fund_ok", r"专项基金.*(捐款成功|正式成立)|已达最大规模|无法向基金捐款|时才可以成立"),
+    ("fund", r"专项基金.*(捐款|用于成立)|^是否花费.*用于成立"),
     # The main screen, tasks and the guide.
     ("goals", r"^巡检（每年|^您已通关！$"),
     ("guide_done_ok", r"^新手指导完成"),
