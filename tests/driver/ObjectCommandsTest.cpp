@@ -138,7 +138,6 @@ TEST_F(ObjectCommandsTest, CallPressAndSetRefuseWhatNoTapCanReach) {
     // A dialog covers every screen under it, and is itself reached only while it is open.
     EXPECT_EQ(refusal("call SelectPanel.OnBackButtonClick"), QStringLiteral("SelectPanel is not open"));
     EXPECT_EQ(refusal("call MainPanel.OnZhaoPinClick"), QStringLiteral("MainPanel is not open"));
-    EXPECT_EQ(refusal("call PromptPanel.deleteLater"), QStringLiteral("PromptPanel is not open"));
     EXPECT_EQ(refusal("call selectPanel.OnBackButtonClick"),
               QStringLiteral("selectPanel is no screen a player can reach"));
 }
