@@ -10,9 +10,11 @@ namespace jcyl::platform {
 
 class DataFolderLock {
   public:
-    // Takes the lock of the database at dbPath (the file dbPath + ".lock"). A lock left by a process that
-    // no longer runs is taken over; one held by a running program gives nullptr and a message naming the
-    // folder and that program in *error.
+    // Takes the lock of the database at dbPath (the file dbPath + ".lock", in QLockFile's format). A lock
+    // that names no live process of the program that wrote it (its process has gone, the number now belongs
+    // to another program, it is from before the machine restarted) or that cannot be read (empty, garbage,
+    // a folder) is stale and taken over. One held by a running program gives nullptr and a message naming
+    // the folder and that program in *error; a folder that cannot be written, a message saying why.
     static std::unique_ptr<DataFolderLock> Take(const QString& dbPath, QString* error);
 
     explicit DataFolderLock(const QString& lockPath) : file_(lockPath) {}
