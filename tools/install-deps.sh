@@ -10,7 +10,7 @@ packages=(
   fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format python3
-  dpkg-dev desktop-file-utils
+  dpkg-dev desktop-file-utils strace
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,6 @@
 // The save slot screen tapped in the window: a hospital founded from the empty slot, the back key on the
-// running hospital leading back to the slots through the record screen, and a damaged slot restored from
-// its backup, and the text size chosen in the settings.
+// running hospital leading back to the slots through the record screen, a damaged slot and an emptied one
+// restored from their backup, and the text size chosen in the settings.
 #include <QFont>
 #include <QQuickItem>
 #include "WindowTest.h"
@@ -13,6 +13,7 @@
 #include "screens/MainPanel.h"
 #include "screens/PreCunDangItem.h"
 #include "screens/TongGuanPanel.h"
+#include "store/SaveKeys.h"
 #include "ui/Button.h"
 #include "ui/Group.h"
 #include "ui/InputField.h"
@@ -104,6 +105,38 @@ TEST_F(CunDangWindowTest, ADamagedSlotIsRestoredFromItsBackup) {
     ASSERT_TRUE(GameDatas::yiYuan);
     EXPECT_EQ(GameDatas::yiYuan->yiYuanName, QStringLiteral("仁心医院"));
     EXPECT_TRUE(Gm().mainPanelView->IsActive());
+}
+
+// A store that lost its hospital (its file did not read and a new one was started) leaves the slot empty
+// with the backup: founding there asks first, and the backup is restored from the empty look.
+TEST_F(CunDangWindowTest, AnEmptiedSlotIsRestoredFromItsBackup) {
+    CunDangPanel& cunDang = *Gm().cunDangPanel;
+    ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));  // opened cleanly: backed up
+    window.Press(Qt::Key_Escape);
+    ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/@返回存档")));
+    ASSERT_TRUE(cunDang.visible());
+
+    platform::PrefsStore& prefs = *platform::Platform::prefs;
+    for (const QString& name : SaveKeys::Names())
+        prefs.DeleteKey(QStringLiteral("0") + name);
+    ASSERT_TRUE(prefs.Save());
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@返  回")));
+    PreCunDangItem& slot = *cunDang.cunDangItemList[0];
+    ASSERT_TRUE(slot.IsKong());
+
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+    EXPECT_TRUE(Gm().selectPanel->panelText->text().contains(QStringLiteral("在此新建医院将删除这份备份")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));  // 取  消
+    EXPECT_TRUE(cunDang.cunDangGrid->visible());
+
+    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0/@恢复备份")));
+    EXPECT_TRUE(Gm().selectPanel->panelText->text().startsWith(QStringLiteral("此存档位留有仁心医院的备份")));
+    ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));  // 恢  复
+    EXPECT_EQ(Gm().selectPanel->panelText->text(), QStringLiteral("存档恢复成功！"));
+    ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
+    EXPECT_TRUE(slot.youCunDangGo->visible());
+    EXPECT_FALSE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0/@恢复备份")));
 }
 
 }  // namespace
