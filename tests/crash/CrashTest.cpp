@@ -88,12 +88,12 @@ std::map<int, int> PerTab(const QJsonArray& yiShengs) {
 // (the head-hunter for the department with the fewest doctors, so that the staff spreads and earns), else a
 // dismissal in the department of the oldest doctor once he is old, or of the latest one of the department
 // with the most; then some sixty days with every question answered, then the state again.
-QString Cycle(const QJsonObject& state, int kind) {
+QString Cycle(const QJsonObject& state, int kind, int fullStaff = kFullStaff) {
     const QJsonArray yiShengs = state[QStringLiteral("playerYiShengs")].toArray();
     const std::map<int, int> perTab = PerTab(yiShengs);
     const qint64 ziJin = state[QStringLiteral("yiYuanZiJin")].toInteger();
     QString s;
-    if (yiShengs.size() < kFullStaff) {
+    if (yiShengs.size() < fullStaff) {
         if (ziJin > 400000) {
             s +=
                 QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick ") +
@@ -363,12 +363,15 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
 
 // A hospital of 二级丙等, the first grade that natural disasters come to, with seventy doctors, ten in each
 // department, and money for centuries of their wages (booked, so that funds and ledger agree from the
-// start); its first disaster is due on its third day, the others as the calendar brings them. It only plays
-// days, every question answered with its second button first: each disaster's patients are taken in.
+// start); its first disaster is due on its third day, the others as the calendar brings them. It plays the
+// cycles above around seventy doctors, every question answered with its second button first: each
+// disaster's patients are taken in.
+constexpr int kSeventy = 70;
+
 QString DisasterHospital() {
     QJsonArray doctors;
     for (int keShi = 1; keShi <= 7; ++keShi)
-        for (int i = 1; i <= 10; ++i)
+        for (int i = 1; i <= kSeventy / 7; ++i)
             doctors.append(QJsonObject{{QStringLiteral("id"), keShi * 1000 + i}});
     const QJsonObject hospital{
         {QStringLiteral("name"), QStringLiteral("灾备")},
@@ -388,26 +391,25 @@ TEST(CrashTest, AHospitalOfSeventyDoctorsWhereDisastersComeReopensWholeAfterEver
     int disasterStates = 0;
     const int lastDay = KillAtRandomMoments(
         DisasterHospital(), kills,
-        [&disasterStates](const QJsonObject& state, int) {
+        [&disasterStates](const QJsonObject& state, int cycle) {
             for (const QJsonValue& z : state[QStringLiteral("yiYuanZhuangTaiList")].toArray())
                 if (z.toObject()[QStringLiteral("shiJianType")] == QLatin1String("ZiRanZaiHai"))
                     ++disasterStates;
-            QString days = kCloseScreens;
-            for (int i = 0; i < 3; ++i)
-                days += QStringLiteral("days 20\n") + kAnswer;
-            return days + QStringLiteral("state\n");
+            return Cycle(state, cycle % 3 + 1, kSeventy);
         },
         crash);
     if (::testing::Test::HasFailure()) return;
     EXPECT_GT(crash.coverage.disasters, 0);
     EXPECT_GT(disasterStates, 0);
     EXPECT_GT(crash.coverage.settlements, 0);
+    EXPECT_GT(crash.coverage.dismissals, 0);
     std::printf(
-        "%d kills over %d days of seventy doctors: %d disasters asked, %d answers that showed a disaster's "
-        "state, "
-        "%d settlements (%d with the year-end bonus), %d backups restored of a month start\n",
+        "%d kills over %d days of seventy doctors: %d disasters asked, %d answers that showed a "
+        "disaster's state, %d settlements (%d with the year-end bonus), %d dismissal offers, %d doctors "
+        "seen, %d backups restored of a month start\n",
         kills, lastDay, crash.coverage.disasters, disasterStates, crash.coverage.settlements,
-        crash.coverage.nianZhongJiang, crash.coverage.backupsOfAMonthStart);
+        crash.coverage.nianZhongJiang, crash.coverage.dismissals, crash.DoctorsSeen(),
+        crash.coverage.backupsOfAMonthStart);
 }
 
 }  // namespace
