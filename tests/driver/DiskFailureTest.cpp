@@ -60,6 +60,17 @@ testing::ProgramRun RunInNamespace(const QString& prepare, const QString& data) 
         QStringLiteral(JCYL_START_AGREEING "quit\n"));
 }
 
+// strace's arguments that make every pwrite64 of the program fail with the given errno.
+QStringList FailingWrites(const char* errorName) {
+    return {QStringLiteral("-f"),
+            QStringLiteral("-o"),
+            QStringLiteral("/dev/null"),
+            QStringLiteral("-e"),
+            QStringLiteral("trace=pwrite64"),
+            QStringLiteral("-e"),
+            QStringLiteral("inject=pwrite64:error=") + QLatin1String(errorName)};
+}
+
 class DiskFailureTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -123,14 +134,11 @@ TEST_F(DiskFailureTest, TheStoreRefusedAtStartSaysWhy) {
     };
     for (const auto& [errorName, told] : cases) {
         SCOPED_TRACE(errorName);
-        const testing::ProgramRun run =
-            testing::RunProgram(QStringLiteral("strace"),
-                                {QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                 QStringLiteral("-e"), QStringLiteral("trace=pwrite64"), QStringLiteral("-e"),
-                                 QStringLiteral("inject=pwrite64:error=") + QLatin1String(errorName),
-                                 QStringLiteral(JCYL_CLI_PATH), QStringLiteral("--data"), data_,
-                                 QStringLiteral("--today"), kToday},
-                                QStringLiteral(JCYL_START_AGREEING "quit\n"));
+        const testing::ProgramRun run = testing::RunProgram(
+            QStringLiteral("strace"),
+            FailingWrites(errorName) << QStringLiteral(JCYL_CLI_PATH) << QStringLiteral("--data") << data_
+                                     << QStringLiteral("--today") << kToday,
+            QStringLiteral(JCYL_START_AGREEING "quit\n"));
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.errors.contains(QStringLiteral("jcyl.db cannot be used")))
             << run.errors.toStdString();
@@ -165,11 +173,8 @@ TEST_F(DiskFailureTest, ACommitThatFailsDuringPlayIsToldInItsOwnWords) {
             ask(QStringLiteral("call CunDangPanel.OnJinRuCunDangClick"))[QStringLiteral("ok")].toBool());
 
         QProcess strace;
-        strace.start(
-            QStringLiteral("strace"),
-            {QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-p"),
-             QString::number(cli.processId()), QStringLiteral("-e"), QStringLiteral("trace=pwrite64"),
-             QStringLiteral("-e"), QStringLiteral("inject=pwrite64:error=") + QLatin1String(errorName)});
+        strace.start(QStringLiteral("strace"),
+                     FailingWrites(errorName) << QStringLiteral("-p") << QString::number(cli.processId()));
         ASSERT_TRUE(strace.waitForStarted());
         // Attached once the program names its tracer.
         QFile status(QStringLiteral("/proc/%1/status").arg(cli.processId()));
