@@ -21,6 +21,10 @@ class Gallery : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the window")
+    // The samples a script opens, which are handlers of no button of the game's.
+    Q_CLASSINFO("ShowDialog", "")
+    Q_CLASSINFO("ShowNotice", "")
+    Q_CLASSINFO("ScrollDialog", "")
     Q_PROPERTY(QStringList sampleNames READ sampleNames CONSTANT)
     Q_PROPERTY(QStringList noticeNames READ noticeNames CONSTANT)
     Q_PROPERTY(jcyl::ui::Text* titleText MEMBER titleText CONSTANT)

@@ -10,10 +10,10 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgl-dev libsqlite3-dev sqlite3 libtsl-ordered-map-dev libopencc-dev fonts-noto-cjk fonts-wqy-microhei
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  xvfb
   clang-format python3
-  # The package and its checks.
-  dpkg-dev desktop-file-utils lintian man-db gzip
+  # The package and its checks; strace for the disk-failure tests.
+  dpkg-dev desktop-file-utils lintian man-db gzip strace
 )
 missing=()
 for p in "${packages[@]}"; do

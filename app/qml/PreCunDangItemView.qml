@@ -89,9 +89,10 @@ Item {
             }
         }
 
-        // An empty slot invites a new hospital.
+        // An empty slot invites a new hospital; beside the restore button when it keeps a backup.
         Row {
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent.verticalCenter
+            x: restore.visible ? 56 : (parent.width - width) / 2
             spacing: 28
             visible: slot.item.wuCunDangGo.visible
             Image {
@@ -147,11 +148,12 @@ Item {
         onClicked: slot.item.OnCunDangClick()
     }
 
-    // A damaged slot with a backup that reads cleanly can be restored; above the slot's own press.
+    // A damaged slot with a backup that reads cleanly can be restored, and so can an empty one whose
+    // hospital only its backup still holds; above the slot's own press.
     GameButton {
         id: restore
         objectName: "huiFuBeiFenButton"
-        visible: slot.item.sunHuaiCunDangGo.visible && slot.item.huiFuBeiFenButton.visible
+        visible: !slot.item.youCunDangGo.visible && slot.item.huiFuBeiFenButton.visible
         width: 250
         height: 110
         anchors.right: parent.right

@@ -173,7 +173,8 @@ bool ObjectRegistry::CheckReach(const QString& objectPath, const QByteArray& mem
         const QMetaObject* mo = owner->metaObject();
         const int info = mo->indexOfClassInfo(key.constData());
         if (info < 0) return true;
-        for (const QString& name : QString::fromLatin1(mo->classInfo(info).value()).split(u',')) {
+        for (const QString& name :
+             QString::fromLatin1(mo->classInfo(info).value()).split(u',', Qt::SkipEmptyParts)) {
             QObject* e = owner->property(name.trimmed().toLatin1().constData()).value<QObject*>();
             if (!e || !Tappable(e)) {
                 *error = ownerPath + u'.' + name.trimmed() + QStringLiteral(" is hidden");

@@ -51,10 +51,11 @@ struct CunDangState {
     bool IsDamaged() const { return kind == Kind::Damaged; }
 };
 
-// What a slot's backup holds, when it reads cleanly: the grade and date of life of its hospital.
+// What a slot's backup holds, when it reads cleanly: the grade, date of life and name of its hospital.
 struct BeiFenXinXi {
     enYiYuanDengJi yiYuanDengJi = enYiYuanDengJi::NULL_;
     YiYuanShiJian cunHuoShiJian;
+    QString yiYuanName;
 };
 
 class GameDatas {
@@ -247,8 +248,12 @@ class GameDatas {
 
     // True when the stored save format is the current one; only reads.
     static bool CheckVersion();
-    // Deletes every slot that holds a hospital, and only then records the current format and saves, so an
-    // interruption never leaves old slots under the new version. The number of slots deleted.
+    // True when the store's version key reads as an older format and the store holds a hospital.
+    static bool HasJiuBanCunDang();
+    // When the store holds hospitals of an older format, deletes every one of them and every slot's backup;
+    // then records the current format and saves, so an interruption never leaves old slots under the new
+    // version. A version key that is missing or does not read deletes nothing and is rewritten; a newer
+    // format's is left alone. The number of slots deleted.
     static int UpgradeCunDangVersion();
     // Makes the slot current and deletes its keys; global keys stay.
     static void DeleteCunDang(int cunDangIndex);

@@ -17,6 +17,7 @@
 #include "events/EventHandlers.h"
 #include "operations/OperationPanels.h"
 #include "platform/AntiAddiction.h"
+#include "platform/DamagedFile.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DataFolderMove.h"
 #include "platform/DeviceId.h"
@@ -29,6 +30,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/LoopbackHttp.h"
 #include "platform/headless/SilentAudio.h"
+#include "screens/CunDangPanel.h"
 #include "screens/ScreenPanels.h"
 #include "services/ServicePanels.h"
 #include "staff/StaffPanels.h"
@@ -118,7 +120,7 @@ bool GameApp::SaveBeforeLeaving(QString* reason) {
 
 void GameApp::AskToLeaveUnsaved(std::function<void()> leave) {
     GameManager::gameManagerInsta->selectPanel->ShowPanel(
-        cundang::kTuiChuWeiCunDangButtons, cundang::kTuiChuWeiCunDangText,
+        cundang::kTuiChuWeiCunDangButtons, cundang::TuiChuWeiCunDangText(),
         [leave = std::move(leave)](const std::any&, int clickButtonId) {
             if (clickButtonId == 1) leave();
         });
@@ -132,6 +134,26 @@ QString DefaultDataFolder() {
     const QString folder = platform::DataFolderMove::DefaultFolder(&problem);
     if (!problem.isEmpty()) std::fprintf(stderr, "the data folder: %s\n", problem.toUtf8().constData());
     return folder;
+}
+
+// Opens a store file. One that does not read (garbage, cut short, a bad page, another program's database)
+// is kept aside, never deleted, and a new store is started in its place; *keptAs names the file kept.
+std::unique_ptr<platform::SqlitePrefsStore> OpenKeepingDamaged(const QString& path, const QDate& today,
+                                                               QString* error, QString* keptAs) {
+    platform::StoreFailure failure = platform::StoreFailure::None;
+    auto store =
+        platform::SqlitePrefsStore::Open(path, error, platform::SqlitePrefsStore::Sync::Normal, &failure);
+    if (store || failure != platform::StoreFailure::Damaged) return store;
+    QString why;
+    const QString aside = platform::KeepDamagedFile(path, today, &why);
+    if (aside.isNull()) {
+        *error += QStringLiteral("; it cannot be kept aside to start a new one: ") + why;
+        return nullptr;
+    }
+    std::fprintf(stderr, "%s; it is kept as %s and a new one is started\n", error->toUtf8().constData(),
+                 QDir::toNativeSeparators(aside).toUtf8().constData());
+    *keptAs = aside;
+    return platform::SqlitePrefsStore::Open(path, error);
 }
 
 QString DataFilePath(const QString& dataDir, const QString& name) {
@@ -175,11 +197,13 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     const QString storePath = StoreFilePath(dataFolder);
     lock = platform::DataFolderLock::Take(storePath, error);
     if (!lock) return false;
-    store = platform::SqlitePrefsStore::Open(storePath, error);
+    QString storeKeptAs, backupKeptAs;
+    store = OpenKeepingDamaged(storePath, device->Today(), error, &storeKeptAs);
     if (!store) return false;
     // Without its backup the game still runs; damaged slots then offer only deletion.
     QString backupError;
-    backupStore = platform::SqlitePrefsStore::Open(BackupFilePath(dataFolder), &backupError);
+    backupStore =
+        OpenKeepingDamaged(BackupFilePath(dataFolder), device->Today(), &backupError, &backupKeptAs);
     if (!backupStore) std::fprintf(stderr, "%s\n", backupError.toUtf8().constData());
     const QString dataDir = QFileInfo(storePath).absolutePath();
     settings = std::make_unique<platform::Settings>();
@@ -219,6 +243,10 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     operations = std::make_unique<OperationPanels>(*gameManager);
     events = std::make_unique<EventHandlers>(*gameManager);
     services = std::make_unique<ServicePanels>(*gameManager);
+    // The slot screen tells the player what start-up found, the next time it shows.
+    if (!storeKeptAs.isEmpty() || !backupKeptAs.isEmpty())
+        gameManager->cunDangPanel->SetSunHuaiWenJian(QFileInfo(storeKeptAs).fileName(),
+                                                     QFileInfo(backupKeptAs).fileName());
     gameManager->AdaptLayout(device->ScreenSize());
     device->SetKeepAwake(true);
 

@@ -119,6 +119,21 @@ QVariant Argument(const QString& text, QMetaType type, const QString& enumName, 
     return v;
 }
 
+// What a player can press: a handler of the game's own classes (never one of QObject's, such as
+// deleteLater), named On plus its button as the game names its button handlers, or one its screen names
+// with Q_CLASSINFO(member, "elements a tap needs") (JiShuYanJiuPanel's DoRenMingClick).
+bool IsHandler(const QMetaObject* mo, const QByteArray& name) {
+    const bool named =
+        (name.size() > 2 && name.startsWith("On") && QChar::isUpper(static_cast<char32_t>(name[2]))) ||
+        mo->indexOfClassInfo(name.constData()) >= 0;
+    if (!named) return false;
+    for (int i = QObject::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.name() == name && m.methodType() != QMetaMethod::Signal) return true;
+    }
+    return false;
+}
+
 QJsonObject Call(const QStringList& args) {
     if (args.isEmpty()) return TextDriver::Error(QStringLiteral("usage: call Obj.Method [args…]"));
     const QString& target = args[0];
@@ -128,12 +143,14 @@ QJsonObject Call(const QStringList& args) {
     QObject* object = ObjectRegistry::ResolveObject(target.left(dot), &error);
     if (!object) return TextDriver::Error(error);
     const QByteArray name = target.mid(dot + 1).toUtf8();
+    const QMetaObject* mo = object->metaObject();
+    if (!IsHandler(mo, name))
+        return TextDriver::Error(target + QStringLiteral(" is no handler a player can press"));
     // A player calls a handler only by tapping it.
     if (!ObjectRegistry::CheckReach(target.left(dot), name, &error)) return TextDriver::Error(error);
     const QStringList values = args.mid(1);
 
-    const QMetaObject* mo = object->metaObject();
-    for (int i = 0; i < mo->methodCount(); ++i) {
+    for (int i = QObject::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
         QMetaMethod m = mo->method(i);
         if (m.name() != name || m.parameterCount() != values.size()) continue;
         if (m.methodType() != QMetaMethod::Method && m.methodType() != QMetaMethod::Slot) continue;

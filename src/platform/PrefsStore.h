@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "platform/StoreFailure.h"
+
 namespace jcyl::platform {
 
 class PrefsStore {
@@ -21,6 +23,8 @@ class PrefsStore {
     // Commits every change since the last successful Save as one transaction. On failure the changes stay
     // pending in memory (the game keeps running on them) and the next Save tries again; returns success.
     virtual bool Save() = 0;
+    // Why the last Save failed (None after a successful one), so that the player is told what happened.
+    virtual StoreFailure LastFailure() const { return StoreFailure::Other; }
     // Drops every change since the last successful Save: memory holds again what the disk holds.
     virtual void Discard() = 0;
     // Makes everything committed so far safe against power loss (checkpoint and sync) and returns when it

@@ -1,5 +1,6 @@
 #include "platform/SqlitePrefsStore.h"
 
+#include "platform/StoreFailure.h"
 #include "platform/TestWriteHook.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -68,19 +70,29 @@ int BindText(sqlite3_stmt* stmt, int index, const QString& text) {
                                SQLITE_STATIC);
 }
 
+// What went wrong on a connection, with its failure.
+// What went wrong on a connection. sysError is errno as the failed call left it, when it was cleared
+// before: SQLite keeps the system's error only for some failures (not for a commit's write).
+StoreFailure FailureOn(sqlite3* db, int sysError = 0) {
+    return FailureOfSqlite(sqlite3_extended_errcode(db), sysError != 0 ? sysError : sqlite3_system_errno(db));
+}
+
 // Reads the file with a read-only connection and no pragma, so that a file of another kind is left
 // exactly as it was found. An existing database must be empty or already hold the preferences table.
-bool Probe(const QByteArray& path, QString* why) {
+bool Probe(const QByteArray& path, QString* why, StoreFailure* failure) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     bool ok = false;
+    if (db != nullptr) sqlite3_extended_result_codes(db, 1);
     if (rc != SQLITE_OK) {
         *why = db != nullptr ? ErrorOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        *failure = db != nullptr ? FailureOn(db) : FailureOfSqlite(rc, 0);
     } else {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt,
                                nullptr) != SQLITE_OK) {
             *why = ErrorOf(db);
+            *failure = FailureOn(db);
         } else {
             bool anyTable = false;
             bool prefsTable = false;
@@ -94,8 +106,10 @@ bool Probe(const QByteArray& path, QString* why) {
             }
             if (step != SQLITE_DONE) {
                 *why = ErrorOf(db);
+                *failure = FailureOn(db);
             } else if (anyTable && !prefsTable) {
                 *why = QStringLiteral("it is a database of some other program");
+                *failure = StoreFailure::Damaged;
             } else {
                 ok = true;
             }
@@ -115,20 +129,33 @@ void SqlitePrefsStore::StmtFinalizer::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
 }
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath, QString* error, Sync sync) {
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath, QString* error, Sync sync,
+                                                         StoreFailure* failure) {
     TestWriteHook::Install();
+    StoreFailure found = StoreFailure::Other;
     auto fail = [&](const QString& why) -> std::unique_ptr<SqlitePrefsStore> {
         if (error != nullptr) {
-            *error = QStringLiteral("The preferences file %1 cannot be used: %2").arg(Shown(filePath), why);
+            // The words of what the disk said are SQLite's; a failure they leave vague is named.
+            const QString reason = found == StoreFailure::Other || found == StoreFailure::Damaged
+                                       ? why
+                                       : why + QStringLiteral(" (") + FailureReason(found) + u')';
+            *error =
+                QStringLiteral("The preferences file %1 cannot be used: %2").arg(Shown(filePath), reason);
         }
+        if (failure != nullptr) *failure = found;
         return nullptr;
     };
     const QByteArray path = QFile::encodeName(filePath);
     const QFileInfo info(filePath);
     QString why;
+    if (info.isDir()) {
+        found = StoreFailure::Damaged;
+        return fail(QStringLiteral("it is a folder"));
+    }
     if (info.exists()) {
-        if (!Probe(path, &why)) return fail(why);
+        if (!Probe(path, &why, &found)) return fail(why);
     } else if (!QDir().mkpath(info.absolutePath())) {
+        found = ProbeFolder(info.absolutePath());
         return fail(QStringLiteral("its folder cannot be created"));
     }
 
@@ -136,11 +163,12 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(path.constData(), &raw, flags, nullptr);
         DbPtr db(raw);
+        if (raw != nullptr) sqlite3_extended_result_codes(raw, 1);
         if (rc != SQLITE_OK) {
             why = raw != nullptr ? ErrorOf(raw) : QString::fromUtf8(sqlite3_errstr(rc));
+            found = raw != nullptr ? FailureOn(raw) : FailureOfSqlite(rc, 0);
             db.reset();
         } else {
-            sqlite3_extended_result_codes(raw, 1);
             sqlite3_busy_timeout(raw, kBusyTimeoutMs);
         }
         return db;
@@ -148,10 +176,17 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
 
     DbPtr db = connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!db) return fail(why);
+    // SQLite opens a file it may not write read-only, and every save would fail later.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) {
+        found = FailureOfErrno(sqlite3_system_errno(db.get()));
+        if (found != StoreFailure::ReadOnly) found = StoreFailure::NoPermission;
+        return fail(QStringLiteral("it cannot be written"));
+    }
     // UTF-16 keeps every QString exactly as the game wrote it, lone surrogates of a cut-off name included,
     // and binds it without conversion. It only takes effect while the file is still empty.
     Exec(db.get(), "PRAGMA encoding = 'UTF-16le'");
     if (QueryText(db.get(), "PRAGMA journal_mode = WAL") != QLatin1String("wal")) {
+        found = FailureOn(db.get());
         return fail(QStringLiteral("the WAL journal cannot be switched on (%1)").arg(ErrorOf(db.get())));
     }
     // wal_autocheckpoint is itself a WAL hook, so it is switched off before ours is installed.
@@ -165,12 +200,14 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
         !Exec(db.get(),
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
               " WITHOUT ROWID")) {
+        found = FailureOn(db.get());
         return fail(ErrorOf(db.get()));
     }
 
     DbPtr checkpointDb = connect(SQLITE_OPEN_READWRITE);
     if (!checkpointDb) return fail(why);
     if (!Exec(checkpointDb.get(), "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;")) {
+        found = FailureOn(checkpointDb.get());
         return fail(ErrorOf(checkpointDb.get()));
     }
 
@@ -181,7 +218,10 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
 
     std::unique_ptr<SqlitePrefsStore> store(
         new SqlitePrefsStore(filePath, std::move(db), std::move(checkpointDb)));
-    if (!store->Load(&why) || !store->Prepare(&why)) return fail(why);
+    if (!store->Load(&why) || !store->Prepare(&why)) {
+        found = FailureOn(store->db_.get());
+        return fail(why);
+    }
     sqlite3_wal_hook(store->db_.get(), &SqlitePrefsStore::OnWalCommit, store.get());
     store->StartCheckpointer();
     return store;
@@ -297,6 +337,7 @@ bool SqlitePrefsStore::Save() {
     if (!Step(commit_.get())) return FailSave();
     pending_.clear();
     saveFailing_ = false;
+    lastFailure_ = StoreFailure::None;
     return true;
 }
 
@@ -341,6 +382,7 @@ bool SqlitePrefsStore::WriteRow(const QString& key, const std::optional<Value>& 
     }
     if (rc != SQLITE_OK) {
         lastError_ = DbError(db_.get(), QStringLiteral("Saving"));
+        lastFailure_ = FailureOn(db_.get());
         sqlite3_clear_bindings(stmt);
         return false;
     }
@@ -348,8 +390,13 @@ bool SqlitePrefsStore::WriteRow(const QString& key, const std::optional<Value>& 
 }
 
 bool SqlitePrefsStore::Step(sqlite3_stmt* stmt) {
+    errno = 0;
     const int rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) lastError_ = DbError(db_.get(), QStringLiteral("Saving"));
+    if (rc != SQLITE_DONE) {
+        const int sysError = errno;
+        lastError_ = DbError(db_.get(), QStringLiteral("Saving"));
+        lastFailure_ = FailureOn(db_.get(), sysError);
+    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     return rc == SQLITE_DONE;

@@ -28,10 +28,11 @@ class SqlitePrefsStore : public PrefsStore {
     enum class Sync { Normal, Full };
 
     // Opens the store at filePath, creating the file and its folder when missing. A file that is not a
-    // preferences database, or that cannot be opened, gives nullptr and a message naming the file in
-    // *error; such a file is only read, never changed.
+    // preferences database, or that cannot be opened or written, gives nullptr, a message naming the file
+    // in *error and why in *failure (Damaged: the file is not ours or does not read whole); such a file is
+    // only read, never changed.
     static std::unique_ptr<SqlitePrefsStore> Open(const QString& filePath, QString* error,
-                                                  Sync sync = Sync::Normal);
+                                                  Sync sync = Sync::Normal, StoreFailure* failure = nullptr);
 
     // Changes not yet saved are dropped: every game operation saves explicitly, so an unsaved change
     // belongs to an operation that never finished.
@@ -55,6 +56,7 @@ class SqlitePrefsStore : public PrefsStore {
     const QString& FilePath() const { return filePath_; }
     // What went wrong in the last failed Save or FullSync.
     QString LastError() const { return lastError_; }
+    StoreFailure LastFailure() const override { return lastFailure_; }
     // True from a failed Save until a Save succeeds, so the game can tell the player once per outage.
     bool SaveFailing() const { return saveFailing_; }
     // Keys changed or deleted since the last successful Save.
@@ -121,6 +123,7 @@ class SqlitePrefsStore : public PrefsStore {
     // nullopt marks a deleted key.
     QHash<QString, std::optional<Value>> pending_;
     QString lastError_;
+    StoreFailure lastFailure_ = StoreFailure::None;
     bool saveFailing_ = false;
     qint64 uncappedPageCount_ = 0;
 

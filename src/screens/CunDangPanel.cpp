@@ -21,6 +21,12 @@ const QString kShanChu = QStringLiteral("删  除");
 // The backup turned unreadable after the slots were listed.
 const QString kHuiFuShiBai = QStringLiteral("<color=#ff0000>备份已无法读取，存档未恢复。</color>");
 
+// A backup as the player knows it: "二级丙等，第3年1月1日".
+QString BeiFenShuoMing(const BeiFenXinXi& beiFen) {
+    return CommonDefine::GetEnumDescription(beiFen.yiYuanDengJi) + QStringLiteral("，") +
+           beiFen.cunHuoShiJian.ShiJianToString();
+}
+
 void PlayButtonAudio() {
     GameManager::gameManagerInsta->PlayButtonAudio();
 }
@@ -165,19 +171,25 @@ void CunDangPanel::ShowPanel() {
     ShowBox(cunDangGrid);
     if (GameDatas::CheckVersion()) {
         RefreshCunDangItems();
+        TellSunHuaiWenJian();
     } else {
         const int deleted = GameDatas::UpgradeCunDangVersion();
         for (PreCunDangItem* item : cunDangItemList)
             item->RefreshCunDangItem();
-        if (deleted > 0)
+        if (deleted > 0) {
             Dialog().ShowPanel(
                 {kQueDing},
                 QStringLiteral(
                     "<color=#ff0000>由于现有存档数据与新版本数据不兼容，因此系统自动删除了所有存档数据。</"
                     "color>"),
-                [this](const std::any&, int) { RefreshCunDangItems(); });
-        else
+                [this](const std::any&, int) {
+                    RefreshCunDangItems();
+                    TellSunHuaiWenJian();
+                });
+        } else {
             RefreshCunDangItems();
+            TellSunHuaiWenJian();
+        }
     }
     if (SoundManager* soundManager = GameManager::gameManagerInsta->soundManager)
         soundManager->PlayCunDangBackgroundMusic();
@@ -242,7 +254,7 @@ void CunDangPanel::ShowSunHuaiCunDang(int cunDangIndex, bool youBeiFen) {
     Dialog().MarkDestructive(1);
 }
 
-void CunDangPanel::ShowHuiFuBeiFen(int cunDangIndex) {
+void CunDangPanel::ShowHuiFuBeiFen(int cunDangIndex, bool sunHuai) {
     SetCurrentCunDangIndex(cunDangIndex);
     const std::optional<BeiFenXinXi> beiFen = GameDatas::CheckBeiFen(cunDangIndex);
     if (!beiFen) {
@@ -250,18 +262,70 @@ void CunDangPanel::ShowHuiFuBeiFen(int cunDangIndex) {
         Dialog().ShowPanel({kQueDing}, kHuiFuShiBai);
         return;
     }
-    Dialog().ShowPanel({kQuXiao, QStringLiteral("恢  复")},
-                       QStringLiteral("该存档已损坏，可恢复到最近一次备份（") +
-                           CommonDefine::GetEnumDescription(beiFen->yiYuanDengJi) + QStringLiteral("，") +
-                           beiFen->cunHuoShiJian.ShiJianToString() +
-                           QStringLiteral("），备份之后的进度将会丢失，是否恢复？"),
-                       [this](const std::any&, int clickButtonId) {
-                           if (clickButtonId != 1) return;
-                           const bool restored = GameDatas::HuiFuBeiFen(currentCunDangIndex_);
-                           RefreshCunDangItems();
-                           Dialog().ShowPanel({kQueDing},
-                                              restored ? QStringLiteral("存档恢复成功！") : kHuiFuShiBai);
-                       });
+    Dialog().ShowPanel(
+        {kQuXiao, QStringLiteral("恢  复")},
+        sunHuai ? QStringLiteral("该存档已损坏，可恢复到最近一次备份（") + BeiFenShuoMing(*beiFen) +
+                      QStringLiteral("），备份之后的进度将会丢失，是否恢复？")
+                : QStringLiteral("此存档位留有") + beiFen->yiYuanName + QStringLiteral("的备份（") +
+                      BeiFenShuoMing(*beiFen) + QStringLiteral("），是否恢复？"),
+        [this](const std::any&, int clickButtonId) {
+            if (clickButtonId != 1) return;
+            const bool restored = GameDatas::HuiFuBeiFen(currentCunDangIndex_);
+            RefreshCunDangItems();
+            Dialog().ShowPanel({kQueDing}, restored ? QStringLiteral("存档恢复成功！") : kHuiFuShiBai);
+        });
+}
+
+void CunDangPanel::ShowXinJianShanChuBeiFen(int cunDangIndex) {
+    SetCurrentCunDangIndex(cunDangIndex);
+    const std::optional<BeiFenXinXi> beiFen = GameDatas::CheckBeiFen(cunDangIndex);
+    if (!beiFen) {
+        ShowYiYuanNameShuRuPanel(cunDangIndex);
+        return;
+    }
+    Dialog().ShowPanel(
+        {kQuXiao, QStringLiteral("新  建")},
+        QStringLiteral("此存档位留有") + beiFen->yiYuanName + QStringLiteral("的备份（") +
+            BeiFenShuoMing(*beiFen) +
+            QStringLiteral("），可点击“恢复备份”找回。\r\n<color=#ff0000>在此新建医院将删除这份备份，"
+                           "是否仍要新建？</color>"),
+        [this](const std::any&, int clickButtonId) {
+            if (clickButtonId == 1) ShowYiYuanNameShuRuPanel(currentCunDangIndex_);
+        });
+    Dialog().MarkDestructive(1);
+}
+
+void CunDangPanel::SetSunHuaiWenJian(const QString& cunDangWenJian, const QString& beiFenWenJian) {
+    sunHuaiCunDangWenJian_ = cunDangWenJian;
+    sunHuaiBeiFenWenJian_ = beiFenWenJian;
+}
+
+void CunDangPanel::TellSunHuaiWenJian() {
+    if (sunHuaiCunDangWenJian_.isEmpty() && sunHuaiBeiFenWenJian_.isEmpty()) return;
+    QStringList lines;
+    if (!sunHuaiCunDangWenJian_.isEmpty()) {
+        lines << QStringLiteral("<color=#ff0000>存档文件已损坏，无法读取。</color>")
+              << QStringLiteral("原文件已另存为") + sunHuaiCunDangWenJian_ +
+                     QStringLiteral("，游戏已新建存档文件。");
+        QStringList beiFens;
+        for (PreCunDangItem* item : cunDangItemList) {
+            if (!item->IsKong() || !item->huiFuBeiFenButton->visible()) continue;
+            if (const std::optional<BeiFenXinXi> beiFen = GameDatas::CheckBeiFen(item->CunDangIndex()))
+                beiFens << GameDatas::TeShuXinXi(beiFen->yiYuanName) + QStringLiteral("（") +
+                               BeiFenShuoMing(*beiFen) + QStringLiteral("）");
+        }
+        if (beiFens.isEmpty())
+            lines << QStringLiteral("<color=#ff0000>没有可以恢复的备份。</color>");
+        else
+            lines << QStringLiteral("点击存档上的“恢复备份”，可找回最近一次备份：") << beiFens;
+    }
+    if (!sunHuaiBeiFenWenJian_.isEmpty())
+        lines << QStringLiteral("<color=#ff0000>备份文件已损坏，无法读取。</color>")
+              << QStringLiteral("原文件已另存为") + sunHuaiBeiFenWenJian_ +
+                     QStringLiteral("，进入医院时将重新备份。");
+    sunHuaiCunDangWenJian_.clear();
+    sunHuaiBeiFenWenJian_.clear();
+    Dialog().ShowPanel({kQueDing}, lines.join(GameDatas::lineChar));
 }
 
 void CunDangPanel::OnQueDingShuRuYiYuanNameClick() {

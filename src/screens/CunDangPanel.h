@@ -93,9 +93,14 @@ class CunDangPanel : public QObject {
     void ShowCunDangXiangQing(int cunDangIndex, const QString& yiYuanName, bool isJiXianMoShi);
     // A slot that cannot be read is offered for deletion; with a backup, deletion takes the backup too.
     void ShowSunHuaiCunDang(int cunDangIndex, bool youBeiFen);
-    // Asks whether to restore a damaged slot from its backup (its grade and date of life), restores it and
-    // says so.
-    void ShowHuiFuBeiFen(int cunDangIndex);
+    // Asks whether to restore a damaged slot, or an empty one, from its backup (its grade and date of life),
+    // restores it and says so.
+    void ShowHuiFuBeiFen(int cunDangIndex, bool sunHuai);
+    // An empty slot that keeps a backup: founding there deletes the backup, so the player is asked first.
+    void ShowXinJianShanChuBeiFen(int cunDangIndex);
+    // What start-up found: the file names the store and the backup were kept aside under when they did not
+    // read (empty when whole). Told once, when the screen next shows.
+    void SetSunHuaiWenJian(const QString& cunDangWenJian, const QString& beiFenWenJian);
     void DoStartGame(const QString& yiYuanName, bool isJiXianMoShi);
 
     Q_INVOKABLE void OnQueDingShuRuYiYuanNameClick();
@@ -164,7 +169,11 @@ class CunDangPanel : public QObject {
     // Exactly one of the grid, the name input, the details and the settings shows.
     void ShowBox(ui::Group* box);
     void DeleteCurrentCunDang();
+    // The dialog of what start-up kept aside, with the hospitals whose backup can be restored.
+    void TellSunHuaiWenJian();
 
+    QString sunHuaiCunDangWenJian_;
+    QString sunHuaiBeiFenWenJian_;
     bool visible_ = false;
     int currentCunDangIndex_ = 0;
 };

@@ -78,7 +78,10 @@ bool PreCunDangItem::RefreshCunDangItem() {
         ShowLook(sunHuaiCunDangGo);
         return true;
     }
-    huiFuBeiFenButton->setVisible(false);
+    // An empty slot has a backup only when the store lost its hospital (a store file that did not read and
+    // was started anew): deleting a slot deletes its backup, founding one deletes any left.
+    huiFuBeiFenButton->setVisible(state.kind == CunDangState::Kind::Empty &&
+                                  GameDatas::CheckBeiFen(objectName().toInt()).has_value());
     GetCunDangYiYuanData();
     // Reading the running time reads the record again and replaces GameDatas::yiYuan; this keeps it alive.
     const std::shared_ptr<YiYuan> yiYuan = GameDatas::yiYuan;
@@ -87,6 +90,7 @@ bool PreCunDangItem::RefreshCunDangItem() {
         ShowLook(wuCunDangGo);
         return false;
     }
+    huiFuBeiFenButton->setVisible(false);
     isJiXianMoShi_ = yiYuan->isJiXianMoShi;
     jiXianFlgGo->setVisible(yiYuan->isJiXianMoShi);
     yiYuanNameText->setText(yiYuan->yiYuanName);
@@ -99,9 +103,10 @@ bool PreCunDangItem::RefreshCunDangItem() {
 
 void PreCunDangItem::OnHuiFuBeiFenClick() {
     GameManager::gameManagerInsta->PlayButtonAudio();
-    if (!cunDangPanel_.Shows(cunDangPanel_.cunDangGrid) || !IsSunHuai() || !huiFuBeiFenButton->visible())
+    if (!cunDangPanel_.Shows(cunDangPanel_.cunDangGrid) || youCunDangGo->visible() ||
+        !huiFuBeiFenButton->visible())
         return;
-    cunDangPanel_.ShowHuiFuBeiFen(cunDangIndex_);
+    cunDangPanel_.ShowHuiFuBeiFen(cunDangIndex_, IsSunHuai());
 }
 
 void PreCunDangItem::OnCunDangClick() {
@@ -109,6 +114,8 @@ void PreCunDangItem::OnCunDangClick() {
     if (!cunDangPanel_.Shows(cunDangPanel_.cunDangGrid)) return;
     if (IsSunHuai())
         cunDangPanel_.ShowSunHuaiCunDang(cunDangIndex_, huiFuBeiFenButton->visible());
+    else if (IsKong() && huiFuBeiFenButton->visible())
+        cunDangPanel_.ShowXinJianShanChuBeiFen(cunDangIndex_);
     else if (IsKong())
         cunDangPanel_.ShowYiYuanNameShuRuPanel(cunDangIndex_);
     else

@@ -1,7 +1,7 @@
 #pragma once
 // One save slot on the save slot screen: the hospital it holds (name, grade, running time, extreme and
-// bankrupt marks), the empty look of a slot that holds none, or the damaged look of one that cannot be read,
-// with the restoring of its backup when it has one that reads cleanly.
+// bankrupt marks), the empty look of a slot that holds none, or the damaged look of one that cannot be read;
+// the last two with the restoring of its backup when it has one that reads cleanly.
 
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
@@ -20,8 +20,9 @@ class PreCunDangItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the game")
-    // Restoring is tapped on the damaged look, which shows its button only for a backup that reads cleanly.
-    Q_CLASSINFO("OnHuiFuBeiFenClick", "sunHuaiCunDangGo,huiFuBeiFenButton")
+    // Restoring is tapped on the damaged or the empty look, which show its button only for a backup that
+    // reads cleanly.
+    Q_CLASSINFO("OnHuiFuBeiFenClick", "huiFuBeiFenButton")
     Q_PROPERTY(int cunDangIndex READ CunDangIndex NOTIFY cunDangIndexChanged)
     Q_PROPERTY(jcyl::ui::Group* youCunDangGo MEMBER youCunDangGo CONSTANT)
     Q_PROPERTY(jcyl::ui::Group* wuCunDangGo MEMBER wuCunDangGo CONSTANT)
@@ -45,7 +46,8 @@ class PreCunDangItem : public QObject {
     bool RefreshCunDangItem();
 
     Q_INVOKABLE void OnCunDangClick();
-    // "恢复备份" on a damaged slot: asks, then replaces the slot by its backup.
+    // "恢复备份" on a damaged slot, or on an empty one whose backup is left: asks, then replaces the slot by
+    // its backup.
     Q_INVOKABLE void OnHuiFuBeiFenClick();
 
     int CunDangIndex() const { return cunDangIndex_; }

@@ -81,7 +81,7 @@ void ShowSaveFailed() {
     // shows at once.
     MovePromptPanel* toast = GameManager::gameManagerInsta->movePromptPanel;
     if (!toast) return;
-    toast->ShowPanel(kSaveFailedText, true, kSaveFailedSeconds);
+    toast->ShowPanel(SaveFailedText(Prefs()->LastFailure()), true, kSaveFailedSeconds);
     saveFailedShown = true;
 }
 
@@ -96,9 +96,50 @@ void SaveNow() {
 
 }  // namespace
 
-const QString kSaveFailedText = QStringLiteral("存档失败，磁盘空间不足，稍后自动重试");
-const QString kTuiChuWeiCunDangText =
-    QStringLiteral("存档失败，磁盘空间不足，退出将丢失最近的进度，是否仍要退出？");
+namespace {
+
+// What the player is told of a failure, between "存档失败，" and what follows; empty when nothing more is
+// known than that it failed.
+QString Reason(platform::StoreFailure failure) {
+    using platform::StoreFailure;
+    switch (failure) {
+        case StoreFailure::DiskFull:
+            return QStringLiteral("磁盘空间不足");
+        case StoreFailure::ReadOnly:
+        case StoreFailure::NoPermission:
+            return QStringLiteral("存档文件夹无法写入");
+        case StoreFailure::IoError:
+            return QStringLiteral("磁盘读写出错");
+        case StoreFailure::Busy:
+            return QStringLiteral("存档文件被其他程序占用");
+        case StoreFailure::Damaged:
+            return QStringLiteral("存档文件已损坏");
+        case StoreFailure::None:
+        case StoreFailure::Other:
+            break;
+    }
+    return QString();
+}
+
+QString SaveFailedSaying(platform::StoreFailure failure, const QString& then) {
+    const QString reason = Reason(failure);
+    return QStringLiteral("存档失败，") + (reason.isEmpty() ? QString() : reason + u'，') + then;
+}
+
+}  // namespace
+
+QString SaveFailedText(platform::StoreFailure failure) {
+    return SaveFailedSaying(failure, QStringLiteral("稍后自动重试"));
+}
+
+QString TuiChuWeiCunDangText(platform::StoreFailure failure) {
+    return SaveFailedSaying(failure, QStringLiteral("退出将丢失最近的进度，是否仍要退出？"));
+}
+
+QString TuiChuWeiCunDangText() {
+    return TuiChuWeiCunDangText(Prefs() ? Prefs()->LastFailure() : platform::StoreFailure::Other);
+}
+
 const QStringList kTuiChuWeiCunDangButtons{QStringLiteral("取  消"), QStringLiteral("退  出")};
 
 QString BoolText(bool b) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/EnumUtil.h"
+#include "platform/StoreFailure.h"
 
 namespace jcyl::platform {
 class PrefsStore;
@@ -132,10 +133,13 @@ constexpr int kMaxCiShu = 1'000'000'000;
 // True once the reading in progress has met a damaged key.
 bool HasDamage();
 
-// The notice shown at once when saving starts failing (the toast, which no other notice holds up).
-extern const QString kSaveFailedText;
-// The question when the program is to leave with progress that could not be saved, and its answers.
-extern const QString kTuiChuWeiCunDangText;
+// The notice shown at once when saving starts failing (the toast, which no other notice holds up), in the
+// words of what the disk said: "存档失败，磁盘空间不足，稍后自动重试".
+QString SaveFailedText(platform::StoreFailure failure);
+// The question when the program is to leave with progress that could not be saved (for the store's last
+// failure when none is given), and its answers.
+QString TuiChuWeiCunDangText(platform::StoreFailure failure);
+QString TuiChuWeiCunDangText();
 extern const QStringList kTuiChuWeiCunDangButtons;
 
 }  // namespace jcyl::cundang

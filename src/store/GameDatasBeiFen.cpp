@@ -152,7 +152,8 @@ std::optional<BeiFenXinXi> GameDatas::CheckBeiFen(int cunDangIndex) {
     if (!backup) return std::nullopt;
     const cundang::CunDangCheck check = cundang::CheckSlot(cunDangIndex, backup);
     if (check.state.kind != CunDangState::Kind::Ok || !check.yiYuan) return std::nullopt;
-    return BeiFenXinXi{check.yiYuan->yiYuanDengJi, check.yiYuan->GetYiYuanCunHuoShiJian()};
+    return BeiFenXinXi{check.yiYuan->yiYuanDengJi, check.yiYuan->GetYiYuanCunHuoShiJian(),
+                       check.yiYuan->yiYuanName};
 }
 
 bool GameDatas::HuiFuBeiFen(int cunDangIndex) {

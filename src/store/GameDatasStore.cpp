@@ -1,7 +1,9 @@
 // The store's own operations: the one-commit batch, the global flags, the format version, deleting a
 // slot, founding a hospital and reading a slot (whole, or only to check it, from the store or the backup).
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "data/GameDatas.h"
@@ -213,16 +215,51 @@ bool GameDatas::CheckVersion() {
     return cundang::Has(kVersionKey) && cundang::Get(kVersionKey) == CurrentCunDangVersion;
 }
 
+namespace {
+
+// The save format the store's version key names, when the key is there and reads as a format number.
+std::optional<int> StoredVersion() {
+    if (!cundang::Has(kVersionKey)) return std::nullopt;
+    static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,8}$"));
+    const QString text = cundang::Get(kVersionKey);
+    if (!number.match(text).hasMatch()) return std::nullopt;
+    return text.toInt();
+}
+
+// Whether any slot holds a hospital record; the current slot moves through them.
+bool HoldsHospital() {
+    for (int i = 0; i < GameDatas::maxCunDangShuLiang; ++i) {
+        UseCunDang(i);
+        if (cundang::Has(GameDatas::saveKeys->yiYuanDataKey())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool GameDatas::HasJiuBanCunDang() {
+    const std::optional<int> version = StoredVersion();
+    return version && *version < CurrentCunDangVersion.toInt() && HoldsHospital();
+}
+
 int GameDatas::UpgradeCunDangVersion() {
+    // A newer game's store is left as it is: its hospitals are of no older format.
+    if (const std::optional<int> version = StoredVersion();
+        version && *version > CurrentCunDangVersion.toInt())
+        return 0;
     SaveBatch batch;
     int deleted = 0;
-    for (int i = 0; i < maxCunDangShuLiang; ++i) {
-        // A backup of the old format is no more use than its slot, whatever the slot holds now.
-        DeleteBeiFen(i);
-        UseCunDang(i);
-        if (!cundang::Has(saveKeys->yiYuanDataKey())) continue;
-        DeleteCunDang(i);
-        ++deleted;
+    // Only hospitals that the store says are of an older format go; a store without a version that reads
+    // (a new one, one that lost its file, a damaged key) keeps every slot and every backup.
+    if (HasJiuBanCunDang()) {
+        for (int i = 0; i < maxCunDangShuLiang; ++i) {
+            // A backup of the old format is no more use than its slot, whatever the slot holds now.
+            DeleteBeiFen(i);
+            UseCunDang(i);
+            if (!cundang::Has(saveKeys->yiYuanDataKey())) continue;
+            DeleteCunDang(i);
+            ++deleted;
+        }
     }
     cundang::PutKeepEmpty(kVersionKey, CurrentCunDangVersion);
     cundang::Commit();

@@ -3,8 +3,9 @@
 // random moment once the day has moved on. After every kill the slot opens whole, on a later day than
 // before, the hospital is solvent (no loan, no bankruptcy), and its funds equal its ledger's money less the
 // year-end bonuses paid, which the ledger leaves unbooked; and the backup the kill left restores a whole
-// generation. JCYL_CRASH_KILLS sets the number of kills (30 by default), JCYL_CRASH_SEED the random moments.
-// The hospital is written by jcyl-fixture with its guide ended.
+// generation. JCYL_CRASH_KILLS sets the number of kills of each run (30 by default), JCYL_CRASH_SEED the
+// random moments. The hospital is written by jcyl-fixture with its guide ended. A second run kills a
+// hospital of seventy doctors at the grade where natural disasters come, whose disasters are taken in.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <QDate>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -35,8 +37,11 @@ namespace {
 const QString kHospital =
     QStringLiteral(R"({"name":"测试","funds":1000000000000,"ledger":{"kaiFaZheZiJin":1000000000000}})");
 const QString kJiaSu = QStringLiteral("call MainPanel.OnJiaSuButtonClick\n");
-const QString kOpen = QStringLiteral(
-    JCYL_START_AGREEING "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
+// The program's start, what the slot screen says of a slot that cannot be read, and the slot opened.
+const QString kOpen =
+    QStringLiteral(JCYL_START_AGREEING
+                   "get PreCunDangItem[0].sunHuaiText.text\n"
+                   "call PreCunDangItem[0].OnCunDangClick\ncall CunDangPanel.OnJinRuCunDangClick\n");
 // Whatever dialog is open is shown, then answered with its second button if it has one (approve, accept,
 // confirm), then its first; every press follows a `dialog`, so the test sees every question answered.
 const QString kAnswer = QStringLiteral("dialog\npress 1\ndialog\npress 0\n");
@@ -57,6 +62,7 @@ struct Coverage {
     std::map<QString, int> recruitments;  // "社会招聘" …: published recruitments seen
     int dismissals = 0;
     int backupsOfAMonthStart = 0;  // restored backups taken after a payment, not at the opening
+    int disasters = 0;             // natural disasters asked
 };
 
 // The tab of the personnel screen that lists a department's doctors on duty.
@@ -82,12 +88,12 @@ std::map<int, int> PerTab(const QJsonArray& yiShengs) {
 // (the head-hunter for the department with the fewest doctors, so that the staff spreads and earns), else a
 // dismissal in the department of the oldest doctor once he is old, or of the latest one of the department
 // with the most; then some sixty days with every question answered, then the state again.
-QString Cycle(const QJsonObject& state, int kind) {
+QString Cycle(const QJsonObject& state, int kind, int fullStaff = kFullStaff) {
     const QJsonArray yiShengs = state[QStringLiteral("playerYiShengs")].toArray();
     const std::map<int, int> perTab = PerTab(yiShengs);
     const qint64 ziJin = state[QStringLiteral("yiYuanZiJin")].toInteger();
     QString s;
-    if (yiShengs.size() < kFullStaff) {
+    if (yiShengs.size() < fullStaff) {
         if (ziJin > 400000) {
             s +=
                 QStringLiteral("call MainPanel.OnZhaoPinClick\ncall ZhaoPinTypePanel.OnZhaoPinButtonClick ") +
@@ -160,6 +166,7 @@ class CrashRun {
         if (const QRegularExpressionMatch m = published.match(text); m.hasMatch())
             ++coverage.recruitments[m.captured(1)];
         if (text.contains(QStringLiteral("解雇该名医生需要支付"))) ++coverage.dismissals;
+        if (text.startsWith(QStringLiteral("灾情：本市发生"))) ++coverage.disasters;
     }
 
     // The candidates stored as waiting, read from the store before the slot opens.
@@ -244,16 +251,23 @@ void CheckBackup(const QString& dir, int openedDay, CrashRun& crash) {
     ++crash.coverage.backupsOfAMonthStart;
 }
 
-TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWithItsLedger) {
-    const int kills = qEnvironmentVariableIntValue("JCYL_CRASH_KILLS") > 0
-                          ? qEnvironmentVariableIntValue("JCYL_CRASH_KILLS")
-                          : 30;
+int Kills() {
+    const int kills = qEnvironmentVariableIntValue("JCYL_CRASH_KILLS");
+    return kills > 0 ? kills : 30;
+}
+
+// The kills of one run: the hospital is written by jcyl-fixture, each program plays cycle after cycle (what
+// `play` makes of the last `state` answer and the cycle's number) and is killed at a random moment once a
+// day has passed; the slot must then reopen as Check wants it, and the backup the kill left restore. The
+// last day reached.
+int KillAtRandomMoments(const QString& hospital, int kills,
+                        const std::function<QString(const QJsonObject&, int)>& play, CrashRun& crash) {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(dir.isValid());
     QString error;
-    ASSERT_TRUE(WriteFixture(dir.path(), kHospital, &error)) << error.toStdString();
+    EXPECT_TRUE(WriteFixture(dir.path(), hospital, &error)) << error.toStdString();
+    if (::testing::Test::HasFailure()) return -1;
     std::mt19937 rng(static_cast<unsigned>(qEnvironmentVariableIntValue("JCYL_CRASH_SEED") + 1));
-    CrashRun crash;
     int lastDay = -1;
     int openedDay = 0;
     int cycle = 0;
@@ -261,10 +275,12 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
         SCOPED_TRACE("run " + std::to_string(k));
         QProcess p;
         p.start(QStringLiteral(JCYL_CLI_PATH), CliArgs(dir.path(), k));
-        ASSERT_TRUE(p.waitForStarted());
+        EXPECT_TRUE(p.waitForStarted());
         p.write(((k == 0 ? kOpen + kJiaSu : kOpen) +
                  QStringLiteral("key 0CurrentMianShiYiShengIdListKey\nstate\n"))
                     .toUtf8());
+        int answers = 0;
+        QString damage;
 
         // Plays cycle after cycle; once a day has passed, a random moment later, the kill.
         QElapsedTimer clock;
@@ -272,10 +288,20 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
         qint64 killAt = -1;
         bool reopened = false;
         while (p.state() == QProcess::Running && (killAt < 0 || clock.elapsed() < killAt)) {
-            ASSERT_LT(clock.elapsed(), 20000) << "no day passes";
+            if (clock.elapsed() >= 20000) {
+                ADD_FAILURE() << "no day passes";
+                return lastDay;
+            }
             if (!p.canReadLine() && !p.waitForReadyRead(2)) continue;
             while (p.canReadLine()) {
                 const QJsonObject answer = QJsonDocument::fromJson(p.readLine()).object();
+                if (++answers == 2) damage = answer[QStringLiteral("value")].toString();
+                if (answer[QStringLiteral("error")] == QLatin1String("no hospital is open")) {
+                    ADD_FAILURE() << "the slot does not open: " << damage.toStdString();
+                    p.kill();
+                    p.waitForFinished(10000);
+                    return lastDay;
+                }
                 crash.Observe(answer);
                 if (answer.contains(QLatin1String("has")))
                     crash.Candidates(answer[QStringLiteral("value")].toString());
@@ -285,25 +311,39 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
                 if (!reopened) {
                     reopened = true;
                     crash.Check(answer, lastDay);
-                    if (::testing::Test::HasFatalFailure()) return;
+                    if (::testing::Test::HasFatalFailure()) return lastDay;
                     lastDay = answer[QStringLiteral("yiYuanCunHuoDay")].toInt();
                     openedDay = lastDay;
                     if (k == kills) break;
                 }
-                p.write((kAnswer + Cycle(answer, cycle % 3 + 1)).toUtf8());
+                p.write((kAnswer + play(answer, cycle)).toUtf8());
                 ++cycle;
             }
             if (reopened && k == kills) break;
         }
-        ASSERT_TRUE(reopened) << p.readAllStandardError().toStdString();
-        if (k < kills) {
-            ASSERT_EQ(p.state(), QProcess::Running) << "jcyl-cli ended by itself";
+        if (!reopened) {
+            ADD_FAILURE() << "the slot does not open: " << p.readAllStandardError().toStdString();
+            return lastDay;
+        }
+        if (k < kills && p.state() != QProcess::Running) {
+            ADD_FAILURE() << "jcyl-cli ended by itself: " << p.readAllStandardError().toStdString();
+            return lastDay;
         }
         ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
         p.waitForFinished(10000);
         if (k < kills) CheckBackup(dir.path(), openedDay, crash);
-        if (::testing::Test::HasFatalFailure()) return;
+        if (::testing::Test::HasFatalFailure()) return lastDay;
     }
+    return lastDay;
+}
+
+TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWithItsLedger) {
+    const int kills = Kills();
+    CrashRun crash;
+    const int lastDay = KillAtRandomMoments(
+        kHospital, kills, [](const QJsonObject& state, int cycle) { return Cycle(state, cycle % 3 + 1); },
+        crash);
+    if (::testing::Test::HasFailure()) return;
     // What the runs went through.
     EXPECT_GT(crash.coverage.settlements, 0);
     for (const char* kind : {"社会招聘", "名校招聘", "猎头招聘"})
@@ -319,6 +359,57 @@ TEST(CrashTest, KilledAtRandomMomentsTheHospitalReopensWholeSolventAndAgreeingWi
             crash.coverage.recruitments[QStringLiteral("名校招聘")] +
             crash.coverage.recruitments[QStringLiteral("猎头招聘")],
         crash.coverage.dismissals, crash.DoctorsSeen(), crash.coverage.backupsOfAMonthStart);
+}
+
+// A hospital of 二级丙等, the first grade that natural disasters come to, with seventy doctors, ten in each
+// department, and money for centuries of their wages (booked, so that funds and ledger agree from the
+// start); its first disaster is due on its third day, the others as the calendar brings them. It plays the
+// cycles above around seventy doctors, every question answered with its second button first: each
+// disaster's patients are taken in.
+constexpr int kSeventy = 70;
+
+QString DisasterHospital() {
+    QJsonArray doctors;
+    for (int keShi = 1; keShi <= 7; ++keShi)
+        for (int i = 1; i <= kSeventy / 7; ++i)
+            doctors.append(QJsonObject{{QStringLiteral("id"), keShi * 1000 + i}});
+    const QJsonObject hospital{
+        {QStringLiteral("name"), QStringLiteral("灾备")},
+        {QStringLiteral("grade"), QStringLiteral("ErJiBingDeng")},
+        {QStringLiteral("funds"), qint64{1000000000000}},
+        {QStringLiteral("ledger"), QJsonObject{{QStringLiteral("kaiFaZheZiJin"), qint64{1000000000000}}}},
+        {QStringLiteral("doctors"), doctors},
+        {QStringLiteral("events"),
+         QJsonObject{{QStringLiteral("next"), QJsonObject{{QStringLiteral("ZiRanZaiHai"), 2}}}}},
+    };
+    return QString::fromUtf8(QJsonDocument(hospital).toJson(QJsonDocument::Compact));
+}
+
+TEST(CrashTest, AHospitalOfSeventyDoctorsWhereDisastersComeReopensWholeAfterEveryKill) {
+    const int kills = Kills();
+    CrashRun crash;
+    int disasterStates = 0;
+    const int lastDay = KillAtRandomMoments(
+        DisasterHospital(), kills,
+        [&disasterStates](const QJsonObject& state, int cycle) {
+            for (const QJsonValue& z : state[QStringLiteral("yiYuanZhuangTaiList")].toArray())
+                if (z.toObject()[QStringLiteral("shiJianType")] == QLatin1String("ZiRanZaiHai"))
+                    ++disasterStates;
+            return Cycle(state, cycle % 3 + 1, kSeventy);
+        },
+        crash);
+    if (::testing::Test::HasFailure()) return;
+    EXPECT_GT(crash.coverage.disasters, 0);
+    EXPECT_GT(disasterStates, 0);
+    EXPECT_GT(crash.coverage.settlements, 0);
+    EXPECT_GT(crash.coverage.dismissals, 0);
+    std::printf(
+        "%d kills over %d days of seventy doctors: %d disasters asked, %d answers that showed a "
+        "disaster's state, %d settlements (%d with the year-end bonus), %d dismissal offers, %d doctors "
+        "seen, %d backups restored of a month start\n",
+        kills, lastDay, crash.coverage.disasters, disasterStates, crash.coverage.settlements,
+        crash.coverage.nianZhongJiang, crash.coverage.dismissals, crash.DoctorsSeen(),
+        crash.coverage.backupsOfAMonthStart);
 }
 
 }  // namespace

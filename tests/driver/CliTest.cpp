@@ -112,24 +112,6 @@ TEST(CliTest, BadCommandsAnswerWithAnErrorAndTheDriverGoesOn) {
     EXPECT_EQ(run.answers[11]["date"].toString(), QStringLiteral("第1年1月2日"));
 }
 
-TEST(CliTest, AFileThatIsNotAStoreStopsTheProgramAndIsLeftAlone) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("jcyl.db"));
-    const QByteArray bytes = "this is not a database, just a note\n";
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    CliRun run = RunCli({"--data", dir.path()}, "start\n");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errors.contains(path)) << run.errors.toStdString();
-    EXPECT_TRUE(run.answers.isEmpty());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), bytes);
-}
-
 TEST(CliTest, UnknownOptionsAreRefused) {
     CliRun run = RunCli({"--fast"}, "");
     EXPECT_EQ(run.exitCode, 2);

@@ -28,7 +28,22 @@ class NameScreen : public QObject {
         saved = nameInput->text() + suffix;
         return times * 2;
     }
+    // Reached by the screen's own code, never by a tap.
+    Q_INVOKABLE void Refresh() { ++refreshed; }
     QString saved;
+    int refreshed = 0;
+};
+
+// A handler whose name does not say it, which its screen names for the driver with the element it needs.
+class RenMingScreen : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("DoRenMingClick", "slot")
+    Q_PROPERTY(jcyl::ui::Group* slot MEMBER slot CONSTANT)
+
+  public:
+    ui::Group* slot = new ui::Group(this);
+    Q_INVOKABLE void DoRenMingClick() { ++pressed; }
+    int pressed = 0;
 };
 
 class ObjectCommandsTest : public testing::GameFixture {
@@ -138,9 +153,37 @@ TEST_F(ObjectCommandsTest, CallPressAndSetRefuseWhatNoTapCanReach) {
     // A dialog covers every screen under it, and is itself reached only while it is open.
     EXPECT_EQ(refusal("call SelectPanel.OnBackButtonClick"), QStringLiteral("SelectPanel is not open"));
     EXPECT_EQ(refusal("call MainPanel.OnZhaoPinClick"), QStringLiteral("MainPanel is not open"));
-    EXPECT_EQ(refusal("call PromptPanel.deleteLater"), QStringLiteral("PromptPanel is not open"));
     EXPECT_EQ(refusal("call selectPanel.OnBackButtonClick"),
               QStringLiteral("selectPanel is no screen a player can reach"));
+}
+
+// A player presses handlers: the On… members and those a screen names. QObject's own slots, a screen's
+// other methods and its signals are no button; `call MainPanel.deleteLater` then `days 3` crashed.
+TEST_F(ObjectCommandsTest, CallReachesOnlyTheHandlersAPlayerCanPress) {
+    QPointer<NameScreen> screen = new NameScreen;
+    ObjectRegistry::Registration name =
+        ObjectRegistry::Register(QStringLiteral("NameScreen"), screen, [] { return true; });
+    RenMingScreen renMing;
+    ObjectRegistry::Registration other =
+        ObjectRegistry::Register(QStringLiteral("RenMingScreen"), &renMing, [] { return true; });
+    for (const char* member : {"deleteLater", "destroyed", "objectNameChanged", "Refresh", "NoSuch"}) {
+        const QJsonObject answer = Run(QStringLiteral("call NameScreen.") + QLatin1String(member));
+        EXPECT_FALSE(answer[QStringLiteral("ok")].toBool()) << member;
+        EXPECT_EQ(answer[QStringLiteral("error")].toString(),
+                  QStringLiteral("NameScreen.") + QLatin1String(member) +
+                      QStringLiteral(" is no handler a player can press"));
+    }
+    EXPECT_TRUE(Run(QStringLiteral("seconds 0.1"))[QStringLiteral("ok")].toBool());
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(screen->refreshed, 0);
+    EXPECT_TRUE(Run(QStringLiteral("call NameScreen.OnSaveClick 1 x"))[QStringLiteral("ok")].toBool());
+
+    EXPECT_TRUE(Run(QStringLiteral("call RenMingScreen.DoRenMingClick"))[QStringLiteral("ok")].toBool());
+    renMing.slot->setVisible(false);
+    EXPECT_EQ(Run(QStringLiteral("call RenMingScreen.DoRenMingClick"))[QStringLiteral("error")],
+              QStringLiteral("RenMingScreen.slot is hidden"));
+    EXPECT_EQ(renMing.pressed, 1);
+    delete screen;
 }
 
 // Without an event loop the driver itself deletes what a command or a frame let go of and runs what was

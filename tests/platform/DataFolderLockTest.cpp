@@ -1,11 +1,14 @@
 // One program per data folder: the lock beside the database, a second program refused with a message
-// (in-process and as a second jcyl-cli), and a lock left by a dead process taken over.
+// (in-process and as a second jcyl-cli), and a lock file nobody holds taken over: one left by a dead
+// process, one that names a process of another program or of an earlier boot, one that cannot be read.
 #include "platform/DataFolderLock.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -49,6 +52,57 @@ TEST_F(DataFolderLockTest, ASecondGameOnTheSameFolderDoesNotStart) {
     EXPECT_TRUE(run.answers.isEmpty());
     EXPECT_TRUE(run.errors.contains(QStringLiteral("jcyl-cli: The data folder"))) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QStringLiteral("in use by another running program")));
+}
+
+// What a power cut or a recycled process number leaves: no lock of a live game, so none that locks out.
+TEST_F(DataFolderLockTest, ALockThatNamesNoLiveProcessOfItsProgramIsStale) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    struct Case {
+        const char* what;
+        QByteArray content;  // the lock file's bytes; "dir" and "dir with a file" make a folder instead
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"garbage", QByteArray("\x01\xff\xfe not a lock\n\n\n\n", 18)},
+        {"process 0", "0\njcyl-cli\n" + host + "\n"},
+        // This process is alive, but it is no jcyl-cli: the number has been given to another program.
+        {"a number now another program's", self + "\njcyl-cli\n" + host + "\n"},
+        // This program, but in an earlier boot of the machine.
+        {"an earlier boot", self + '\n' +
+                                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() +
+                                '\n' + host + "\nmachine\nan-earlier-boot\n"},
+        {"dir", QByteArray()},
+        {"dir with a file", QByteArray()},
+    };
+    const QString lockPath = DbPath() + QStringLiteral(".lock");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockPath).absolutePath()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (QByteArray(c.what).startsWith("dir")) {
+            // The lock's file stays when its holder lets go; a folder takes its place.
+            QFile::remove(lockPath);
+            ASSERT_TRUE(QDir().mkpath(lockPath));
+            if (QByteArray(c.what) == "dir with a file") {
+                QFile inside(lockPath + QStringLiteral("/inside"));
+                ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+            }
+        } else {
+            QFile file(lockPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        QString error;
+        auto lock = DataFolderLock::Take(DbPath(), &error);
+        EXPECT_NE(lock, nullptr) << error.toStdString();
+        EXPECT_TRUE(QFileInfo(lockPath).isFile());
+    }
+    // A folder with something in it was kept aside, never emptied.
+    const QStringList kept =
+        QDir(QFileInfo(lockPath).absolutePath()).entryList({QStringLiteral("jcyl.db.lock.damaged-*")});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(
+        QFileInfo::exists(QFileInfo(lockPath).absolutePath() + u'/' + kept[0] + QStringLiteral("/inside")));
 }
 
 // Named as a death test so that it runs before other tests start threads, which the fork must not inherit.

@@ -298,7 +298,10 @@ TEST_F(SqlitePrefsStoreTest, RefusesFilesItCannotUseAndLeavesThemUnchanged) {
         const QByteArray bytes = before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
 
         QString error;
-        EXPECT_EQ(SqlitePrefsStore::Open(path, &error), nullptr);
+        // Damaged, which the program answers by keeping the file aside and starting a new store.
+        StoreFailure failure = StoreFailure::None;
+        EXPECT_EQ(SqlitePrefsStore::Open(path, &error, SqlitePrefsStore::Sync::Normal, &failure), nullptr);
+        EXPECT_EQ(failure, StoreFailure::Damaged);
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
 
         QFile after(path);

@@ -207,6 +207,59 @@ TEST_F(CunDangBeiFenTest, DeletingASlotByThePlayerOrByTheVersionCheckDeletesItsB
     EXPECT_TRUE(BackupOnDisk(1).empty());
 }
 
+// The version check deletes only the hospitals that a version key which reads names as of an older format,
+// with every backup; a store without a readable version (a new one beside a backup that lost its file, a
+// damaged key) keeps every slot and backup and is given the current version; a newer format's is left.
+TEST_F(CunDangBeiFenTest, TheVersionCheckDeletesOnlyHospitalsOfAnOlderFormat) {
+    struct Case {
+        const char* what;
+        const char* version;  // null: no version key
+        bool hospitals;       // false: the store has lost its slots, the backups hold them
+        int deleted;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a store that lost its hospitals", nullptr, false, 0, "15"},
+        {"no version key", nullptr, true, 0, "15"},
+        {"an unreadable version key", "1\u0015", true, 0, "15"},
+        {"an empty version key", "", true, 0, "15"},
+        {"an older format with no hospitals", "14", false, 0, "15"},
+        {"an older format", "14", true, 2, "15"},
+        {"a newer format", "16", true, 0, "16"},
+    };
+    const QString versionKey = QStringLiteral("CurrentCunDangVersionKey");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int slot = 0; slot < GameDatas::maxCunDangShuLiang; ++slot)
+            GameDatas::DeleteCunDang(slot);
+        for (int slot : {0, 2}) {
+            GameDatas::SaveYiYuanName(slot, QStringLiteral("测试医院"), false);
+            GameDatas::SaveBeiFen();
+        }
+        const auto backups = SlotValues(Backup(), 0);
+        ASSERT_FALSE(backups.empty());
+        if (!c.hospitals) {
+            for (int slot : {0, 2})
+                for (const QString& name : SaveKeys::Names())
+                    Store().DeleteKey(QString::number(slot) + name);
+        }
+        if (c.version)
+            Store().SetString(versionKey, QString::fromUtf8(c.version));
+        else
+            Store().DeleteKey(versionKey);
+        ASSERT_TRUE(Store().Save());
+
+        ASSERT_FALSE(GameDatas::CheckVersion());
+        EXPECT_EQ(GameDatas::UpgradeCunDangVersion(), c.deleted);
+        EXPECT_EQ(Store().GetString(versionKey), QString::fromUtf8(c.after));
+        for (int slot : {0, 2}) {
+            EXPECT_EQ(GameDatas::CheckCunDang(slot).kind,
+                      c.hospitals && c.deleted == 0 ? CunDangState::Kind::Ok : CunDangState::Kind::Empty);
+            EXPECT_EQ(BackupOnDisk(slot).empty(), c.deleted > 0) << slot;
+        }
+    }
+}
+
 TEST_F(CunDangBeiFenTest, ABackupThatDoesNotReadCleanlyIsNeverOfferedAndNeverReplacesAGoodOne) {
     PlayAndOpen();
     const auto good = SlotValues(Backup(), 0);

@@ -91,7 +91,7 @@ TEST_F(CunDangReliabilityTest, AFullDiskKeepsTheGameRunningTellsAtOnceAndLosesNo
     EXPECT_TRUE(Store().SaveFailing());
     MovePromptPanel& toast = *GameManager::gameManagerInsta->movePromptPanel;
     EXPECT_TRUE(toast.visible());
-    EXPECT_TRUE(toast.promptText->text().contains(cundang::kSaveFailedText));
+    EXPECT_TRUE(toast.promptText->text().contains(QStringLiteral("存档失败，磁盘空间不足，稍后自动重试")));
 
     // The game goes on in memory; once the notice has gone, further failures of this outage stay quiet.
     AdvanceSeconds(10);
@@ -121,7 +121,7 @@ TEST_F(CunDangReliabilityTest, AFullDiskKeepsTheGameRunningTellsAtOnceAndLosesNo
     EXPECT_TRUE(reason.contains(QStringLiteral("could not be saved"))) << reason.toStdString();
     int left = 0;
     app->AskToLeaveUnsaved([&] { ++left; });
-    EXPECT_EQ(DialogText(), cundang::kTuiChuWeiCunDangText);
+    EXPECT_EQ(DialogText(), QStringLiteral("存档失败，磁盘空间不足，退出将丢失最近的进度，是否仍要退出？"));
     EXPECT_EQ(DialogButtons(), (QStringList{QStringLiteral("取  消"), QStringLiteral("退  出")}));
     Press(0);
     EXPECT_EQ(left, 0);

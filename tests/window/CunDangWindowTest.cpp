@@ -1,6 +1,6 @@
 // The save slot screen tapped in the window: a hospital founded from the empty slot, the back key on the
-// running hospital leading back to the slots through the record screen, and a damaged slot restored from
-// its backup, and the text size chosen in the settings.
+// running hospital leading back to the slots through the record screen, a damaged slot and an emptied one
+// restored from their backup, and the text size chosen in the settings.
 #include <QFont>
 #include <QQuickItem>
 #include "WindowTest.h"
@@ -13,6 +13,7 @@
 #include "screens/MainPanel.h"
 #include "screens/PreCunDangItem.h"
 #include "screens/TongGuanPanel.h"
+#include "store/SaveKeys.h"
 #include "ui/Button.h"
 #include "ui/Group.h"
 #include "ui/InputField.h"
@@ -74,30 +75,49 @@ TEST_F(CunDangWindowTest, TheTextSizeIsChosenInTheSettingsAndTheWindowTakesItAtO
     EXPECT_EQ(LabelPixelSize(window.Find(QStringLiteral("CunDangPanel/@设  置"))), 57);
 }
 
-TEST_F(CunDangWindowTest, ADamagedSlotIsRestoredFromItsBackup) {
+// A slot that does not read, and one that a store lost (its file did not read and a new one was started),
+// are restored from their backup; tapping the emptied slot asks first, since founding there deletes it.
+TEST_F(CunDangWindowTest, ADamagedOrEmptiedSlotIsRestoredFromItsBackup) {
     CunDangPanel& cunDang = *Gm().cunDangPanel;
     ASSERT_TRUE(window.FoundHospital(QStringLiteral("仁心")));  // opened cleanly: backed up
     window.Press(Qt::Key_Escape);
     ASSERT_TRUE(window.Tap(QStringLiteral("TongGuanPanel/@返回存档")));
     ASSERT_TRUE(cunDang.visible());
-
-    // The disk spoils the hospital record; the slots are listed again on the way back from the details.
-    platform::PrefsStore& prefs = *platform::Platform::prefs;
-    prefs.SetString(QStringLiteral("0yiYuanDataKey"), QStringLiteral("坏"));
-    ASSERT_TRUE(prefs.Save());
-    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@返  回")));
     PreCunDangItem& slot = *cunDang.cunDangItemList[0];
-    ASSERT_TRUE(slot.IsSunHuai());
-    ASSERT_TRUE(slot.huiFuBeiFenButton->visible());
+    platform::PrefsStore& prefs = *platform::Platform::prefs;
 
-    ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0/@恢复备份")));
-    EXPECT_TRUE(Gm().selectPanel->panelText->text().startsWith(QStringLiteral("该存档已损坏")));
-    ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));  // 恢  复
-    EXPECT_EQ(Gm().selectPanel->panelText->text(), QStringLiteral("存档恢复成功！"));
-    ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
-    EXPECT_TRUE(slot.youCunDangGo->visible());
-    EXPECT_FALSE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0/@恢复备份")));
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied" : "damaged");
+        // The disk spoils the hospital record, or the store loses the slot; the slots are listed again on
+        // the way back from the details.
+        if (emptied) {
+            for (const QString& name : SaveKeys::Names())
+                prefs.DeleteKey(QStringLiteral("0") + name);
+        } else {
+            prefs.SetString(QStringLiteral("0yiYuanDataKey"), QStringLiteral("坏"));
+        }
+        ASSERT_TRUE(prefs.Save());
+        ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+        ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@返  回")));
+        ASSERT_EQ(emptied ? slot.IsKong() : slot.IsSunHuai(), true);
+        ASSERT_TRUE(slot.huiFuBeiFenButton->visible());
+        if (emptied) {
+            ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
+            EXPECT_TRUE(
+                Gm().selectPanel->panelText->text().contains(QStringLiteral("在此新建医院将删除这份备份")));
+            ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));  // 取  消
+            EXPECT_TRUE(cunDang.cunDangGrid->visible());
+        }
+
+        ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0/@恢复备份")));
+        EXPECT_TRUE(Gm().selectPanel->panelText->text().startsWith(
+            emptied ? QStringLiteral("此存档位留有仁心医院的备份") : QStringLiteral("该存档已损坏")));
+        ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList1")));  // 恢  复
+        EXPECT_EQ(Gm().selectPanel->panelText->text(), QStringLiteral("存档恢复成功！"));
+        ASSERT_TRUE(window.Tap(QStringLiteral("SelectPanel/buttonTextList0")));
+        EXPECT_TRUE(slot.youCunDangGo->visible());
+        EXPECT_FALSE(window.Find(QStringLiteral("CunDangPanel/PreCunDangItem0/@恢复备份")));
+    }
 
     ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/PreCunDangItem0")));
     ASSERT_TRUE(window.Tap(QStringLiteral("CunDangPanel/@进入医院")));
