@@ -46,7 +46,7 @@ run "$work/a" "$work/new.txt"
 # Forty days on in extreme mode, under a health-commission suspension and a reputation drop; speed-up is
 # switched on with its button.
 write "$work/b" '{"name": "济世", "extremeMode": true, "day": 40, "states": [
-  {"state": "ShengWangJiangDi", "kind": "WeiShengWeiXunShi", "startDay": 31},
+  {"state": "ShengWangJiangDi", "kind": "WeiShengWeiXunShi", "startDay": 31, "params": ["0"]},
   {"state": "ShengWangJiangDi", "kind": "YiLiaoShiGu", "startDay": 35, "params": ["0.5"]}]}'
 cat > "$work/states.txt" <<SCRIPT
 start agree
