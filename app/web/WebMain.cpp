@@ -14,8 +14,10 @@
 
 #include "BrowserSvg.h"
 #include "GameView.h"
+#include "WebStorageObject.h"
 #include "WebTestHook.h"
 #include "core/GameManager.h"
+#include "core/ObjectRegistry.h"
 #include "core/SelectPanel.h"
 #include "driver/GameApp.h"
 #include "driver/GameOptions.h"
@@ -70,8 +72,13 @@ class StorageNotices {
         }
         if (!toldDamaged_) {
             toldDamaged_ = true;
-            if (const QStringList damaged = storage.DamagedFiles(); !damaged.isEmpty())
-                return QStringLiteral("浏览器中的存档文件%1已损坏，已原样另存，其余存档不受影响")
+            QStringList damaged;
+            for (const QString& file : storage.DamagedFiles())
+                damaged.append(file == QLatin1String("jcyl.db")     ? QStringLiteral("存档")
+                               : file == QLatin1String("backup.db") ? QStringLiteral("存档备份")
+                                                                    : file);
+            if (!damaged.isEmpty())
+                return QStringLiteral("浏览器中保存的%1已损坏，已原样另存，其余数据不受影响")
                     .arg(damaged.join(QStringLiteral("、")));
         }
         return {};
@@ -118,6 +125,9 @@ int main(int argc, char** argv) {
     }
     view.showFullScreen();
     static jcyl::qml::WebTestHook testHook(game, view);
+    static jcyl::qml::WebStorageObject storageObject;
+    static const jcyl::ObjectRegistry::Registration storageName =
+        jcyl::ObjectRegistry::Register(QStringLiteral("WebStorage"), &storageObject, [] { return false; });
 
     game.gameManager->Start();
 

@@ -7,7 +7,6 @@
 #include <emscripten/val.h>
 #include <sys/stat.h>
 
-#include <QDateTime>
 #include <cstdio>
 
 extern "C" {
@@ -27,8 +26,17 @@ namespace jcyl::platform {
 
 namespace {
 
-qint64 MtimeMs(const struct stat& st) {
-    return static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+// clang-format off
+// The file's modification time in milliseconds as the file system keeps it: stat() gives whole seconds
+// only, and a commit in the same second as the last flush would go unseen.
+EM_JS(double, jcyl_storage_mtime, (const char* path), {
+    try { return FS.stat(UTF8ToString(path)).mtime.getTime(); } catch (e) { return -1; }
+});
+EM_JS(double, jcyl_storage_now, (), { return Date.now(); });
+// clang-format on
+
+qint64 MtimeMs(const std::string& path) {
+    return static_cast<qint64>(jcyl_storage_mtime(path.c_str()));
 }
 
 emscripten::val Web() {
@@ -52,7 +60,7 @@ std::map<std::string, WebStorage::Image> WebStorage::ReadFolder() {
         struct stat st {};
         if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         Image image;
-        image.mtimeMs = MtimeMs(st);
+        image.mtimeMs = MtimeMs(path);
         image.bytes.resize(static_cast<qsizetype>(st.st_size));
         if (FILE* f = std::fopen(path.c_str(), "rb")) {
             image.bytes.resize(
@@ -68,8 +76,8 @@ std::map<std::string, WebStorage::Image> WebStorage::ReadFolder() {
 void WebStorage::Start() {
     if (started_) return;
     started_ = true;
+    lastReadMs_ = static_cast<qint64>(jcyl_storage_now());
     synced_ = ReadFolder();
-    lastReadMs_ = QDateTime::currentMSecsSinceEpoch();
     refused_ = !jcyl_storage_available();
 }
 
@@ -81,12 +89,15 @@ bool WebStorage::Changed() const {
     size_t seen = 0;
     bool changed = false;
     while (dirent* entry = readdir(d)) {
+        const std::string path = dir + "/" + entry->d_name;
         struct stat st {};
-        if (stat((dir + "/" + entry->d_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         ++seen;
         const auto it = latest.find(entry->d_name);
-        if (it == latest.end() || it->second.bytes.size() != st.st_size ||
-            MtimeMs(st) != it->second.mtimeMs || MtimeMs(st) >= lastReadMs_) {
+        const qint64 mtime = MtimeMs(path);
+        // A write in the very millisecond of the last reading may have come after it: read again.
+        if (it == latest.end() || it->second.bytes.size() != st.st_size || mtime != it->second.mtimeMs ||
+            mtime >= lastReadMs_) {
             changed = true;
             break;
         }
@@ -115,7 +126,7 @@ void WebStorage::Flush(bool strict) {
         strictAgain_ = strictAgain_ || strict;
         return;
     }
-    const qint64 readAt = QDateTime::currentMSecsSinceEpoch();
+    const qint64 readAt = static_cast<qint64>(jcyl_storage_now());
     std::map<std::string, Image> folder = ReadFolder();
     int chunks = 0;
     bool anything = false;
