@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test; does nothing when all are present.
+# Packages named as arguments are installed too (tools/web.sh names the web build's).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -11,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format python3
   dpkg-dev desktop-file-utils
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,26 +15,11 @@ case "${1:-}" in
 esac
 export JCYL_JOBS=${JCYL_JOBS:-6}
 
-tools/install-deps.sh
 # emscripten and node build the module; tcl and lemon make SQLite's amalgamation; opencc's opencc_dict
 # dumps the traditional-to-simplified dictionaries; fonttools subsets the faces; flac encodes the sounds;
 # brotli and chromium serve and test the site.
-packages=(emscripten nodejs brotli chromium python3-fonttools tcl lemon opencc flac qt6-shadertools-dev
-  dpkg-dev xz-utils patch)
-missing=()
-for p in "${packages[@]}"; do
-  # A node from elsewhere may stand in for Debian's nodejs.
-  if [ "$p" = nodejs ] && command -v node >/dev/null; then continue; fi
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install-deps.sh emscripten nodejs brotli chromium python3-fonttools tcl lemon opencc flac \
+  qt6-shadertools-dev qt6-shader-baker dpkg-dev xz-utils patch
 
 qt=$(tools/web/build-qt-wasm.sh)
 echo "WebAssembly Qt: $qt" >&2

@@ -87,6 +87,12 @@ struct KeyDef {
 
 const QList<KeyDef>& Defs() {
     auto fixed = [](const char* v) { return [s = QString::fromLatin1(v)] { return s; }; };
+#ifdef JCYL_WEB
+    // In the browser the online features ask the site that served the page, and no other.
+    const std::function<QString()> server = [] { return WebPage::Origin(); };
+#else
+    const std::function<QString()> server = fixed("");
+#endif
     static const QList<KeyDef> defs{
         {QStringLiteral("documents/userAgreement"),
          [] { return Settings::DocumentUrl(QStringLiteral("jcyl-user-agreement.html")); }, Document()},
@@ -96,9 +102,9 @@ const QList<KeyDef>& Defs() {
         {QStringLiteral("store/channel"), fixed("GuanWang"), Name()},
         {QStringLiteral("statistics/appId"), fixed("jcyl"), Name()},
         {QStringLiteral("antiAddiction/codes"), fixed("500"), Codes()},
-        {QStringLiteral("servers/survey"), fixed(""), ServerAddress()},
-        {QStringLiteral("servers/recommendedGames"), fixed(""), ServerAddress()},
-        {QStringLiteral("servers/groupNumber"), fixed(""), ServerAddress()},
+        {QStringLiteral("servers/survey"), server, ServerAddress()},
+        {QStringLiteral("servers/recommendedGames"), server, ServerAddress()},
+        {QStringLiteral("servers/groupNumber"), server, ServerAddress()},
         {QStringLiteral("http/timeoutMs"), fixed("10000"), TimeoutMs()},
         {QStringLiteral("groupNumber/initial"), fixed("824963215"), GroupNumber()},
     };

@@ -33,15 +33,9 @@ unpack() {
   return 0
 }
 
-missing=()
-for p in emscripten qt6-shadertools-dev dpkg-dev xz-utils patch; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  prefix=$(jcyl_qt_wasm_prefix)
-fi
+# The host's Qt (whose tools build it, and whose versions name the sources), emscripten and the tools.
+"$jcyl_web_dir/../install-deps.sh" emscripten qt6-shadertools-dev qt6-shader-baker dpkg-dev xz-utils patch
+prefix=$(jcyl_qt_wasm_prefix)
 
 declare -A version
 while IFS== read -r name value; do

@@ -50,6 +50,15 @@ QString WebPage::SiteUrl(const QString& fileName) {
     return QString::fromStdString(url["href"].as<std::string>());
 }
 
+QString WebPage::Origin() {
+    const emscripten::val location = emscripten::val::global("location");
+    const std::string protocol = location["protocol"].as<std::string>();
+    if (protocol != "http:" && protocol != "https:") return {};
+    std::string port = location["port"].as<std::string>();
+    if (port.empty()) port = protocol == "https:" ? "443" : "80";
+    return QString::fromStdString(protocol + "//" + location["hostname"].as<std::string>() + ":" + port);
+}
+
 void WebPage::Open(const QString& url) {
     emscripten::val::global("window").call<emscripten::val>("open", url.toStdString(), std::string("_blank"),
                                                             std::string("noopener"));

@@ -15,6 +15,9 @@ class WebPage {
     static bool HoldsLock();
     // An address beside the game's page (the documents are pages of the site).
     static QString SiteUrl(const QString& fileName);
+    // The page's own server as the settings write a server, scheme://host:port; empty when the page did
+    // not come from an http(s) server.
+    static QString Origin();
     // Opens an address in a new tab of the browser, which gets no hold on this page.
     static void Open(const QString& url);
 
