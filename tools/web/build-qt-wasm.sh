@@ -47,7 +47,7 @@ done
 
 work="$prefix.build"
 start=$SECONDS
-echo "Building Qt for WebAssembly into $prefix (about 10 minutes on 6 cores)" >&2
+echo "Building Qt for WebAssembly into $prefix (some 5 minutes on 6 cores)" >&2
 rm -rf "$prefix" "$work"
 mkdir -p "$work/downloads"
 for name in qt6-base qt6-declarative; do

@@ -78,7 +78,7 @@ void WebStorage::Start() {
     started_ = true;
     lastReadMs_ = static_cast<qint64>(jcyl_storage_now());
     synced_ = ReadFolder();
-    refused_ = !jcyl_storage_available();
+    unavailable_ = !jcyl_storage_available();
 }
 
 bool WebStorage::Changed() const {
@@ -107,7 +107,9 @@ bool WebStorage::Changed() const {
 }
 
 void WebStorage::FlushIfChanged() {
-    if (!started_ || refused_) return;
+    if (!started_ || unavailable_) return;
+    // After a refused write, the next try waits a while: a full or refusing storage is not asked every frame.
+    if (failing_ && jcyl_storage_now() - failedAtMs_ < kRetryMs) return;
     if (inFlight_) {
         if (!flushAgain_ && Changed()) flushAgain_ = true;
         return;
@@ -116,7 +118,7 @@ void WebStorage::FlushIfChanged() {
 }
 
 void WebStorage::FlushNow() {
-    if (!started_ || refused_) return;
+    if (!started_ || unavailable_) return;
     Flush(true);
 }
 
@@ -170,12 +172,17 @@ void WebStorage::Done(bool ok, double ms) {
         ++flushes_;
         chunksWritten_ += chunksInFlight_;
         lastFlushMs_ = ms;
+        failing_ = false;
     } else {
-        refused_ = true;
-        std::fprintf(stderr, "the browser refused to keep the saves: %s\n", Problem().toUtf8().constData());
+        // What IndexedDB held stays as it was; the folder's changes go with the next flush that succeeds.
+        if (!failing_)
+            std::fprintf(stderr, "the browser refused to keep the saves: %s\n",
+                         Problem().toUtf8().constData());
+        failing_ = true;
+        failedAtMs_ = jcyl_storage_now();
     }
     writing_.clear();
-    if (flushAgain_ && !refused_) {
+    if (flushAgain_ && !failing_) {
         flushAgain_ = false;
         const bool strict = strictAgain_;
         strictAgain_ = false;

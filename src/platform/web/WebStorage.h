@@ -31,9 +31,10 @@ class WebStorage {
     // the page is being hidden or left.
     void FlushNow();
 
-    // IndexedDB is missing, cannot be opened or refused a write (private mode, quota): the game plays on
-    // in memory and nothing lasts past the page.
-    bool Refused() const { return refused_; }
+    // IndexedDB is missing or cannot be opened, or refuses writes (private mode, quota): the game plays on
+    // in memory, and while it lasts nothing new lasts past the page. A refused write is tried again every
+    // few seconds with everything changed since the last flush that succeeded.
+    bool Refused() const { return unavailable_ || failing_; }
     QString Problem() const;
     // Files whose records in IndexedDB did not fit together: kept aside there, not loaded.
     QStringList DamagedFiles() const;
@@ -58,7 +59,10 @@ class WebStorage {
     static std::map<std::string, Image> ReadFolder();
 
     bool started_ = false;
-    bool refused_ = false;
+    static constexpr double kRetryMs = 5000;
+    bool unavailable_ = false;
+    bool failing_ = false;
+    double failedAtMs_ = 0;
     bool inFlight_ = false;
     bool flushAgain_ = false;
     bool strictAgain_ = false;
