@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test; does nothing when all are present.
+# Packages named as arguments are installed too (tools/web.sh names the web build's).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
@@ -14,6 +15,7 @@ packages=(
   clang-format python3
   # The package and its checks; strace for the disk-failure tests.
   dpkg-dev desktop-file-utils lintian man-db gzip strace
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <functional>
 
+#ifdef JCYL_WEB
+#include "platform/web/WebPage.h"
+#endif
+
 namespace jcyl::platform {
 
 namespace {
@@ -83,6 +87,12 @@ struct KeyDef {
 
 const QList<KeyDef>& Defs() {
     auto fixed = [](const char* v) { return [s = QString::fromLatin1(v)] { return s; }; };
+#ifdef JCYL_WEB
+    // In the browser the online features ask the site that served the page, and no other.
+    const std::function<QString()> server = [] { return WebPage::Origin(); };
+#else
+    const std::function<QString()> server = fixed("");
+#endif
     static const QList<KeyDef> defs{
         {QStringLiteral("documents/userAgreement"),
          [] { return Settings::DocumentUrl(QStringLiteral("jcyl-user-agreement.html")); }, Document()},
@@ -92,9 +102,9 @@ const QList<KeyDef>& Defs() {
         {QStringLiteral("store/channel"), fixed("GuanWang"), Name()},
         {QStringLiteral("statistics/appId"), fixed("jcyl"), Name()},
         {QStringLiteral("antiAddiction/codes"), fixed("500"), Codes()},
-        {QStringLiteral("servers/survey"), fixed(""), ServerAddress()},
-        {QStringLiteral("servers/recommendedGames"), fixed(""), ServerAddress()},
-        {QStringLiteral("servers/groupNumber"), fixed(""), ServerAddress()},
+        {QStringLiteral("servers/survey"), server, ServerAddress()},
+        {QStringLiteral("servers/recommendedGames"), server, ServerAddress()},
+        {QStringLiteral("servers/groupNumber"), server, ServerAddress()},
         {QStringLiteral("http/timeoutMs"), fixed("10000"), TimeoutMs()},
         {QStringLiteral("groupNumber/initial"), fixed(""), GroupNumber()},
     };
@@ -128,6 +138,10 @@ QStringList Settings::Keys() {
 }
 
 QString Settings::DocumentUrl(const QString& fileName) {
+#ifdef JCYL_WEB
+    // In the browser the documents are pages of the site, beside the game's page.
+    return WebPage::SiteUrl(fileName);
+#endif
     const QDir dir(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                 : QDir::currentPath());
     // Beside the program in a build; installed (the package puts the programs in /usr/games), in
