@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format python3
   dpkg-dev desktop-file-utils
+  chromium brotli
 )
 missing=()
 for p in "${packages[@]}"; do

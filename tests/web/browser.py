@@ -23,6 +23,14 @@ def find_chromium():
     return None
 
 
+def _read_words(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read().split()
+    except FileNotFoundError:
+        return []
+
+
 class Browser:
     """One Chromium process. `profile` keeps the user data folder across processes (a kill and a reopen)."""
 
@@ -46,12 +54,12 @@ class Browser:
         self._log = open(os.path.join(self.profile, "chromium.log"), "ab")
         self.process = subprocess.Popen(args, stdout=self._log, stderr=self._log, start_new_session=True)
         deadline = time.monotonic() + 30
-        while not os.path.exists(port_file) or len(open(port_file).read().split()) < 2:
+        while len(_read_words(port_file)) < 2:
             if self.process.poll() is not None or time.monotonic() > deadline:
                 self.kill()
                 raise RuntimeError(f"Chromium did not start (see {self._log.name})")
             time.sleep(0.05)
-        port, path = open(port_file).read().split()[:2]
+        port, path = _read_words(port_file)[:2]
         self.connection = Connection(f"ws://127.0.0.1:{port}{path}")
 
     def new_page(self, url="about:blank", phone=(390, 844, 3)):
@@ -69,6 +77,11 @@ class Browser:
         if self.process.poll() is None:
             os.killpg(self.process.pid, signal.SIGKILL)
         self.process.wait()
+        self._finish()
+
+    def _finish(self):
+        if hasattr(self, "connection"):
+            self.connection.close()
         self._log.close()
 
     def close(self, keep_profile=False):
@@ -82,7 +95,7 @@ class Browser:
         except ProcessLookupError:
             pass
         self.process.wait()
-        self._log.close()
+        self._finish()
         if self._own_profile and not keep_profile:
             shutil.rmtree(self.profile, ignore_errors=True)
 

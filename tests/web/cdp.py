@@ -200,6 +200,7 @@ class Connection:
 
     def close(self):
         self._ws.close()
+        self._reader.join(timeout=5)
 
 
 class Session:

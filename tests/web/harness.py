@@ -3,6 +3,7 @@
 
 import json
 import os
+import random
 import shutil
 import struct
 import sys
@@ -30,7 +31,8 @@ def standin_build(folder, stamp="1", wasm_bytes=65536):
         script = f.read().replace("@STAMP@", stamp)
     with open(os.path.join(folder, "jcyl.js"), "w", encoding="utf-8") as f:
         f.write(script)
-    filler = bytes((i * 7919 + 13) % 251 for i in range(wasm_bytes))
+    # Half of it incompressible, so that it downloads at a size of its own, and half compressible.
+    filler = random.Random(1).randbytes(wasm_bytes // 2) + bytes(wasm_bytes - wasm_bytes // 2)
     section = b"\x04fill" + filler
     with open(os.path.join(folder, "jcyl.wasm"), "wb") as f:
         f.write(b"\0asm\x01\0\0\0" + b"\x00" + _leb128(len(section)) + section)
