@@ -55,9 +55,9 @@ def assemble(build, site):
 class SiteServer:
     """serve.py's server in a thread of the test, so that a test can take the site offline."""
 
-    def __init__(self, site, port=0):
+    def __init__(self, site, port=0, codings=("br", "gzip")):
         self.site = site
-        self.server = serve.make_server(site, port)
+        self.server = serve.make_server(site, port, codings=codings)
         self.port = self.server.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}/"
         self._thread = threading.Thread(target=self.server.serve_forever, daemon=True)

@@ -15,6 +15,7 @@ import http.server
 import os
 import posixpath
 import sys
+import threading
 import urllib.parse
 
 TYPES = {
@@ -61,7 +62,10 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     root = "."
     quiet = True
+    codings = ("br", "gzip")
     _etags = {}
+    # Bytes of the bodies sent, for the download benchmark.
+    sent = None
 
     def log_message(self, fmt, *args):
         if not self.quiet:
@@ -88,7 +92,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     def representation(self, path):
         accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
         for coding, suffix in ENCODINGS:
-            if coding in accepted and os.path.isfile(path + suffix):
+            if coding in self.codings and coding in accepted and os.path.isfile(path + suffix):
                 return path + suffix, coding
         return path, None
 
@@ -138,6 +142,28 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             with open(body_path, "rb") as f:
                 while chunk := f.read(1 << 16):
                     self.wfile.write(chunk)
+            self.sent.add(self.path, size)
+
+
+class Tally:
+    """What the server sent: each path's body bytes and count, for the download benchmark."""
+
+    def __init__(self):
+        self._lock = threading.Lock()
+        self.files = {}
+
+    def add(self, path, size):
+        with self._lock:
+            count, total = self.files.get(path, (0, 0))
+            self.files[path] = (count + 1, total + size)
+
+    def total(self):
+        with self._lock:
+            return sum(total for _, total in self.files.values())
+
+    def clear(self):
+        with self._lock:
+            self.files.clear()
 
 
 class Server(http.server.ThreadingHTTPServer):
@@ -145,9 +171,13 @@ class Server(http.server.ThreadingHTTPServer):
     allow_reuse_address = True
 
 
-def make_server(root, port=0, quiet=True):
-    handler = type("Handler", (SiteHandler,), {"root": os.path.realpath(root), "quiet": quiet, "_etags": {}})
-    return Server(("127.0.0.1", port), handler)
+def make_server(root, port=0, quiet=True, codings=("br", "gzip")):
+    """A server of the site at ROOT on 127.0.0.1; CODINGS are the precompressed forms it may send."""
+    attributes = {"root": os.path.realpath(root), "quiet": quiet, "codings": tuple(codings), "_etags": {},
+                  "sent": Tally()}
+    server = Server(("127.0.0.1", port), type("Handler", (SiteHandler,), attributes))
+    server.sent = attributes["sent"]
+    return server
 
 
 def main():
@@ -155,10 +185,14 @@ def main():
     parser.add_argument("site", help="the site folder (build-web/site)")
     parser.add_argument("--port", type=int, default=8000, help="0 picks a free port (default 8000)")
     parser.add_argument("--log", action="store_true", help="print every request on stderr")
+    parser.add_argument("--codings", default="br,gzip", help="the precompressed forms to send (default br,gzip)")
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "index.html")):
         sys.exit(f"serve.py: {args.site} holds no index.html (run tools/web/assemble_site.py first)")
-    server = make_server(args.site, args.port, quiet=not args.log)
+    codings = [c for c in args.codings.split(",") if c]
+    if any(c not in dict(ENCODINGS) for c in codings):
+        sys.exit(f"serve.py: --codings takes br and gzip, not {args.codings}")
+    server = make_server(args.site, args.port, quiet=not args.log, codings=codings)
     print(f"霁川医录 at http://127.0.0.1:{server.server_address[1]}/ (Ctrl+C stops)", flush=True)
     try:
         server.serve_forever()
