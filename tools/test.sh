@@ -67,7 +67,7 @@ step "unit tests under ASan (leaks included) and UBSan" \
 
 # The browser tests (tests/web, headless Chromium): the game's web build played by touch when the WebAssembly
 # Qt is in its cache (tools/web.sh fills it), else the page, its service worker and server on a stand-in module.
-if [ -x tools/web/qt-wasm-prefix.sh ] && tools/web/qt-wasm-prefix.sh >/dev/null 2>&1; then
+if [ -x tools/web.sh ] && [ -x tools/web/qt-wasm-prefix.sh ] && tools/web/qt-wasm-prefix.sh >/dev/null 2>&1; then
   step "web build (tools/web.sh --build-only)" tools/web.sh --build-only
   step "browser tests of the web build" python3 tests/web/run.py --site build-web/site
 else
