@@ -1,0 +1,138 @@
+"""The game's web build played in headless Chromium at a phone's viewport, by touch: consent, a hospital
+founded with its name typed through the input method, the beginner's guide, days at 加速; the same
+hospital after a reload and after the browser was killed; one tab at a time; an offline second start;
+storage refused. run.py --site SITE runs it."""
+
+import os
+import tempfile
+import time
+import unittest
+
+import harness
+from player import Player
+
+SITE = os.environ.get("JCYL_WEB_SITE")
+
+# What a saved slot must give back whole: the hospital as the driver's state shows it, less nothing.
+SAVED = ["yiYuanName", "yiYuanDengJi", "yiYuanZiJin", "yiYuanCunHuoDay", "date", "daiChuLiShiJian", "isPoChan",
+         "playerYiShengs", "playerkeShis", "yiYuanZhuangTaiList", "currentZhiDao", "tongGuanTongJi"]
+
+
+def saved(state):
+    return {key: state.get(key) for key in SAVED}
+
+
+@unittest.skipUnless(SITE, "no web build's site given (run.py --site)")
+class GameTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = harness.SiteServer(SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(self.tmp.cleanup)
+        self.profile = os.path.join(self.tmp.name, "profile")
+        os.makedirs(self.profile)
+
+    def browser(self, **kwargs):
+        browser = harness.Browser(profile=self.profile, **kwargs)
+        self.addCleanup(browser.close)
+        return browser
+
+    def open(self, browser, phone=(390, 844, 3)):
+        page = browser.new_page(self.server.url, phone=phone)
+        try:
+            harness.wait_ready(page, timeout=120)
+        except harness.CdpError:
+            raise AssertionError("the game did not show its first frame:\n" + page.logs())
+        return page, Player(page)
+
+    def open_slot(self, player):
+        player.tap("CunDangPanel/PreCunDangItem0")
+        player.tap("CunDangPanel/@进入医院")
+        player.wait_shown("MainPanel/@招聘")
+
+    def test_played_by_touch_survives_a_reload_and_a_kill(self):
+        browser = self.browser()
+        page, player = self.open(browser)
+        canvas = page.evaluate("(() => { const c = document.getElementById('screen');"
+                               " return [c.width, c.height, c.clientWidth, c.clientHeight]; })()")
+        self.assertEqual(canvas, [1170, 2532, 390, 844], "the canvas at device pixels")
+        player.agree()
+        player.found("仁心", "renxin")  # the input method's commit arrives whole
+        player.follow_guide()
+        self.assertEqual(player.state()["currentZhiDao"], "End")
+        self.assertEqual(len(player.state()["playerYiShengs"]), 7)
+        player.tap("MainPanel/@加速")
+        player.play_days(20)
+
+        # A screen open holds the days; the state then is what a reload must give back.
+        player.tap("MainPanel/@门诊")
+        player.wait_shown("RenYuanPanel/@关闭")
+        before = saved(player.state())
+        page.reload()
+        harness.wait_ready(page, timeout=120)
+        self.open_slot(player)
+        self.assertEqual(saved(player.state()), before)
+
+        # Killed during play: the slot opens whole, at a day the game had reached, nothing saved lost.
+        player.play_days(5)
+        seen = player.day()
+        browser.kill()
+        browser = self.browser()
+        page, player = self.open(browser)
+        self.open_slot(player)
+        after = player.state()
+        self.assertEqual(after["yiYuanName"], "仁心医院")
+        self.assertGreaterEqual(after["yiYuanCunHuoDay"], seen)
+        self.assertEqual(len(after["playerYiShengs"]), 7)
+
+    def test_second_tab_plays_nothing(self):
+        browser = self.browser()
+        first, player = self.open(browser)
+        player.agree()
+        second = browser.new_page(self.server.url)
+        second.wait_for("document.body.innerText.includes('游戏已在另一个标签页中打开')"
+                        " || !!(window.jcylTest && jcylTest.ready)", 120)
+        shown = second.evaluate("document.body.innerText")
+        notice = "游戏已在另一个标签页中打开"
+        if notice not in shown:
+            self.assertEqual(Player(second).dialog().get("text"), notice)
+        self.assertTrue(player.shown("CunDangPanel/PreCunDangItem0"), "the first tab plays on")
+
+    def test_second_start_offline(self):
+        browser = self.browser()
+        page, player = self.open(browser)
+        player.agree()
+        harness.wait_worker(page, lambda s: s["active"] == "activated", timeout=120)
+        browser.close()
+        port = self.server.port
+        self.server.stop()
+        try:
+            offline = self.browser()
+            page = offline.new_page(f"http://127.0.0.1:{port}/")
+            harness.wait_ready(page, timeout=120)
+            Player(page).wait_shown("CunDangPanel/PreCunDangItem0")
+        finally:
+            type(self).server = harness.SiteServer(SITE, port=port)
+
+    def test_refused_storage_is_said_and_the_game_plays(self):
+        browser = self.browser()
+        page = browser.new_page(phone=(390, 844, 3))
+        origin = self.server.url.rstrip("/")
+        page.session.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=0)
+        page.navigate(self.server.url)
+        harness.wait_ready(page, timeout=120)
+        player = Player(page)
+        player.agree()
+        player.wait_until(lambda: "浏览器禁止保存，存档将在关闭页面后丢失" in page.evaluate("document.body.innerText")
+                          or "浏览器禁止保存" in str(player.command("get CunDangPanel")), "the message", 20)
+        time.sleep(0)
+
+
+if __name__ == "__main__":
+    unittest.main()
