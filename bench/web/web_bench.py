@@ -9,10 +9,20 @@ the same run. A benchmark prints figures; it never fails on them.
 - start: a first visit on a throttled phone (10 Mbit/s, 150 ms latency, the CPU 4 times slower) to the
   first frame, and a repeat visit (a later start of the browser, the service worker's cache) with the
   same CPU; goals 8 s and 1.5 s. Beside them the desktop window offscreen to the slot screen's first frame.
+- day: 60 s of the top hospital (bench/web/top-hospital.json, written by the desktop's jcyl-fixture and
+  carried into the browser's storage) at 加速, decisions answered by touch: the game's frame work on the
+  frames where a day passed (p50, p99, max; goal p99 at most 4 ms), the share of frames longer than a
+  60 Hz frame (intervals of the page's animation frames), and the IndexedDB flushes (their time from the
+  transaction's start to its completion, and how many per day). Beside them the desktop's whole game days
+  of the same hospital and its one commit per day (jcyl_bench).
+- kill: the browser killed at random moments of that play and opened again: the days lost (goal at most the
+  last unflushed tick) and whether the slot opened whole.
 """
 
 import argparse
+import json
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -26,6 +36,8 @@ sys.path.insert(0, os.path.join(REPO, "tests", "web"))
 import harness  # noqa: E402
 
 MB = 1_000_000
+FIXTURE = os.path.join(HERE, "top-hospital.json")
+TODAY = "2027-03-01"
 PHONE_NETWORK = {"offline": False, "latency": 150, "downloadThroughput": 10_000_000 / 8,
                  "uploadThroughput": 10_000_000 / 8}
 CPU_SLOWDOWN = 4
@@ -123,18 +135,212 @@ def desktop_start(build, runs):
     return times
 
 
+# Set before the module runs: each animation frame's work (every callback of that frame, the game's step and
+# Qt's drawing), and whether the game's date moved in it; each IndexedDB write transaction's time.
+PLAY_PROBE = """(() => {
+  const rec = window.jcylProbe = { on: false, frames: [], flushes: [] };
+  const raf = window.requestAnimationFrame.bind(window);
+  let frame = null;
+  window.requestAnimationFrame = (callback) => raf((t) => {
+    const start = performance.now();
+    try {
+      callback(t);
+    } finally {
+      if (rec.on) {
+        if (!frame || frame.t !== t) rec.frames.push(frame = { t, work: 0, day: null });
+        frame.work += performance.now() - start;
+      }
+    }
+  });
+  const look = (t) => {
+    if (rec.on && frame && frame.t === t && window.jcylTest && jcylTest.ready) {
+      const answer = JSON.parse(jcylTest.command("get MainPanel.yiYuanShiJianText.text"));
+      frame.day = answer.ok ? answer.value : null;
+    }
+    raf(look);
+  };
+  raf(look);
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode, options) {
+    const tx = transaction.call(this, names, mode, options);
+    if (mode === "readwrite" && rec.on) {
+      const start = performance.now();
+      tx.addEventListener("complete", () => rec.flushes.push(performance.now() - start));
+    }
+    return tx;
+  };
+})();"""
+
+# Writes the files of a data folder into the web layer's IndexedDB layout ("jcyl": files, chunks), as the
+# module's own flush would have left them.
+IMPORT = """(async (files) => {
+  const db = await new Promise((ok, no) => {
+    const r = indexedDB.open("jcyl", 1);
+    r.onupgradeneeded = () => { for (const n of ["files", "chunks", "aside"]) r.result.createObjectStore(n); };
+    r.onsuccess = () => ok(r.result);
+    r.onerror = () => no(r.error);
+  });
+  const tx = db.transaction(["files", "chunks"], "readwrite");
+  tx.objectStore("files").clear();
+  tx.objectStore("chunks").clear();
+  for (const [name, base64] of Object.entries(files)) {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const size = 4096, count = Math.ceil(bytes.length / size);
+    tx.objectStore("files").put({ size: bytes.length, chunkSize: size, chunks: count }, name);
+    for (let i = 0; i < count; ++i) tx.objectStore("chunks").put(bytes.slice(i * size, (i + 1) * size), [name, i]);
+  }
+  await new Promise((ok, no) => { tx.oncomplete = ok; tx.onerror = () => no(tx.error); });
+  db.close();
+  return Object.keys(files).length;
+})"""
+
+
+def percentiles(values):
+    values = sorted(values)
+    if not values:
+        return "none"
+    at = lambda q: values[min(len(values) - 1, int(q * len(values)))]
+    return f"p50 {at(0.5):.2f} ms, p99 {at(0.99):.2f} ms, max {values[-1]:.2f} ms ({len(values)})"
+
+
+def top_hospital(desktop, folder):
+    """The top hospital's data folder, written by the desktop's jcyl-fixture through the game's own code,
+    its store in a rollback journal as the browser's store keeps it."""
+    import sqlite3
+    fixture = os.path.join(desktop, "fixture", "jcyl-fixture")
+    subprocess.run([fixture, FIXTURE, "--data", folder, "--today", TODAY], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for name in ("jcyl.db", "backup.db"):
+        path = os.path.join(folder, name)
+        if os.path.exists(path):
+            with sqlite3.connect(path) as db:
+                db.execute("PRAGMA journal_mode = DELETE")
+    import base64
+    return {name: base64.b64encode(open(os.path.join(folder, name), "rb").read()).decode()
+            for name in sorted(os.listdir(folder)) if not name.endswith(("-shm", "-wal", "-journal"))}
+
+
+def open_top_hospital(browser, server, files):
+    page = browser.new_page()
+    page.navigate(server.url + "manifest.webmanifest")  # the site's origin, without the game
+    page.evaluate(f"{IMPORT}({json.dumps(files)})", await_promise=True)
+    page.session.call("Page.addScriptToEvaluateOnNewDocument", source=PLAY_PROBE)
+    page.navigate(server.url)
+    harness.wait_ready(page, timeout=120)
+    from player import Player
+    player = Player(page)
+    player.tap("CunDangPanel/PreCunDangItem0")
+    player.tap("CunDangPanel/@进入医院")
+    player.wait_shown("MainPanel/@加速")
+    return page, player
+
+
+def answer_decisions(player, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if player.dialog().get("open"):
+            player.tap("SelectPanel/buttonTextList0")
+        time.sleep(0.2)
+
+
+def day(site, desktop, seconds):
+    print(f"== day: {seconds} s of the top hospital at 加速 in the browser")
+    with tempfile.TemporaryDirectory() as work, harness.SiteServer(site) as server, harness.Browser() as browser:
+        files = top_hospital(desktop, os.path.join(work, "data"))
+        page, player = open_top_hospital(browser, server, files)
+        player.tap("MainPanel/@加速")
+        first = player.day()
+        page.evaluate("jcylProbe.on = true")
+        answer_decisions(player, seconds)
+        page.evaluate("jcylProbe.on = false")
+        days = player.day() - first
+        probe = page.evaluate("jcylProbe")
+    frames = probe["frames"]
+    day_frames, last = [], None
+    for f in frames:
+        if f["day"] is not None and last is not None and f["day"] != last:
+            day_frames.append(f["work"])
+        if f["day"] is not None:
+            last = f["day"]
+    intervals = [b["t"] - a["t"] for a, b in zip(frames, frames[1:])]
+    over = lambda limit: 100 * sum(1 for i in intervals if i > limit) / max(1, len(intervals))
+    print(f"game days: {days} in {seconds} s; frames: {len(frames)}")
+    print(f"a frame where a day passed (the game's step, its flush's start and Qt's drawing): "
+          f"{percentiles(day_frames)} (goal p99 4 ms)")
+    print(f"every frame's work: {percentiles([f['work'] for f in frames])}")
+    print(f"frames longer than 16.7 ms (+1 ms of the clock's jitter): {over(17.7):.1f} % (goal 5 %); "
+          f"a frame missed (over 25 ms): {over(25):.1f} %")
+    flushes = probe["flushes"]
+    print(f"IndexedDB flushes: {len(flushes)}, {len(flushes) / max(1, days):.2f} a day; their time in IndexedDB: "
+          f"{percentiles(flushes)}")
+    desktop_days(desktop)
+
+
+def desktop_days(desktop):
+    bench = os.path.join(desktop, "bench", "jcyl_bench")
+    out = subprocess.run([bench, "--benchmark_filter=BM_TopHospitalGameDays/3/|BM_StoreDayTopHospital_AsBuilt",
+                          "--benchmark_format=json"], capture_output=True, text=True, cwd=tempfile.gettempdir())
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b["name"].endswith("repeats:5_median"):
+            print(f"desktop, a whole game day of the top hospital (median of 5 runs of 3 years): "
+                  f"p50 {b['day_us_p50'] / 1000:.2f} ms, p99 {b['day_us_p99'] / 1000:.2f} ms, "
+                  f"max {b['day_us_max'] / 1000:.2f} ms")
+        if b["name"].startswith("BM_StoreDayTopHospital_AsBuilt"):
+            print(f"desktop, the day's one commit to SQLite: p50 {b['median_ms']:.2f} ms, p99 {b['p99_ms']:.2f} ms, "
+                  f"max {b['max_ms']:.2f} ms ({b['bytes_per_day'] / 1000:.1f} kB a day)")
+
+
+def kill(site, desktop, runs):
+    print(f"== kill: the browser killed during play at 加速, {runs} times")
+    lost, whole = [], 0
+    with tempfile.TemporaryDirectory() as work, harness.SiteServer(site) as server:
+        files = top_hospital(desktop, os.path.join(work, "data"))
+        profile = os.path.join(work, "profile")
+        os.makedirs(profile)
+        browser = harness.Browser(profile=profile)
+        _, player = open_top_hospital(browser, server, files)
+        player.tap("MainPanel/@加速")
+        chance = random.Random(7)
+        for _ in range(runs):
+            answer_decisions(player, chance.uniform(2, 6))
+            seen = player.day()
+            browser.kill()
+            browser = harness.Browser(profile=profile)
+            page = browser.new_page(server.url)
+            harness.wait_ready(page, timeout=120)
+            from player import Player
+            player = Player(page)
+            player.tap("CunDangPanel/PreCunDangItem0")
+            player.tap("CunDangPanel/@进入医院")
+            player.wait_shown("MainPanel/@加速")
+            whole += 1
+            lost.append(seen - player.day())
+            player.tap("MainPanel/@加速")
+        browser.close()
+    print(f"days lost (the last day seen before the kill less the day reopened): {sorted(lost)}; "
+          f"the slot opened whole {whole} of {runs} times (goal: at most the last unflushed tick)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", help="the web build's site folder (build-web/site)")
     parser.add_argument("--desktop", help="a desktop build folder (build-ci) for the desktop's figures")
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--only", default="download,start", help="comma-separated: download,start")
+    parser.add_argument("--seconds", type=int, default=60, help="of play for the day's figures")
+    parser.add_argument("--only", default="download,start,day,kill",
+                        help="comma-separated: download,start,day,kill")
     args = parser.parse_args()
     only = set(args.only.split(","))
+    if only & {"day", "kill"} and not args.desktop:
+        sys.exit("web_bench.py: day and kill need --desktop (its jcyl-fixture writes the top hospital)")
     if "download" in only:
         download(args.site)
     if "start" in only:
         start(args.site, args.runs, args.desktop)
+    if "day" in only:
+        day(args.site, args.desktop, args.seconds)
+    if "kill" in only:
+        kill(args.site, args.desktop, args.runs)
 
 
 if __name__ == "__main__":
