@@ -140,6 +140,10 @@ def desktop_start(build, runs):
 PLAY_PROBE = """(() => {
   const rec = window.jcylProbe = { on: false, frames: [], flushes: [] };
   const raf = window.requestAnimationFrame.bind(window);
+  const date = () => {
+    const answer = window.jcylTest ? JSON.parse(jcylTest.command("get MainPanel.yiYuanShiJianText.text")) : {};
+    return answer.ok ? answer.value : null;
+  };
   let frame = null;
   window.requestAnimationFrame = (callback) => raf((t) => {
     const start = performance.now();
@@ -147,19 +151,13 @@ PLAY_PROBE = """(() => {
       callback(t);
     } finally {
       if (rec.on) {
+        const work = performance.now() - start;
         if (!frame || frame.t !== t) rec.frames.push(frame = { t, work: 0, day: null });
-        frame.work += performance.now() - start;
+        frame.work += work;
+        frame.day = date();  // read after the timing: what the frame's work left
       }
     }
   });
-  const look = (t) => {
-    if (rec.on && frame && frame.t === t && window.jcylTest && jcylTest.ready) {
-      const answer = JSON.parse(jcylTest.command("get MainPanel.yiYuanShiJianText.text"));
-      frame.day = answer.ok ? answer.value : null;
-    }
-    raf(look);
-  };
-  raf(look);
   const transaction = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function (names, mode, options) {
     const tx = transaction.call(this, names, mode, options);
@@ -207,7 +205,7 @@ def top_hospital(desktop, folder):
     """The top hospital's data folder, written by the desktop's jcyl-fixture through the game's own code,
     its store in a rollback journal as the browser's store keeps it."""
     import sqlite3
-    fixture = os.path.join(desktop, "fixture", "jcyl-fixture")
+    fixture = os.path.abspath(os.path.join(desktop, "fixture", "jcyl-fixture"))
     subprocess.run([fixture, FIXTURE, "--data", folder, "--today", TODAY], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for name in ("jcyl.db", "backup.db"):
@@ -277,7 +275,7 @@ def day(site, desktop, seconds):
 
 
 def desktop_days(desktop):
-    bench = os.path.join(desktop, "bench", "jcyl_bench")
+    bench = os.path.abspath(os.path.join(desktop, "bench", "jcyl_bench"))
     out = subprocess.run([bench, "--benchmark_filter=BM_TopHospitalGameDays/3/|BM_StoreDayTopHospital_AsBuilt",
                           "--benchmark_format=json"], capture_output=True, text=True, cwd=tempfile.gettempdir())
     for b in json.loads(out.stdout)["benchmarks"]:

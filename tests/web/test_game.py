@@ -96,13 +96,15 @@ class GameTest(unittest.TestCase):
         first, player = self.open(browser)
         player.agree()
         second = browser.new_page(self.server.url)
-        second.wait_for("document.body.innerText.includes('游戏已在另一个标签页中打开')"
-                        " || !!(window.jcylTest && jcylTest.ready)", 120)
-        shown = second.evaluate("document.body.innerText")
-        notice = "游戏已在另一个标签页中打开"
-        if notice not in shown:
-            self.assertEqual(Player(second).dialog().get("text"), notice)
+        # The second tab's module shows the notice in place of the game: no game, no test hook.
+        second.wait_for("document.getElementById('loading').hidden", 60)
+        time.sleep(1)
+        self.assertFalse(second.evaluate("!!(window.jcylTest && jcylTest.ready)"))
+        second.screenshot(os.path.join(self.tmp.name, "second-tab.png"))
         self.assertTrue(player.shown("CunDangPanel/PreCunDangItem0"), "the first tab plays on")
+        first.session.call("Page.bringToFront")
+        player.tap("CunDangPanel/PreCunDangItem0")
+        player.wait_shown("CunDangPanel/@请为新医院命名")
 
     def test_second_start_offline(self):
         browser = self.browser()
@@ -123,15 +125,16 @@ class GameTest(unittest.TestCase):
     def test_refused_storage_is_said_and_the_game_plays(self):
         browser = self.browser()
         page = browser.new_page(phone=(390, 844, 3))
-        origin = self.server.url.rstrip("/")
-        page.session.call("Storage.overrideQuotaForOrigin", origin=origin, quotaSize=0)
+        page.session.call("Storage.overrideQuotaForOrigin", origin=self.server.url.rstrip("/"), quotaSize=0)
         page.navigate(self.server.url)
         harness.wait_ready(page, timeout=120)
         player = Player(page)
         player.agree()
-        player.wait_until(lambda: "浏览器禁止保存，存档将在关闭页面后丢失" in page.evaluate("document.body.innerText")
-                          or "浏览器禁止保存" in str(player.command("get CunDangPanel")), "the message", 20)
-        time.sleep(0)
+        player.wait_until(lambda: player.dialog().get("text") == "浏览器禁止保存，存档将在关闭页面后丢失",
+                          "the message on the slot screen", 20)
+        player.tap("SelectPanel/buttonTextList0")
+        player.found("仁心", "renxin")
+        player.wait_until(lambda: player.guide_step() == 1, "the guide's first step: the game plays", 20)
 
 
 if __name__ == "__main__":
