@@ -13,7 +13,10 @@
   const wasmBytes = Number(document.documentElement.dataset.wasmBytes) || 0;
 
   // Pinch, double-tap zoom, the long-press menu and selection: the page's own gestures stay off.
-  const stop = (event) => event.preventDefault();
+  // The input method's hidden field keeps its own selection.
+  const stop = (event) => {
+    if (!(event.target instanceof HTMLInputElement)) event.preventDefault();
+  };
   document.addEventListener("touchmove", (event) => { if (event.touches.length > 1) event.preventDefault(); },
                             { passive: false });
   for (const name of ["gesturestart", "dblclick", "contextmenu", "selectstart"]) {
