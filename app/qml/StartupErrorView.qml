@@ -7,6 +7,8 @@ Rectangle {
     id: root
 
     property string message
+    // A page cannot close itself: the browser build shows no quit button.
+    property bool canQuit: true
 
     color: "#0b1220"
 
@@ -46,6 +48,7 @@ Rectangle {
                 width: 300
                 height: 120
                 objectName: "quitButton"
+                visible: root.canQuit
                 label: "退  出"
                 onClicked: Qt.quit()
             }

@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <functional>
 
+#ifdef JCYL_WEB
+#include "platform/web/WebPage.h"
+#endif
+
 namespace jcyl::platform {
 
 namespace {
@@ -128,6 +132,10 @@ QStringList Settings::Keys() {
 }
 
 QString Settings::DocumentUrl(const QString& fileName) {
+#ifdef JCYL_WEB
+    // In the browser the documents are pages of the site, beside the game's page.
+    return WebPage::SiteUrl(fileName);
+#endif
     const QDir dir(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                 : QDir::currentPath());
     // Beside the program in a build; installed (the package's /usr/bin), in share/jcyl beside bin.

@@ -151,6 +151,22 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
     // UTF-16 keeps every QString exactly as the game wrote it, lone surrogates of a cut-off name included,
     // and binds it without conversion. It only takes effect while the file is still empty.
     Exec(db.get(), "PRAGMA encoding = 'UTF-16le'");
+#ifdef JCYL_WEB
+    // In the browser the file lives in memory and reaches IndexedDB through the web layer's flushes, which
+    // run between commits (platform/web/WebStorage): the journal stays in memory for rollbacks, and there is
+    // no WAL (no shared memory in a page), no second connection and no thread.
+    (void)sync;
+    if (QueryText(db.get(), "PRAGMA journal_mode = MEMORY") != QLatin1String("memory") ||
+        !Exec(db.get(), "PRAGMA synchronous = OFF") ||
+        !Exec(db.get(),
+              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+              " WITHOUT ROWID")) {
+        return fail(ErrorOf(db.get()));
+    }
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(filePath, std::move(db), nullptr));
+    if (!store->Load(&why) || !store->Prepare(&why)) return fail(why);
+    return store;
+#else
     if (QueryText(db.get(), "PRAGMA journal_mode = WAL") != QLatin1String("wal")) {
         return fail(QStringLiteral("the WAL journal cannot be switched on (%1)").arg(ErrorOf(db.get())));
     }
@@ -185,6 +201,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const QString& filePath
     sqlite3_wal_hook(store->db_.get(), &SqlitePrefsStore::OnWalCommit, store.get());
     store->StartCheckpointer();
     return store;
+#endif
 }
 
 SqlitePrefsStore::SqlitePrefsStore(QString filePath, DbPtr db, DbPtr checkpointDb)
@@ -381,6 +398,11 @@ bool SqlitePrefsStore::FullSync() {
 }
 
 void SqlitePrefsStore::RequestFullSync() {
+#ifdef JCYL_WEB
+    // The web layer's flush is the browser's sync.
+    ++fullSyncCount_;
+    return;
+#endif
     {
         std::lock_guard lock(signalMutex_);
         ++syncsRequested_;
@@ -389,6 +411,9 @@ void SqlitePrefsStore::RequestFullSync() {
 }
 
 bool SqlitePrefsStore::WaitForFullSyncs() {
+#ifdef JCYL_WEB
+    return true;
+#endif
     std::unique_lock lock(signalMutex_);
     const int wanted = syncsRequested_;
     syncDone_.wait(lock, [&] { return syncsDone_ >= wanted; });

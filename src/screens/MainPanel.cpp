@@ -48,6 +48,8 @@ QString MainPanel::PlatformName() {
     return QStringLiteral("安卓");
 #elif defined(Q_OS_IOS)
     return QStringLiteral("苹果");
+#elif defined(Q_OS_WASM)
+    return QStringLiteral("网页");
 #else
     return QStringLiteral("电脑");
 #endif

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class QQuickItem;
+#include "ItemPath.h"
 
 namespace jcyl::testing {
 
@@ -16,9 +16,8 @@ namespace jcyl::testing {
 // words yet. With visibleOnly, hidden items are left out (a window in play); without, every item is looked
 // at (a view loaded once, its screens closed).
 QStringList AccessibilityProblems(QQuickItem* root, bool visibleOnly);
-// Whether the item carries a role that can be pressed or typed into and a name; why not in *why.
-bool IsAccessibleControl(QQuickItem* item, QString* why = nullptr);
-// Its accessible name; empty when it has none.
-QString AccessibleName(QQuickItem* item);
+// Whether an item is a named control, and its name: app/ItemPath.h.
+using qml::AccessibleName;
+using qml::IsAccessibleControl;
 
 }  // namespace jcyl::testing

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "AccessibleNames.h"
+#include "ItemPath.h"
 #include "core/GameManager.h"
 #include "core/SelectPanel.h"
 #include "support/GuideDone.h"
@@ -23,19 +24,6 @@ void Record(QtMsgType type, const QMessageLogContext& context, const QString& me
     if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QLatin1String("QStandardPaths:")))
         problems.append(message);
     if (previousHandler) previousHandler(type, context, message);
-}
-
-// A segment "@name" is an accessible name, any other an objectName.
-void Collect(QQuickItem* item, const QString& segment, QList<QQuickItem*>* found) {
-    const bool byAccessibleName = segment.startsWith(u'@');
-    const QString name = byAccessibleName ? segment.mid(1) : segment;
-    for (QQuickItem* child : item->childItems()) {
-        if (!child->isVisible()) continue;
-        if (byAccessibleName ? IsAccessibleControl(child) && AccessibleName(child) == name
-                             : child->objectName() == name)
-            found->append(child);
-        Collect(child, segment, found);
-    }
 }
 
 }  // namespace
@@ -80,20 +68,7 @@ QStringList TappedWindow::Problems() {
 }
 
 QQuickItem* TappedWindow::Find(const QString& path, QString* why) {
-    QQuickItem* item = view->contentItem();
-    for (const QString& name : path.split(u'/')) {
-        QList<QQuickItem*> found;
-        Collect(item, name, &found);
-        if (found.size() != 1) {
-            if (why)
-                *why = (found.isEmpty() ? QStringLiteral("no visible item ")
-                                        : QStringLiteral("several items ")) +
-                       name + QStringLiteral(" in ") + path;
-            return nullptr;
-        }
-        item = found.front();
-    }
-    return item;
+    return qml::FindItem(view->contentItem(), path, why);
 }
 
 ::testing::AssertionResult TappedWindow::Tap(const QString& path) {

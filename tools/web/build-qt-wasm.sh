@@ -11,31 +11,6 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# Debian's sources, at the host packages' versions. apt-get source needs a deb-src entry: one is added for
-# the archive the machine already uses.
-add_deb_src() {
-  local dir=/etc/apt/sources.list.d
-  [ -f "$dir/jcyl-deb-src.sources" ] || [ -f "$dir/jcyl-deb-src.list" ] && return 0
-  if [ -f "$dir/debian.sources" ]; then
-    echo "Adding a deb-src entry for the machine's Debian archive: $dir/jcyl-deb-src.sources" >&2
-    sed -n '/^Types:/s/.*/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' \
-      "$dir/debian.sources" >"$dir/jcyl-deb-src.sources"
-  else
-    echo "Adding a deb-src entry for the machine's Debian archive: $dir/jcyl-deb-src.list" >&2
-    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$dir/jcyl-deb-src.list"
-  fi
-  apt-get update -qq
-}
-
-fetch_source() {
-  local package=$1 version=$2 into=$3
-  mkdir -p "$into"
-  (cd "$into" && apt-get source --download-only -qq "$package=$version" >/dev/null 2>&1) || {
-    add_deb_src
-    (cd "$into" && apt-get source --download-only -qq "$package=$version")
-  }
-}
-
 # Unpacks the upstream tarball and applies Debian's fixes of upstream faults (its cve- and upstream_
 # patches; the Debian-specific ones are about a system install), then our own patches for the module.
 unpack() {
@@ -82,7 +57,7 @@ echo "Building Qt for WebAssembly into $prefix (about 10 minutes on 6 cores)" >&
 rm -rf "$prefix" "$work"
 mkdir -p "$work/downloads"
 for name in qt6-base qt6-declarative; do
-  fetch_source "$name" "${version[$name]}" "$work/downloads"
+  jcyl_fetch_source "$name" "${version[$name]}" "$work/downloads"
 done
 unpack qt6-base "${version[qt6-base]}" "$work/downloads" "$work/qtbase" qtbase
 unpack qt6-declarative "${version[qt6-declarative]}" "$work/downloads" "$work/qtdeclarative" qtdeclarative

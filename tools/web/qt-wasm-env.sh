@@ -40,6 +40,31 @@ jcyl_qt_wasm_key() {
   } | sha256sum | cut -c1-16
 }
 
+# Debian's sources, at the host packages' versions. apt-get source needs a deb-src entry: one is added for
+# the archive the machine already uses.
+jcyl_add_deb_src() {
+  local dir=/etc/apt/sources.list.d
+  [ -f "$dir/jcyl-deb-src.sources" ] || [ -f "$dir/jcyl-deb-src.list" ] && return 0
+  if [ -f "$dir/debian.sources" ]; then
+    echo "Adding a deb-src entry for the machine's Debian archive: $dir/jcyl-deb-src.sources" >&2
+    sed -n '/^Types:/s/.*/Types: deb-src/p; /^\(URIs\|Suites\|Components\|Signed-By\):/p; /^$/p' \
+      "$dir/debian.sources" >"$dir/jcyl-deb-src.sources"
+  else
+    echo "Adding a deb-src entry for the machine's Debian archive: $dir/jcyl-deb-src.list" >&2
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$dir/jcyl-deb-src.list"
+  fi
+  apt-get update -qq
+}
+
+jcyl_fetch_source() {
+  local package=$1 version=$2 into=$3
+  mkdir -p "$into"
+  (cd "$into" && apt-get source --download-only -qq "$package=$version" >/dev/null 2>&1) || {
+    jcyl_add_deb_src
+    (cd "$into" && apt-get source --download-only -qq "$package=$version")
+  }
+}
+
 jcyl_qt_wasm_prefix() { printf '%s/qt-wasm-%s\n' "$jcyl_qt_wasm_cache_root" "$(jcyl_qt_wasm_key)"; }
 
 # Qt's configure and its CMake files find emscripten in an emsdk layout; Debian installs it under /usr.

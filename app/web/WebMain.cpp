@@ -1,0 +1,162 @@
+// jcyl in the browser: the same composition and QML module as the desktop window, on the web platform
+// layer (src/platform/web/). There is no command line: the data folder is the page's (/data, kept in
+// IndexedDB), the seed comes from the clock. QGuiApplication::exec() hands the page back to the browser
+// and keeps this function's objects alive for the page's life.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QScreen>
+#include <cstdio>
+#include <memory>
+
+#include "BrowserSvg.h"
+#include "GameView.h"
+#include "WebTestHook.h"
+#include "core/GameManager.h"
+#include "core/SelectPanel.h"
+#include "driver/GameApp.h"
+#include "driver/GameOptions.h"
+#include "platform/TextMetrics.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebDevice.h"
+#include "platform/web/WebFrameLoop.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebStorage.h"
+#include "screens/CunDangPanel.h"
+#include "screens/MainPanel.h"
+
+Q_IMPORT_QML_PLUGIN(JcylPlugin)
+
+namespace {
+
+using jcyl::platform::WebStorage;
+
+// A page has no system fonts: the game's two faces come with it, subset to the characters it can show.
+void LoadFonts() {
+    for (const char* face : {":/fonts/NotoSansCJKsc-Regular.otf", ":/fonts/NotoSansCJKsc-Bold.otf"})
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(face)) < 0)
+            std::fprintf(stderr, "jcyl: the font %s cannot be loaded\n", face);
+    QGuiApplication::setFont(jcyl::platform::TextMetrics::GameFont());
+}
+
+void DrawSvgInBrowser(QQmlEngine* engine) {
+    static jcyl::qml::BrowserSvgUrls svgUrls;
+    engine->addUrlInterceptor(&svgUrls);
+    engine->addImageProvider(QStringLiteral("svg"), new jcyl::qml::BrowserSvgProvider);
+}
+
+// What the page says instead of the game: another tab plays, or the game cannot start.
+void ShowMessage(const QString& message) {
+    auto* view = new QQuickView;
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    DrawSvgInBrowser(view->engine());
+    view->setInitialProperties({{QStringLiteral("message"), message}, {QStringLiteral("canQuit"), false}});
+    view->setSource(QUrl(QStringLiteral("qrc:/Jcyl/StartupErrorView.qml")));
+    view->showFullScreen();
+}
+
+// The storage's trouble, each told once on the save slot screen with the game's dialog: the browser
+// refuses to keep anything (at the start or at a later write), or some file's records were damaged.
+class StorageNotices {
+  public:
+    QString Next() {
+        WebStorage& storage = WebStorage::Instance();
+        if (!toldRefused_ && storage.Refused()) {
+            toldRefused_ = true;
+            return QStringLiteral("浏览器禁止保存，存档将在关闭页面后丢失");
+        }
+        if (!toldDamaged_) {
+            toldDamaged_ = true;
+            if (const QStringList damaged = storage.DamagedFiles(); !damaged.isEmpty())
+                return QStringLiteral("浏览器中的存档文件%1已损坏，已原样另存，其余存档不受影响")
+                    .arg(damaged.join(QStringLiteral("、")));
+        }
+        return {};
+    }
+
+  private:
+    bool toldRefused_ = false;
+    bool toldDamaged_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("jcyl"));
+    QGuiApplication::setApplicationName(QStringLiteral("jcyl"));
+    LoadFonts();
+
+    if (!jcyl::platform::WebPage::HoldsLock()) {
+        ShowMessage(jcyl::platform::WebPage::kOtherTabText);
+        return QGuiApplication::exec();
+    }
+    WebStorage::Instance().Start();
+
+    static jcyl::platform::WebDevice device;
+    static jcyl::platform::WebAudio audio;
+    static jcyl::driver::GameApp game(&device, &audio, true);
+    jcyl::driver::GameOptions options;
+    options.dataDir = WebStorage::DataDir();
+    QString error;
+    if (!game.Init(options, &error)) {
+        std::fprintf(stderr, "jcyl: %s\n", error.toUtf8().constData());
+        ShowMessage(error);
+        return QGuiApplication::exec();
+    }
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    static jcyl::qml::GameView view(game.gameManager.get(), screen ? screen->size() : QSize(390, 844));
+    DrawSvgInBrowser(view.engine());
+    if (!view.Load(QStringLiteral("GameWindow.qml"), {}, &error)) {
+        std::fprintf(stderr, "jcyl: %s\n", error.toUtf8().constData());
+        ShowMessage(error);
+        return QGuiApplication::exec();
+    }
+    view.showFullScreen();
+    static jcyl::qml::WebTestHook testHook(game, view);
+
+    game.gameManager->Start();
+
+    // The page's lifecycle: hidden or left, everything saved is flushed; the browser's back is the game's.
+    jcyl::platform::WebPage::Listen({
+        .hidden =
+            [] {
+                game.Suspend();
+                WebStorage::Instance().FlushNow();
+            },
+        .shown = [] { game.Resume(); },
+        .back =
+            [] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Back, Qt::NoModifier);
+                QCoreApplication::sendEvent(&view, &press);
+            },
+    });
+    // A page cannot close: quitting saves, leaves the hospital if one is open and starts over.
+    device.onQuit = [] {
+        QString reason;
+        if (!game.SaveBeforeLeaving(&reason)) std::fprintf(stderr, "jcyl: %s\n", reason.toUtf8().constData());
+        WebStorage::Instance().FlushNow();
+        jcyl::MainPanel* main = game.gameManager->mainPanelView;
+        if (main && main->IsActive())
+            main->DoTuiChuCunDang();
+        else
+            game.gameManager->Start();
+    };
+
+    static jcyl::platform::WebFrameLoop frames(game.scheduler);
+    static StorageNotices notices;
+    frames.afterFrame = [] {
+        jcyl::CunDangPanel* slotScreen = game.gameManager->cunDangPanel;
+        jcyl::SelectPanel* dialog = game.gameManager->selectPanel;
+        if (!slotScreen || !slotScreen->visible() || !dialog || dialog->IsOpen()) return;
+        if (const QString notice = notices.Next(); !notice.isEmpty())
+            dialog->ShowPanel({QStringLiteral("确  定")},
+                              QStringLiteral("<color=#ff0000>") + notice + QStringLiteral("</color>"));
+    };
+    frames.Start();
+    return QGuiApplication::exec();
+}

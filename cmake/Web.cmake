@@ -1,0 +1,71 @@
+# The browser build, configured by tools/web.sh with the WebAssembly Qt's qt-cmake: the game's library with
+# the web platform layer (src/platform/web/) in place of the desktop's device, and the web window
+# (app/cmake/WebApp.cmake). Nothing of the tests, the benchmarks or jcyl-cli: none of them runs in a page.
+#
+# Given by tools/web.sh:
+#   JCYL_SQLITE_DIR   the SQLite amalgamation (sqlite3.c, sqlite3.h) made from Debian's source package
+#   JCYL_FONT_DIR     the game's two faces subset for the web (NotoSansCJKsc-Regular.otf, -Bold.otf)
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml QmlIntegration Quick Network)
+
+if(NOT EXISTS "${JCYL_SQLITE_DIR}/sqlite3.c")
+  message(FATAL_ERROR "JCYL_SQLITE_DIR must name the folder of sqlite3.c (tools/web.sh makes it)")
+endif()
+if(NOT EXISTS "${JCYL_FONT_DIR}/NotoSansCJKsc-Regular.otf")
+  message(FATAL_ERROR "JCYL_FONT_DIR must name the folder of the subset fonts (tools/web.sh makes them)")
+endif()
+
+# -Oz for every file of ours; Qt itself is built for size.
+set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+add_compile_definitions(JCYL_WEB)
+
+enable_language(C)
+# The store without threads, extensions or the shared cache: one connection on the page's thread.
+add_library(jcyl_sqlite3 STATIC "${JCYL_SQLITE_DIR}/sqlite3.c")
+target_include_directories(jcyl_sqlite3 SYSTEM PUBLIC "${JCYL_SQLITE_DIR}")
+target_compile_definitions(jcyl_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION
+  SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_OMIT_PROGRESS_CALLBACK
+  SQLITE_OMIT_AUTHORIZATION SQLITE_OMIT_TRACE SQLITE_DQS=0)
+target_compile_options(jcyl_sqlite3 PRIVATE -w)
+add_library(SQLite::SQLite3 ALIAS jcyl_sqlite3)
+
+# tsl::ordered_map is header-only: its headers are copied from the host's Debian package, so that the
+# host's /usr/include never enters the WebAssembly compiler's search path.
+find_path(TSL_HOST_INCLUDE tsl/ordered_map.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(COPY "${TSL_HOST_INCLUDE}/tsl" DESTINATION "${CMAKE_BINARY_DIR}/host-headers")
+set(TSL_ORDERED_MAP_INCLUDE "${CMAKE_BINARY_DIR}/host-headers")
+
+# Emscripten's libc++ lacks <coroutine>; the web layer's own stands in.
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/web/compat")
+# The game's few try blocks (loading the data, the traditional characters) need exceptions; Qt is built
+# without, so only our code pays for them.
+add_compile_options(-fexceptions)
+
+# The game's library for the browser: the web platform layer in, the desktop's lock and OpenCC out.
+function(jcyl_web_core_sources var)
+  set(sources ${${var}})
+  list(FILTER sources EXCLUDE REGEX "/src/platform/(DataFolderLock|OpenCcJianTi)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/src/platform/web/compat/")
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# What the browser's game carries beyond the desktop's resources: the two faces (no system fonts in a page)
+# and OpenCC's traditional-to-simplified dictionaries as text, dumped at build time from Debian's
+# libopencc-data with Debian's opencc_dict, the data the desktop's OpenCC reads.
+function(jcyl_web_resources target)
+  find_program(OPENCC_DICT opencc_dict NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  set(t2s_dir "${CMAKE_BINARY_DIR}/t2s")
+  set(t2s_files)
+  foreach(dict TSPhrases TSCharacters)
+    add_custom_command(OUTPUT "${t2s_dir}/${dict}.txt"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${t2s_dir}"
+      COMMAND "${OPENCC_DICT}" -i "/usr/share/opencc/${dict}.ocd2" -o "${t2s_dir}/${dict}.txt" -f ocd2 -t text
+      DEPENDS "/usr/share/opencc/${dict}.ocd2"
+      COMMENT "Dumping OpenCC's ${dict} for the browser" VERBATIM)
+    list(APPEND t2s_files "${t2s_dir}/${dict}.txt")
+  endforeach()
+  qt_add_resources(${target} "jcyl_web_t2s" PREFIX "/t2s" BASE "${t2s_dir}" FILES ${t2s_files})
+  qt_add_resources(${target} "jcyl_web_fonts" PREFIX "/fonts" BASE "${JCYL_FONT_DIR}"
+    FILES "${JCYL_FONT_DIR}/NotoSansCJKsc-Regular.otf" "${JCYL_FONT_DIR}/NotoSansCJKsc-Bold.otf")
+endfunction()

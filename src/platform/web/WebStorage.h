@@ -1,0 +1,77 @@
+#pragma once
+// The browser build's data folder: its files (the store, the backup, the device's id) live in memory, in
+// emscripten's file system at /data, filled from IndexedDB before the game starts (jcyl-start.pre.js).
+// A flush writes back to IndexedDB, in one transaction, the chunks of every file that changed since the
+// last flush, as they are at that moment: flushes run between player actions (after the frame's work),
+// never inside a commit, so IndexedDB always holds the folder as it was after some commit, and a reload at
+// any moment reopens such a state. A commit counts as saved when the flush that carries it completes.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <string>
+
+namespace jcyl::platform {
+
+class WebStorage {
+  public:
+    static constexpr int kChunkSize = 4096;
+    static WebStorage& Instance();
+
+    // The data folder, as the game's --data.
+    static QString DataDir() { return QStringLiteral("/data"); }
+
+    // Takes the folder as it was loaded as what IndexedDB holds. Called once, before the store opens.
+    void Start();
+    // Flushes when a file of the folder changed since the last flush began and none is under way; a frame
+    // calls it after its work, so a day at speed-up flushes at most once per tick.
+    void FlushIfChanged();
+    // Flushes now (or as soon as the one under way ends), with the browser asked to make it durable:
+    // the page is being hidden or left.
+    void FlushNow();
+
+    // IndexedDB is missing, cannot be opened or refused a write (private mode, quota): the game plays on
+    // in memory and nothing lasts past the page.
+    bool Refused() const { return refused_; }
+    QString Problem() const;
+    // Files whose records in IndexedDB did not fit together: kept aside there, not loaded.
+    QStringList DamagedFiles() const;
+
+    // Figures for the benchmarks: flushes completed, chunks written, the last flush's time in IndexedDB.
+    int Flushes() const { return flushes_; }
+    qint64 ChunksWritten() const { return chunksWritten_; }
+    double LastFlushMs() const { return lastFlushMs_; }
+    // Whether everything committed so far has reached IndexedDB.
+    bool Settled() const { return !inFlight_ && !Changed(); }
+
+    // Called by the page's code when a flush's transaction ended.
+    void Done(bool ok, double ms);
+
+  private:
+    struct Image {
+        QByteArray bytes;
+        qint64 mtimeMs = 0;
+    };
+    bool Changed() const;
+    void Flush(bool strict);
+    static std::map<std::string, Image> ReadFolder();
+
+    bool started_ = false;
+    bool refused_ = false;
+    bool inFlight_ = false;
+    bool flushAgain_ = false;
+    bool strictAgain_ = false;
+    // What IndexedDB holds (after the last completed flush), and what the flush under way will make it.
+    std::map<std::string, Image> synced_;
+    std::map<std::string, Image> writing_;
+    // The clock when the last flush read the folder: a file changed in that same millisecond counts as
+    // changed, so no write slips between a flush's reading and its mtime.
+    qint64 lastReadMs_ = 0;
+    int chunksInFlight_ = 0;
+    int flushes_ = 0;
+    qint64 chunksWritten_ = 0;
+    double lastFlushMs_ = 0;
+};
+
+}  // namespace jcyl::platform
