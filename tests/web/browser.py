@@ -62,12 +62,15 @@ class Browser:
         port, path = _read_words(port_file)[:2]
         self.connection = Connection(f"ws://127.0.0.1:{port}{path}")
 
-    def new_page(self, url="about:blank", phone=(390, 844, 3)):
-        """A new tab with a phone's viewport (CSS width, height, device pixel ratio) and touch."""
+    def new_page(self, url="about:blank", phone=(390, 844, 3), scripts=()):
+        """A new tab with a phone's viewport (CSS width, height, device pixel ratio) and touch; SCRIPTS run
+        in every document it opens, before the document's own."""
         target = self.connection.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         page = Page(Session(self.connection, target))
         if phone:
             page.emulate_phone(*phone)
+        for source in scripts:
+            page.session.call("Page.addScriptToEvaluateOnNewDocument", source=source)
         if url != "about:blank":
             page.navigate(url)
         return page

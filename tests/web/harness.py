@@ -74,6 +74,42 @@ class SiteServer:
         self.stop()
 
 
+# Counts the page's IndexedDB write transactions under way, so that a test can wait for the game's last
+# flush to end before it reloads or kills the browser.
+FLUSH_PROBE = """(() => {
+  window.jcylWritesUnderWay = 0;
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode, options) {
+    const tx = transaction.call(this, names, mode, options);
+    if (mode === "readwrite") {
+      ++window.jcylWritesUnderWay;
+      const done = () => --window.jcylWritesUnderWay;
+      tx.addEventListener("complete", done);
+      tx.addEventListener("abort", done);
+    }
+    return tx;
+  };
+})();"""
+
+
+def wait_flushed(page, quiet=0.5, timeout=20):
+    """Until no IndexedDB write has been under way for QUIET seconds (FLUSH_PROBE in the page)."""
+    deadline = time.monotonic() + timeout
+    since = None
+    while True:
+        idle = page.evaluate("window.jcylWritesUnderWay === 0")
+        now = time.monotonic()
+        if not idle:
+            since = None
+        elif since is None:
+            since = now
+        elif now - since >= quiet:
+            return
+        if now > deadline:
+            raise AssertionError(f"the game's writes to IndexedDB did not end in {timeout} s")
+        time.sleep(0.05)
+
+
 def command(page, line):
     """The driver's answer to LINE (state, get, key, dialog) through the page's test hook."""
     return json.loads(page.evaluate(f"jcylTest.command({json.dumps(line)})"))

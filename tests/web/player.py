@@ -63,10 +63,14 @@ class Player:
     def tap(self, path, timeout=20):
         return harness.tap_item(self.page, path, timeout)
 
-    def type_composed(self, text, reading):
-        """TEXT typed as a phone's input method does: the reading composed, then the text committed at once."""
+    def type_text(self, text, reading=None):
+        """TEXT typed as a phone's keyboard gives it: with a READING, an input method's composition of the
+        reading committed at once as TEXT; without, the text inserted as it stands (a handwriting or
+        symbol keyboard)."""
         s = self.page.session
-        s.call("Input.imeSetComposition", text=reading, selectionStart=len(reading), selectionEnd=len(reading))
+        if reading:
+            s.call("Input.imeSetComposition", text=reading, selectionStart=len(reading),
+                   selectionEnd=len(reading))
         s.call("Input.insertText", text=text)
 
     # The game's paths.
@@ -74,13 +78,18 @@ class Player:
         self.tap("YinSiZhengCeSelectPanel/@同  意")
         self.wait_shown("CunDangPanel/PreCunDangItem0")
 
-    def found(self, name, reading):
+    def type_name(self, name, reading=None):
+        """The new hospital's name typed into the slot screen's field, which must then hold it whole."""
         self.tap("CunDangPanel/PreCunDangItem0")
         self.tap("CunDangPanel/@请为新医院命名")
         time.sleep(0.2)
-        self.type_composed(name, reading)
+        self.type_text(name, reading)
         self.wait_until(lambda: self.get("CunDangPanel.yiYuanNameInputField.text") == name,
-                        f"{name} in the name field", 5)
+                        f"{name} in the name field (it holds "
+                        f"{self.get('CunDangPanel.yiYuanNameInputField.text')!r})", 5)
+
+    def found(self, name, reading=None):
+        self.type_name(name, reading)
         self.tap("CunDangPanel/@确  定")
         self.wait_until(lambda: self.command("state").get("yiYuanName") == name + "医院", "founded", 10)
 
@@ -104,6 +113,18 @@ class Player:
         self.guide(GUIDE_AFTER_HIRING)
         self.wait_until(lambda: self.dialog().get("text", "").startswith("新手指导完成"), "the guide's end", 10)
         self.tap("SelectPanel/buttonTextList0")
+
+    def answer_dialogs(self):
+        """Answers each decision that is open with its first button, until none is."""
+        while self.dialog().get("open"):
+            self.tap("SelectPanel/buttonTextList0")
+            time.sleep(0.2)
+
+    def hold_days(self):
+        """Opens the personnel screen, which holds the days, once no decision covers the main screen."""
+        self.wait_until(lambda: self.answer_dialogs() or self.shown("MainPanel/@门诊"), "the main screen free", 20)
+        self.tap("MainPanel/@门诊")
+        self.wait_shown("RenYuanPanel/@关闭")
 
     def day(self):
         return self.state()["yiYuanCunHuoDay"]

@@ -43,7 +43,7 @@ def main():
                 shot(page, out, f"web-{name}-consent.png")
                 player.agree()
                 shot(page, out, f"web-{name}-cundang.png")
-                player.found("仁心", "renxin")
+                player.found("仁心")
                 player.wait_until(lambda: player.guide_step() == 1, "the guide's first step", 20)
                 shot(page, out, f"web-{name}-main.png")
                 if name == PHONES[-1][0]:

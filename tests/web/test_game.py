@@ -13,13 +13,19 @@ from player import Player
 
 SITE = os.environ.get("JCYL_WEB_SITE")
 
-# What a saved slot must give back whole: the hospital as the driver's state shows it, less nothing.
+# What a saved slot must give back whole: the hospital as the driver's state shows it.
 SAVED = ["yiYuanName", "yiYuanDengJi", "yiYuanZiJin", "yiYuanCunHuoDay", "date", "daiChuLiShiJian", "isPoChan",
          "playerYiShengs", "playerkeShis", "yiYuanZhuangTaiList", "currentZhiDao", "tongGuanTongJi"]
 
 
+# A department's patient flow of the day that ran last, which the game recomputes and never saves.
+DAY_FLOW = {"jieDaiBingRen", "bingRenZhiYu", "bingRenZhiYuDengJi", "zhiYuShouYi"}
+
+
 def saved(state):
-    return {key: state.get(key) for key in SAVED}
+    kept = {key: state.get(key) for key in SAVED}
+    kept["playerkeShis"] = [{k: v for k, v in keShi.items() if k not in DAY_FLOW} for keShi in kept["playerkeShis"]]
+    return kept
 
 
 @unittest.skipUnless(SITE, "no web build's site given (run.py --site)")
@@ -44,7 +50,7 @@ class GameTest(unittest.TestCase):
         return browser
 
     def open(self, browser, phone=(390, 844, 3)):
-        page = browser.new_page(self.server.url, phone=phone)
+        page = browser.new_page(self.server.url, phone=phone, scripts=[harness.FLUSH_PROBE])
         try:
             harness.wait_ready(page, timeout=120)
         except harness.CdpError:
@@ -63,23 +69,24 @@ class GameTest(unittest.TestCase):
                                " return [c.width, c.height, c.clientWidth, c.clientHeight]; })()")
         self.assertEqual(canvas, [1170, 2532, 390, 844], "the canvas at device pixels")
         player.agree()
-        player.found("仁心", "renxin")  # the input method's commit arrives whole
+        player.found("仁心")
         player.follow_guide()
         self.assertEqual(player.state()["currentZhiDao"], "End")
         self.assertEqual(len(player.state()["playerYiShengs"]), 7)
         player.tap("MainPanel/@加速")
         player.play_days(20)
 
-        # A screen open holds the days; the state then is what a reload must give back.
-        player.tap("MainPanel/@门诊")
-        player.wait_shown("RenYuanPanel/@关闭")
+        # A screen open holds the days; the state then, once its flush ended, is what a reload gives back.
+        player.hold_days()
+        harness.wait_flushed(page)
         before = saved(player.state())
         page.reload()
         harness.wait_ready(page, timeout=120)
         self.open_slot(player)
         self.assertEqual(saved(player.state()), before)
 
-        # Killed during play: the slot opens whole, at a day the game had reached, nothing saved lost.
+        # Killed during play at 加速: the slot opens whole, at a day between the last one surely saved and
+        # the last one seen (a tick or two whose flush had not ended may be gone).
         player.play_days(5)
         seen = player.day()
         browser.kill()
@@ -87,9 +94,24 @@ class GameTest(unittest.TestCase):
         page, player = self.open(browser)
         self.open_slot(player)
         after = player.state()
-        self.assertEqual(after["yiYuanName"], "仁心医院")
-        self.assertGreaterEqual(after["yiYuanCunHuoDay"], seen)
-        self.assertEqual(len(after["playerYiShengs"]), 7)
+        self.assertEqual((after["yiYuanName"], after["currentZhiDao"], len(after["playerYiShengs"])),
+                         ("仁心医院", "End", 7))
+        self.assertTrue(before["yiYuanCunHuoDay"] <= after["yiYuanCunHuoDay"] <= seen, (before, after, seen))
+
+        # Killed while a screen holds the days and the last flush has ended: nothing is lost.
+        player.hold_days()
+        harness.wait_flushed(page)
+        before = saved(player.state())
+        browser.kill()
+        browser = self.browser()
+        page, player = self.open(browser)
+        self.open_slot(player)
+        self.assertEqual(saved(player.state()), before)
+
+    def test_name_composed_by_an_input_method_arrives_whole(self):
+        _, player = self.open(self.browser())
+        player.agree()
+        player.type_name("仁心", reading="renxin")
 
     def test_second_tab_plays_nothing(self):
         browser = self.browser()
@@ -133,7 +155,7 @@ class GameTest(unittest.TestCase):
         player.wait_until(lambda: player.dialog().get("text") == "浏览器禁止保存，存档将在关闭页面后丢失",
                           "the message on the slot screen", 20)
         player.tap("SelectPanel/buttonTextList0")
-        player.found("仁心", "renxin")
+        player.found("仁心")
         player.wait_until(lambda: player.guide_step() == 1, "the guide's first step: the game plays", 20)
 
 
