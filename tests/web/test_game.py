@@ -22,6 +22,15 @@ SAVED = ["yiYuanName", "yiYuanDengJi", "yiYuanZiJin", "yiYuanCunHuoDay", "date",
 DAY_FLOW = {"jieDaiBingRen", "bingRenZhiYu", "bingRenZhiYuDengJi", "zhiYuShouYi"}
 
 
+def differences(a, b, path=""):
+    """Where two states differ, as paths (playerkeShis[2].keYanDengJi: 1 != 2)."""
+    if isinstance(a, dict) and isinstance(b, dict):
+        return [d for k in sorted(set(a) | set(b)) for d in differences(a.get(k), b.get(k), f"{path}.{k}")]
+    if isinstance(a, list) and isinstance(b, list) and len(a) == len(b):
+        return [d for i, (x, y) in enumerate(zip(a, b)) for d in differences(x, y, f"{path}[{i}]")]
+    return [] if a == b else [f"{path}: {a!r} != {b!r}"]
+
+
 def saved(state):
     kept = {key: state.get(key) for key in SAVED}
     kept["playerkeShis"] = [{k: v for k, v in keShi.items() if k not in DAY_FLOW} for keShi in kept["playerkeShis"]]
@@ -83,7 +92,7 @@ class GameTest(unittest.TestCase):
         page.reload()
         harness.wait_ready(page, timeout=120)
         self.open_slot(player)
-        self.assertEqual(saved(player.state()), before)
+        self.assertEqual(differences(saved(player.state()), before), [])
 
         # Killed during play at 加速: the slot opens whole, at a day between the last one surely saved and
         # the last one seen (a tick or two whose flush had not ended may be gone).
@@ -106,7 +115,7 @@ class GameTest(unittest.TestCase):
         browser = self.browser()
         page, player = self.open(browser)
         self.open_slot(player)
-        self.assertEqual(saved(player.state()), before)
+        self.assertEqual(differences(saved(player.state()), before), [])
 
     def test_name_composed_by_an_input_method_arrives_whole(self):
         _, player = self.open(self.browser())
