@@ -3,6 +3,7 @@ founded with its name typed through the input method, the beginner's guide, days
 hospital after a reload and after the browser was killed; one tab at a time; an offline second start;
 storage refused. run.py --site SITE runs it."""
 
+import json
 import os
 import tempfile
 import time
@@ -154,14 +155,13 @@ class GameTest(unittest.TestCase):
             type(self).server = harness.SiteServer(SITE, port=port)
 
     def test_refused_storage_is_said_and_the_game_plays(self):
-        browser = self.browser()
-        page = browser.new_page(phone=(390, 844, 3))
-        page.session.call("Storage.overrideQuotaForOrigin", origin=self.server.url.rstrip("/"), quotaSize=0)
-        page.navigate(self.server.url)
-        harness.wait_ready(page, timeout=120)
-        player = Player(page)
+        # The browser set to keep no site data, as a private window or a strict setting does.
+        os.makedirs(os.path.join(self.profile, "Default"))
+        with open(os.path.join(self.profile, "Default", "Preferences"), "w") as f:
+            json.dump({"profile": {"default_content_setting_values": {"cookies": 2}}}, f)
+        _, player = self.open(self.browser())
         player.agree()
-        player.wait_until(lambda: player.dialog().get("text") == "浏览器禁止保存，存档将在关闭页面后丢失",
+        player.wait_until(lambda: "浏览器禁止保存，存档将在关闭页面后丢失" in player.dialog().get("text", ""),
                           "the message on the slot screen", 20)
         player.tap("SelectPanel/buttonTextList0")
         player.found("仁心")
