@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The web game's pictures for docs/screenshots/web-*.png, played by touch in headless Chromium: the
 loading view, the consent and slot screens and a new hospital's main screen at the smallest and the
-largest phone the page is made for, and the landscape notice.
+largest phone the page is made for, the landscape notice and a second tab of the game.
 
     python3 tests/web/shots.py build-web/site [OUT_DIR]   (default docs/screenshots)
 """
@@ -46,6 +46,10 @@ def main():
                 player.found("仁心")
                 player.wait_until(lambda: player.guide_step() == 1, "the guide's first step", 20)
                 shot(page, out, f"web-{name}-main.png")
+                if name == PHONES[0][0]:
+                    second = browser.new_page(server.url, phone=phone)
+                    second.wait_for("document.getElementById('loading').hidden", 60)
+                    shot(second, out, "web-second-tab.png")
                 if name == PHONES[-1][0]:
                     page.emulate_phone(932, 430, 3, landscape=True)
                     shot(page, out, "web-landscape.png")
