@@ -14,7 +14,8 @@ the same run. A benchmark prints figures; it never fails on them.
   frames where a day passed (p50, p99, max; goal p99 at most 4 ms), the share of frames longer than a
   60 Hz frame (intervals of the page's animation frames), and the IndexedDB flushes (their time from the
   transaction's start to its completion, and how many per day). Beside them the desktop's whole game days
-  of the same hospital and its one commit per day (jcyl_bench).
+  of the same hospital and its one commit per day (jcyl_bench). --dpr sets the phone's pixel ratio: headless
+  Chromium draws WebGL in software, so the frames' pace there follows the canvas's pixels, not the game.
 - kill: the browser killed at random moments of that play and opened again: the days lost (goal at most the
   last unflushed tick) and whether the slot opened whole.
 """
@@ -218,8 +219,8 @@ def top_hospital(desktop, folder):
             for name in sorted(os.listdir(folder)) if not name.endswith(("-shm", "-wal", "-journal"))}
 
 
-def open_top_hospital(browser, server, files):
-    page = browser.new_page()
+def open_top_hospital(browser, server, files, dpr=3):
+    page = browser.new_page(phone=(390, 844, dpr))
     page.navigate(server.url + "manifest.webmanifest")  # the site's origin, without the game
     page.evaluate(f"{IMPORT}({json.dumps(files)})", await_promise=True)
     page.session.call("Page.addScriptToEvaluateOnNewDocument", source=PLAY_PROBE)
@@ -241,11 +242,11 @@ def answer_decisions(player, seconds):
         time.sleep(0.2)
 
 
-def day(site, desktop, seconds):
-    print(f"== day: {seconds} s of the top hospital at 加速 in the browser")
+def day(site, desktop, seconds, dpr):
+    print(f"== day: {seconds} s of the top hospital at 加速 in the browser, 390 x 844 at device pixel ratio {dpr}")
     with tempfile.TemporaryDirectory() as work, harness.SiteServer(site) as server, harness.Browser() as browser:
         files = top_hospital(desktop, os.path.join(work, "data"))
-        page, player = open_top_hospital(browser, server, files)
+        page, player = open_top_hospital(browser, server, files, dpr)
         player.tap("MainPanel/@加速")
         first = player.day()
         page.evaluate("jcylProbe.on = true")
@@ -325,6 +326,9 @@ def main():
     parser.add_argument("--desktop", help="a desktop build folder (build-ci) for the desktop's figures")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seconds", type=int, default=60, help="of play for the day's figures")
+    parser.add_argument("--dpr", type=float, default=3,
+                        help="the phone's device pixel ratio for the day's figures (headless Chromium draws "
+                             "WebGL in software, whose cost grows with the pixels)")
     parser.add_argument("--only", default="download,start,day,kill",
                         help="comma-separated: download,start,day,kill")
     args = parser.parse_args()
@@ -336,7 +340,7 @@ def main():
     if "start" in only:
         start(args.site, args.runs, args.desktop)
     if "day" in only:
-        day(args.site, args.desktop, args.seconds)
+        day(args.site, args.desktop, args.seconds, args.dpr)
     if "kill" in only:
         kill(args.site, args.desktop, args.runs)
 
