@@ -4,7 +4,7 @@
 #
 # Given by tools/web.sh:
 #   JCYL_SQLITE_DIR   the SQLite amalgamation (sqlite3.c, sqlite3.h) made from Debian's source package
-#   JCYL_FONT_DIR     the game's two faces subset for the web (NotoSansCJKsc-Regular.otf, -Bold.otf)
+#   JCYL_FONT_DIR     the game's faces subset for the web (tools/web/subset_fonts.py)
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml QmlIntegration Quick Network)
 
@@ -15,6 +15,9 @@ if(NOT EXISTS "${JCYL_FONT_DIR}/NotoSansCJKsc-Regular.otf")
   message(FATAL_ERROR "JCYL_FONT_DIR must name the folder of the subset fonts (tools/web.sh makes them)")
 endif()
 
+# Resources uncompressed: the site serves the module compressed with brotli, which packs the SVG art and
+# the tables as a whole many times smaller than rcc's zlib does them file by file.
+set(JCYL_RCC_OPTIONS --no-compress)
 # -Oz for every file of ours; Qt itself is built for size.
 set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
@@ -38,23 +41,33 @@ set(TSL_ORDERED_MAP_INCLUDE "${CMAKE_BINARY_DIR}/host-headers")
 
 # Emscripten's libc++ lacks <coroutine>; the web layer's own stands in.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/web/compat")
-# The game's few try blocks (loading the data, the traditional characters) need exceptions; Qt is built
-# without, so only our code pays for them.
-add_compile_options(-fexceptions)
 
 # The game's library for the browser: the web platform layer in, the desktop's lock and OpenCC out.
 function(jcyl_web_core_sources var)
   set(sources ${${var}})
   list(FILTER sources EXCLUDE REGEX "/src/platform/(DataFolderLock|OpenCcJianTi)\\.cpp$")
   list(FILTER sources EXCLUDE REGEX "/src/platform/web/compat/")
+  # A file with a catch block is built with exceptions (loading the game data); emscripten's exceptions
+  # cost code in every function built with them, so only those files pay. A throw elsewhere still reaches
+  # their catch.
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.cpp$")
+      file(STRINGS "${source}" catches REGEX "catch \\(")
+      if(catches)
+        set_source_files_properties("${source}" PROPERTIES COMPILE_OPTIONS -fexceptions)
+      endif()
+    endif()
+  endforeach()
   set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# What the browser's game carries beyond the desktop's resources: the two faces (no system fonts in a page)
-# and OpenCC's traditional-to-simplified dictionaries as text, dumped at build time from Debian's
-# libopencc-data with Debian's opencc_dict, the data the desktop's OpenCC reads.
+# What the browser's game carries beyond the desktop's resources: the faces (no system fonts in a page),
+# OpenCC's traditional-to-simplified dictionaries as text, dumped at build time from Debian's
+# libopencc-data with Debian's opencc_dict (the data the desktop's OpenCC reads), and the sounds as FLAC,
+# lossless and without the gap a lossy encoder leaves at a loop's end, in place of the WAV files.
 function(jcyl_web_resources target)
   find_program(OPENCC_DICT opencc_dict NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/sounds/audio")
   set(t2s_dir "${CMAKE_BINARY_DIR}/t2s")
   set(t2s_files)
   foreach(dict TSPhrases TSCharacters)
@@ -65,7 +78,22 @@ function(jcyl_web_resources target)
       COMMENT "Dumping OpenCC's ${dict} for the browser" VERBATIM)
     list(APPEND t2s_files "${t2s_dir}/${dict}.txt")
   endforeach()
-  qt_add_resources(${target} "jcyl_web_t2s" PREFIX "/t2s" BASE "${t2s_dir}" FILES ${t2s_files})
+  qt_add_resources(${target} "jcyl_web_t2s" PREFIX "/t2s" BASE "${t2s_dir}" FILES ${t2s_files}
+    OPTIONS ${JCYL_RCC_OPTIONS})
+  find_program(FLAC flac NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  file(GLOB wavs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/audio/*.wav")
+  set(flacs)
+  foreach(wav IN LISTS wavs)
+    get_filename_component(name "${wav}" NAME_WE)
+    set(flac_file "${CMAKE_BINARY_DIR}/sounds/audio/${name}.flac")
+    add_custom_command(OUTPUT "${flac_file}"
+      COMMAND "${FLAC}" --silent --best --force -o "${flac_file}" "${wav}"
+      DEPENDS "${wav}" COMMENT "Encoding ${name} as FLAC for the browser" VERBATIM)
+    list(APPEND flacs "${flac_file}")
+  endforeach()
+  qt_add_resources(${target} "jcyl_web_sounds" PREFIX "/" BASE "${CMAKE_BINARY_DIR}/sounds" FILES ${flacs}
+    OPTIONS ${JCYL_RCC_OPTIONS})
   qt_add_resources(${target} "jcyl_web_fonts" PREFIX "/fonts" BASE "${JCYL_FONT_DIR}"
-    FILES "${JCYL_FONT_DIR}/NotoSansCJKsc-Regular.otf" "${JCYL_FONT_DIR}/NotoSansCJKsc-Bold.otf")
+    FILES "${JCYL_FONT_DIR}/NotoSansCJKsc-Regular.otf" "${JCYL_FONT_DIR}/NotoSansCJKsc-Bold.otf"
+      "${JCYL_FONT_DIR}/NotoSansCJKsc-GB2312.otf" OPTIONS ${JCYL_RCC_OPTIONS})
 endfunction()

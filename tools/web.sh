@@ -17,10 +17,10 @@ export JCYL_JOBS=${JCYL_JOBS:-6}
 
 tools/install-deps.sh
 # emscripten and node build the module; tcl and lemon make SQLite's amalgamation; opencc's opencc_dict
-# dumps the traditional-to-simplified dictionaries; fonttools subsets the faces; brotli and chromium serve
-# and test the site.
-packages=(emscripten nodejs brotli chromium python3-fonttools tcl lemon opencc qt6-shadertools-dev dpkg-dev
-  xz-utils patch)
+# dumps the traditional-to-simplified dictionaries; fonttools subsets the faces; flac encodes the sounds;
+# brotli and chromium serve and test the site.
+packages=(emscripten nodejs brotli chromium python3-fonttools tcl lemon opencc flac qt6-shadertools-dev
+  dpkg-dev xz-utils patch)
 missing=()
 for p in "${packages[@]}"; do
   # A node from elsewhere may stand in for Debian's nodejs.
@@ -43,9 +43,12 @@ sqlite=$(tools/web/build-sqlite-amalgamation.sh)
 
 . tools/web/qt-wasm-env.sh
 jcyl_emsdk_env "$qt"
-if [ ! -f build-web/build.ninja ]; then
+# A new WebAssembly Qt (its inputs changed) needs a fresh configuration.
+if [ ! -f build-web/build.ninja ] || [ "$(cat build-web/qt-prefix 2>/dev/null)" != "$qt" ]; then
+  rm -f build-web/CMakeCache.txt
   "$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DJCYL_SQLITE_DIR="$sqlite" -DJCYL_FONT_DIR="$PWD/build-web/fonts" >/dev/null
+  echo "$qt" >build-web/qt-prefix
 fi
 cmake --build build-web -j "$JCYL_JOBS"
 python3 tools/web/assemble_site.py build-web

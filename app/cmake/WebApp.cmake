@@ -1,6 +1,10 @@
 # The game in the browser: jcyl.js and jcyl.wasm with Qt's qtloader.js, a web main (app/web/) over the
 # same QML module as the desktop window. build-web/web-files.txt names the files the site needs.
 
+# The views as QML byte code: compiled to C++ as on the desktop they would be a megabyte more of the
+# download, for bindings that run a few times a second.
+set_target_properties(jcyl_qml PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytecode")
+
 file(GLOB JCYL_WEB_APP_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp"
   "${CMAKE_CURRENT_SOURCE_DIR}/web/*.h")
 qt_add_executable(jcyl ${JCYL_WEB_APP_SOURCES})

@@ -136,7 +136,8 @@ QStringList TextMetrics::FontFamilies() {
     static const QStringList families = [] {
         const QStringList available = QFontDatabase::families();
         QStringList chosen;
-        for (const char* name : {"Noto Sans CJK SC", "WenQuanYi Micro Hei"}) {
+        // The browser build carries the rest of GB2312 as a face of its own (tools/web/subset_fonts.py).
+        for (const char* name : {"Noto Sans CJK SC", "Noto Sans CJK SC GB2312", "WenQuanYi Micro Hei"}) {
             QString n = QString::fromLatin1(name);
             if (available.contains(n)) chosen.append(n);
         }

@@ -73,7 +73,7 @@ cmake --install "$work/build-qtbase"
 
 mkdir -p "$work/build-qtdeclarative"
 (cd "$work/build-qtdeclarative" && "$prefix/bin/qt-configure-module" "$work/qtdeclarative" \
-  "${jcyl_qt_wasm_declarative_options[@]}" -- -G Ninja)
+  "${jcyl_qt_wasm_declarative_options[@]}" -G Ninja)
 cmake --build "$work/build-qtdeclarative" -j "$jobs"
 cmake --install "$work/build-qtdeclarative"
 

@@ -7,17 +7,26 @@
 # (moc, rcc, qmlcachegen, qsb...) it uses.
 jcyl_qt_wasm_sources=(qt6-base:qt6-base-dev qt6-declarative:qt6-declarative-dev)
 # Static, single-threaded (the page's main thread; no SharedArrayBuffer needed), no widgets; only what the
-# game reaches: Core, Gui, Network, Qml, Quick.
+# game reaches: Core, Gui, Network, Qml, Quick, and in them none of the parts it never uses (movies, PDF,
+# Markdown, sockets other than HTTP's fetch; item views, path views, flipables, sprites). Qt Quick itself
+# needs its shader effects (item layers) and drag and drop (Flickable).
 jcyl_qt_wasm_base_options=(
   -platform wasm-emscripten -static -release -optimize-size -no-feature-thread
   -nomake examples -nomake tests -no-widgets -no-dbus -no-feature-sql -no-feature-concurrent
   -no-feature-testlib -no-feature-printsupport -no-feature-xml -no-feature-jpeg -no-feature-gif
-  -no-feature-textodfwriter -no-feature-sessionmanager
+  -no-feature-textodfwriter -no-feature-sessionmanager -no-feature-movie -no-feature-pdf
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-networkdiskcache
+  -no-feature-topleveldomain -no-feature-dnslookup -no-feature-udpsocket -no-feature-localserver
   -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre -no-fontconfig -no-icu
 )
 jcyl_qt_wasm_declarative_options=(
   -no-feature-qml-debug -no-feature-qml-profiler -no-feature-qml-preview -no-feature-quick-designer
   -no-feature-quick-particles -no-feature-qml-xmllistmodel -no-feature-qml-network
+  -no-feature-quick-animatedimage -no-feature-quick-flipable -no-feature-quick-gridview
+  -no-feature-quick-listview -no-feature-quick-tableview -no-feature-quick-treeview
+  -no-feature-quick-pathview -no-feature-quick-sprite
+  # qtdeclarative-quick-only.patch: no layouts, shapes, controls, dialogs or labs.
+  -- -DJCYL_QUICK_ONLY=ON
 )
 
 jcyl_web_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

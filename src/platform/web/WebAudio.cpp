@@ -21,7 +21,7 @@ constexpr int kMusic = 1;
 void WebAudio::Load(const QString& clip) {
     if (clip.isEmpty() || loaded_.contains(clip)) return;
     loaded_.insert(clip);
-    QFile file(QStringLiteral(":/") + clip + QStringLiteral(".wav"));
+    QFile file(QStringLiteral(":/") + clip + QStringLiteral(".flac"));
     if (!file.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = file.readAll();
     jcyl_audio_load(clip.toUtf8().constData(), bytes.constData(), static_cast<int>(bytes.size()));

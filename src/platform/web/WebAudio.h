@@ -1,7 +1,8 @@
 #pragma once
-// The two audio channels in the browser, on the Web Audio API (jcyl-audio.lib.js): the packaged clips are
-// decoded once, each channel has its own gain. Browsers let a page sound only after the player's first tap,
-// so until then nothing plays; the music that was asked for starts with that tap.
+// The two audio channels in the browser, on the Web Audio API (jcyl-audio.lib.js): the packaged clips (the
+// browser build carries them as FLAC) are decoded once, each channel has its own gain. Browsers let a page
+// sound only after the player's first tap, so until then nothing plays; the music that was asked for starts
+// with that tap.
 
 #include <QSet>
 #include <QString>

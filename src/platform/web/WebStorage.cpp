@@ -1,5 +1,7 @@
 #include "platform/web/WebStorage.h"
 
+#include "platform/FileChunks.h"
+
 #include <dirent.h>
 #include <emscripten.h>
 #include <emscripten/val.h>
@@ -7,7 +9,6 @@
 
 #include <QDateTime>
 #include <cstdio>
-#include <cstring>
 
 extern "C" {
 // jcyl-storage.lib.js
@@ -25,10 +26,6 @@ EMSCRIPTEN_KEEPALIVE void jcyl_storage_done(int ok, double ms) {
 namespace jcyl::platform {
 
 namespace {
-
-int ChunkCount(qsizetype size) {
-    return static_cast<int>((size + WebStorage::kChunkSize - 1) / WebStorage::kChunkSize);
-}
 
 qint64 MtimeMs(const struct stat& st) {
     return static_cast<qint64>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
@@ -125,29 +122,23 @@ void WebStorage::Flush(bool strict) {
     for (const auto& [name, image] : folder) {
         const auto old = synced_.find(name);
         const QByteArray* before = old == synced_.end() ? nullptr : &old->second.bytes;
-        const int count = ChunkCount(image.bytes.size());
-        int changedChunks = 0;
-        for (int i = 0; i < count; ++i) {
+        const QList<int> changed = FileChunks::Changed(before, image.bytes, kChunkSize);
+        for (int i : changed) {
             const qsizetype from = qsizetype(i) * kChunkSize;
             const qsizetype length = std::min<qsizetype>(kChunkSize, image.bytes.size() - from);
-            if (before && before->size() >= from + length &&
-                std::memcmp(before->constData() + from, image.bytes.constData() + from, size_t(length)) ==
-                    0 &&
-                (i < count - 1 || before->size() == image.bytes.size()))
-                continue;
             jcyl_storage_put_chunk(name.c_str(), i, image.bytes.constData() + from, int(length));
-            ++changedChunks;
         }
-        chunks += changedChunks;
-        if (changedChunks > 0 || !before || before->size() != image.bytes.size()) {
-            jcyl_storage_put_file(name.c_str(), int(image.bytes.size()), kChunkSize, count,
-                                  before ? ChunkCount(before->size()) : 0);
+        chunks += int(changed.size());
+        if (!changed.isEmpty() || !before || before->size() != image.bytes.size()) {
+            jcyl_storage_put_file(name.c_str(), int(image.bytes.size()), kChunkSize,
+                                  FileChunks::Count(image.bytes.size(), kChunkSize),
+                                  before ? FileChunks::Count(before->size(), kChunkSize) : 0);
             anything = true;
         }
     }
     for (const auto& [name, image] : synced_) {
         if (folder.count(name)) continue;
-        jcyl_storage_remove_file(name.c_str(), ChunkCount(image.bytes.size()));
+        jcyl_storage_remove_file(name.c_str(), FileChunks::Count(image.bytes.size(), kChunkSize));
         anything = true;
     }
     lastReadMs_ = readAt;
