@@ -136,9 +136,6 @@ class GameTest(unittest.TestCase):
         _, player = self.reopen(self.browser())
         self.assertEqual(differences(saved(player.state()), before), [])
 
-    @unittest.skip("the module's fault: Qt's qstdweb::EventCallback listens through on<event> properties, and "
-                   "an input element has no oncompositionstart or oncompositionend, so the patched input "
-                   "context never hears a composition and drops its commit; remove this skip with its mend")
     def test_name_composed_by_an_input_method_arrives_whole(self):
         _, player = self.open(self.browser())
         player.agree()
