@@ -15,6 +15,8 @@ packages=(
   clang-format python3
   # The package and its checks; strace for the disk-failure tests.
   dpkg-dev desktop-file-utils lintian man-db gzip strace
+  # The browser tests of the page (tests/web/) and its compressed files.
+  chromium brotli
   "$@"
 )
 missing=()

@@ -64,3 +64,13 @@ step "sanitizer build" cmake --build build-asan -j "$jobs" --target jcyl_tests j
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 step "unit tests under ASan (leaks included) and UBSan" \
   ctest --test-dir build-asan -j "$jobs" -L unit --output-on-failure
+
+# The browser tests (tests/web, headless Chromium): the game's web build played by touch when the WebAssembly
+# Qt is in its cache (tools/web.sh fills it), else the page, its service worker and server on a stand-in module.
+if [ -x tools/web.sh ] && [ -x tools/web/qt-wasm-prefix.sh ] && tools/web/qt-wasm-prefix.sh >/dev/null 2>&1; then
+  step "web build (tools/web.sh --build-only)" tools/web.sh --build-only
+  step "browser tests of the web build" python3 tests/web/run.py --site build-web/site
+else
+  echo "== web: the WebAssembly Qt is not in its cache (tools/web.sh builds it): the page's browser tests run on a stand-in module" >&2
+  step "browser tests of the page on a stand-in module" python3 tests/web/run.py
+fi
