@@ -112,10 +112,6 @@ class GameTest(unittest.TestCase):
         self.assert_whole(player.state(), seen)
         self.assertGreater(player.day(), 20)
 
-    @unittest.skip("the web layer's fault: WebStorage::Changed takes a file's mtime in milliseconds, but "
-                   "emscripten 3.1.6's stat gives whole seconds, so a commit in the second of the last flush's "
-                   "read that leaves the file's size as it was is never flushed, and a reload or a kill then "
-                   "loses it; remove this skip with its mend")
     def test_reload_and_kill_keep_every_saved_day(self):
         browser = self.browser()
         page, player = self.play_to_running_hospital(browser)
