@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
+
+#include "platform/DataFolderLock.h"
 
 namespace jcyl::platform {
 
@@ -59,8 +60,9 @@ bool DataFolderMove::MoveInto(const QString& folder, QString* problem) {
     }
     {
         // Never under a program that still runs on the old folder; its lock goes before the folder moves.
-        QLockFile lock(QDir(old).filePath(kStore + QStringLiteral(".lock")));
-        if (!lock.tryLock(0)) {
+        QString held;
+        const auto lock = DataFolderLock::Take(QDir(old).filePath(kStore), &held);
+        if (!lock) {
             *problem =
                 QStringLiteral("a program still runs on ") + old + QStringLiteral("; the saves stay there");
             return false;
