@@ -37,11 +37,11 @@ int Answer(const SelectPanel& panel) {
 
 void RegisterFramesCommand(driver::TextDriver& driver, driver::GameApp& game, GameView& view) {
     auto* probe = new FrameProbe(&view);
-    driver.Register(QStringLiteral("frames"), [&game, probe](const QStringList& a) {
+    driver.Register(QStringLiteral("frames"), [&game, &view, probe](const QStringList& a) {
         const std::optional<double> seconds = a.size() == 1 ? driver::ParseStrictDouble(a[0]) : std::nullopt;
         if (!seconds || *seconds <= 0 || *seconds > 3600)
             return driver::TextDriver::Error(QStringLiteral("usage: frames SECONDS (up to 3600)"));
-        platform::FrameTimer frames(game.scheduler);
+        platform::FrameTimer frames(game.scheduler, &view);
         QElapsedTimer clock;
         clock.start();
         qint64 openSince = -1;

@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
 
     // Program start: the consent screen of a first start, then the save slot screen with its version check.
     if (!options.gallery) game.gameManager->Start();
-    jcyl::platform::FrameTimer frames(game.scheduler);
+    jcyl::platform::FrameTimer frames(game.scheduler, &view);
     frames.Start();
     // A phone may end a suspended app without warning: make what is saved safe against power loss first.
     QObject::connect(&qtApp, &QGuiApplication::applicationStateChanged, [&game](Qt::ApplicationState state) {

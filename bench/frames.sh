@@ -5,12 +5,15 @@
 # scene (bench/trivial) for as long, in the same run. Prints each one's frames and the share of frame
 # intervals over 16.7 ms (and over 33.3 ms: a frame missed outright), the game's share minus the scene's,
 # and the GUI thread's time in the frame loop's steps that ran a day (p50, p99, max) and in all steps.
-#   bench/frames.sh [BUILD_DIR] [SECONDS]
+# With BASE_BUILD_DIR (a build of another commit; only its app/jcyl is run) that game is timed too, in the
+# same run, before this one.
+#   bench/frames.sh [BUILD_DIR] [SECONDS] [BASE_BUILD_DIR]
 # Goals: at most 1 point more frames over 16.7 ms than the trivial scene; a day's step p99 within 1 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 seconds=${2:-60}
+base=${3:-}
 tools/install-deps.sh
 cmake --build "$build" --target jcyl jcyl-fixture jcyl-trivial-quick > /dev/null
 work=$(mktemp -d)
@@ -32,20 +35,35 @@ quit
 SCRIPT
 printf 'frames %s\nquit\n' "$seconds" > "$work/trivial.script"
 
-game=$("$build/app/jcyl" --data "$work/top" --today 2027-03-01 --seed 1 --script "$work/game.script" 2> /dev/null |
-  grep '"frames"')
+# The top hospital at 加速 in the window of BUILD for the seconds, from a fresh copy of its folder.
+play() {
+  rm -rf "$work/play"
+  cp -r "$work/top" "$work/play"
+  "$1/app/jcyl" --data "$work/play" --today 2027-03-01 --seed 1 --script "$work/game.script" 2> /dev/null |
+    grep '"frames"'
+}
+basegame='{}'
+[ -n "$base" ] && basegame=$(play "$base")
+game=$(play "$build")
 trivial=$("$build/bench/jcyl-trivial-quick" --script "$work/trivial.script" 2> /dev/null | grep '"frames"')
-python3 - "$game" "$trivial" << 'REPORT'
+python3 - "$game" "$trivial" "$basegame" << 'REPORT'
 import json, sys
-game, trivial = (json.loads(a) for a in sys.argv[1:3])
-for name, r in (("trivial scene", trivial), ("top hospital at 加速", game)):
+game, trivial, base = (json.loads(a) for a in sys.argv[1:4])
+def frames(name, r):
     i = r["intervalMs"]
     print(f"{name}: {r['frames']:.0f} frames, {r['over16_7']:.1f} % over 16.7 ms, {r['over33_3']:.1f} % over "
           f"33.3 ms; interval p50 {i['p50']:.1f} ms, p99 {i['p99']:.1f} ms, max {i['max']:.1f} ms")
-print(f"frames over 16.7 ms, game minus trivial scene: {game['over16_7'] - trivial['over16_7']:+.1f} points")
-for key, name in (("dayTickMs", "a day's step"), ("tickMs", "every step")):
-    t = game[key]
-    print(f"GUI thread, {name} ({t['count']:.0f}): p50 {t['p50']:.3f} ms, p99 {t['p99']:.3f} ms, "
-          f"max {t['max']:.3f} ms")
-print(f"days played: {game['days']}")
+def game_figures(label, r):
+    print(f"{label}frames over 16.7 ms, game minus trivial scene: {r['over16_7'] - trivial['over16_7']:+.1f} points")
+    for key, name in (("dayTickMs", "a day's step"), ("tickMs", "every step")):
+        t = r[key]
+        print(f"{label}GUI thread, {name} ({t['count']:.0f}): p50 {t['p50']:.3f} ms, p99 {t['p99']:.3f} ms, "
+              f"max {t['max']:.3f} ms")
+    print(f"{label}days played: {r['days']}")
+frames("trivial scene", trivial)
+if base:
+    frames("base: top hospital at 加速", base)
+    game_figures("base: ", base)
+frames("top hospital at 加速", game)
+game_figures("", game)
 REPORT

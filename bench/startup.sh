@@ -7,20 +7,20 @@
 # each as a whole process, leaving included (Qt's font database loads fontconfig at exit only to free it),
 # and the peak resident memory of the whole processes. Prints medians with their range over RUNS runs (20
 # unless given), after one warm-up, on a data folder where consent was given: empty, and with four
-# hospitals. Builds what it times first.
-#   bench/startup.sh [BUILD_DIR] [RUNS]
+# hospitals. Builds what it times first. With BASE_BUILD_DIR (a build of another commit; its app/jcyl and
+# jcyl-cli are run) the same pairs are timed for that build too, in the same run, before this one's.
+#   bench/startup.sh [BUILD_DIR] [RUNS] [BASE_BUILD_DIR]
 # Goals: the window within 3× the trivial Qt Quick program to its first frame and within 2× its memory,
 # jcyl-cli within 3× the trivial console program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-20}
+base=${3:-}
 cmake --build "$build" --target jcyl jcyl-cli jcyl-fixture jcyl-trivial-quick jcyl-trivial-console > /dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
-game=$build/app/jcyl
-cli=$build/jcyl-cli
 quick=$build/bench/jcyl-trivial-quick
 console=$build/bench/jcyl-trivial-console
 
@@ -84,7 +84,7 @@ pair() {
 }
 
 mkdir -p "$work/empty" "$work/four"
-printf 'start agree\nquit\n' | "$cli" --data "$work/empty" > /dev/null 2>&1
+printf 'start agree\nquit\n' | "$build/jcyl-cli" --data "$work/empty" > /dev/null 2>&1
 for slot in 0 1 2; do
   printf '{"slot": %d, "name": "仁和%d", "day": 400}\n' "$slot" "$slot" > "$work/slot.json"
   "$build/fixture/jcyl-fixture" "$work/slot.json" --data "$work/four" --today 2027-03-01 > /dev/null
@@ -96,20 +96,27 @@ printf 'frame\n' > "$work/trivial.script"
 printf 'start agree\n' > "$work/start.txt"
 printf 'start\n' > "$work/line.txt"
 
-for folder in empty four; do
-  echo "== $folder data folder"
-  pair "window to the slot screen's first frame ÷ trivial Qt Quick" us \
+# The pairs of one build (its window and jcyl-cli) on one folder, each line led by LABEL.
+pairs() {
+  local label=$1 game=$2/app/jcyl cli=$2/jcyl-cli folder=$3
+  pair "${label}window to the slot screen's first frame ÷ trivial Qt Quick" us \
     to_answer "" 2 "$game" --offscreen --data "$work/$folder" --script "$work/first-frame.script" \
     --vs to_answer "" 1 "$quick" --offscreen --script "$work/trivial.script"
-  pair "window peak RSS ÷ trivial Qt Quick" KiB \
+  pair "${label}window peak RSS ÷ trivial Qt Quick" KiB \
     rss "$game" --offscreen --data "$work/$folder" --script "$work/first-frame.script" \
     --vs rss "$quick" --offscreen --script "$work/trivial.script"
-  pair "jcyl-cli to the answer of start ÷ trivial Qt console" us \
+  pair "${label}jcyl-cli to the answer of start ÷ trivial Qt console" us \
     to_answer 'start agree\n' 1 "$cli" --data "$work/$folder" \
     --vs to_answer 'start\n' 1 "$console"
-  pair "window, whole process ÷ trivial Qt Quick" us \
+  pair "${label}window, whole process ÷ trivial Qt Quick" us \
     whole /dev/null "$game" --offscreen --data "$work/$folder" --script "$work/first-frame.script" \
     --vs whole /dev/null "$quick" --offscreen --script "$work/trivial.script"
-  pair "jcyl-cli, whole process ÷ trivial Qt console" us \
+  pair "${label}jcyl-cli, whole process ÷ trivial Qt console" us \
     whole "$work/start.txt" "$cli" --data "$work/$folder" --vs whole "$work/line.txt" "$console"
+}
+
+for folder in empty four; do
+  echo "== $folder data folder"
+  [ -n "$base" ] && pairs "base: " "$base" "$folder"
+  pairs "" "$build" "$folder"
 done

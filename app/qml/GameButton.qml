@@ -42,6 +42,7 @@ Item {
         Behavior on scale { NumberAnimation { duration: 70 } }
 
         Text {
+            id: labelText
             anchors.fill: parent
             anchors.leftMargin: button.wide ? 44 : button.locked ? lock.x + lock.width + 4 : 16
             anchors.rightMargin: button.wide ? 44 : 16
@@ -61,9 +62,23 @@ Item {
             // never draws a label smaller than 标准 does.
             wrapMode: button.wide ? Text.Wrap : Text.NoWrap
             lineHeight: button.wide ? 0.95 : 1
-            fontSizeMode: button.wide ? Text.Fit : Text.HorizontalFit
+            // Qt's fitting lays a label out at size after size each time it changes (a question of long
+            // answers took 8 ms); a label that fits at its own size, nearly every one, is laid out once.
+            fontSizeMode: fullSize.fits ? Text.FixedSize : button.wide ? Text.Fit : Text.HorizontalFit
             minimumPixelSize: 26
             elide: Text.ElideRight
+        }
+        // The label at its own size, unseen: whether it fits the face as it is.
+        Text {
+            id: fullSize
+            readonly property bool fits: contentWidth <= labelText.width && contentHeight <= labelText.height
+            visible: false
+            width: labelText.width
+            text: labelText.text
+            textFormat: Text.PlainText
+            font: labelText.font
+            wrapMode: labelText.wrapMode
+            lineHeight: labelText.lineHeight
         }
         Image {
             id: lock

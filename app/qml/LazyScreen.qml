@@ -8,10 +8,24 @@ Loader {
 
     // True while the screen shows.
     required property bool shown
+    // Once true, the view is built ahead, a piece at a time between frames, so that its first showing costs
+    // what later ones do; a showing that comes first finishes it at once.
+    property bool prepare: false
 
     anchors.fill: parent
     active: false
     z: (root.item as Item)?.z ?? 0
-    onShownChanged: if (root.shown) root.active = true
-    Component.onCompleted: if (root.shown) root.active = true
+    onShownChanged: root.build()
+    onPrepareChanged: root.build()
+    Component.onCompleted: root.build()
+
+    function build() {
+        if (root.shown) {
+            root.asynchronous = false
+            root.active = true
+        } else if (root.prepare && !root.active) {
+            root.asynchronous = true
+            root.active = true
+        }
+    }
 }

@@ -10,7 +10,13 @@ Item {
     // Above every screen, however many modal screens have opened.
     z: 2147483647
 
-    LazyScreen { shown: GameManager.selectPanel.isOpen; source: "SelectPanelView.qml" }
+    // The questions of the running hospital come in the middle of its days: the dialog's view is ready
+    // before the first.
+    LazyScreen {
+        shown: GameManager.selectPanel.isOpen
+        prepare: GameManager.screens.mainPanel.isActive
+        source: "SelectPanelView.qml"
+    }
     LazyScreen { shown: GameManager.waitPanel.visible; source: "WaitPanelView.qml" }
     LazyScreen { shown: GameManager.movePromptPanel.visible; source: "MovePromptPanelView.qml" }
 }

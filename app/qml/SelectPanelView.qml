@@ -30,8 +30,9 @@ Item {
         source: "qrc:/images/ui/dialog_frame.svg"
         // A short entry: the question grows into place; its buttons take taps only once it has been
         // shown a moment (SelectPanel.tapsArmed), so a question opening under a finger is not answered blind.
+        // It does not fade in as well: with the software renderer a frame of the fade took some 15 ms to
+        // draw, one of the growth alone 3 ms.
         scale: 0.92 + 0.08 * root.panel.entryProgress
-        opacity: 0.4 + 0.6 * root.panel.entryProgress
         // The frame, for the beginner's guide, which leaves a question it asks the player to read undimmed.
         ElementAnchor { element: root.panel.panelGo }
 

@@ -1,5 +1,6 @@
 #include "platform/Scheduler.h"
 
+#include <limits>
 #include <utility>
 
 namespace jcyl::platform {
@@ -49,6 +50,13 @@ void Scheduler::Stop(Handle handle) {
 bool Scheduler::IsRunning(Handle handle) const {
     if (handle == running_ && stopRunning_) return false;
     return tasks_.count(handle) != 0;
+}
+
+double Scheduler::NextTimedResume() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& [id, e] : tasks_)
+        if (!e.waitsForFrameEnd && e.resumeAt < next) next = e.resumeAt;
+    return next;
 }
 
 void Scheduler::WaitSeconds(Handle handle, double seconds) {

@@ -64,6 +64,8 @@ class Scheduler {
     // One frame of dt seconds: tasks whose wait has passed resume, then those waiting for the frame's end.
     void Advance(double dt);
     double Now() const { return now_; }
+    // When the first task waiting a number of seconds resumes (infinity when none waits so).
+    double NextTimedResume() const;
 
     // Called by the awaiters.
     void WaitSeconds(Handle handle, double seconds);

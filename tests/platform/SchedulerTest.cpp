@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace jcyl::platform {
@@ -52,6 +53,20 @@ TEST(SchedulerTest, EndOfFrameResumesOncePerFrameAndStopEndsTheTask) {
     EXPECT_EQ(frames, 3);
     EXPECT_FALSE(s.IsRunning(h));
     s.Stop(h);  // a second stop is harmless
+}
+
+TEST(SchedulerTest, NextTimedResumeIsTheFirstTaskWaitingSeconds) {
+    Scheduler s;
+    EXPECT_EQ(s.NextTimedResume(), std::numeric_limits<double>::infinity());
+    int frames = 0;
+    s.Start(EveryFrameEnd(&frames));  // waits for the frame's end, not for a time
+    EXPECT_EQ(s.NextTimedResume(), std::numeric_limits<double>::infinity());
+    std::vector<double> log;
+    s.Start(Ticker(&log, &s, 0.3, 2));
+    s.Start(Ticker(&log, &s, 0.5, 1));
+    EXPECT_DOUBLE_EQ(s.NextTimedResume(), 0.3);
+    s.Advance(0.3);
+    EXPECT_DOUBLE_EQ(s.NextTimedResume(), 0.5);
 }
 
 Task StopsItself(Scheduler* s, Scheduler::Handle* self, int* runs) {
