@@ -6,7 +6,8 @@
 #   JCYL_SQLITE_DIR   the SQLite amalgamation (sqlite3.c, sqlite3.h) made from Debian's source package
 #   JCYL_FONT_DIR     the game's faces subset for the web (tools/web/subset_fonts.py)
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml QmlIntegration Quick Network)
+# No Qt Network: the browser's HTTP is the page's fetch (src/platform/web/WebHttp).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml QmlIntegration Quick)
 
 if(NOT EXISTS "${JCYL_SQLITE_DIR}/sqlite3.c")
   message(FATAL_ERROR "JCYL_SQLITE_DIR must name the folder of sqlite3.c (tools/web.sh makes it)")
@@ -42,10 +43,12 @@ set(TSL_ORDERED_MAP_INCLUDE "${CMAKE_BINARY_DIR}/host-headers")
 # Emscripten's libc++ lacks <coroutine>; the web layer's own stands in.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/web/compat")
 
-# The game's library for the browser: the web platform layer in, the desktop's lock and OpenCC out.
+# The game's library for the browser: the web platform layer in, the desktop's lock, OpenCC and HTTP on
+# sockets out.
 function(jcyl_web_core_sources var)
   set(sources ${${var}})
   list(FILTER sources EXCLUDE REGEX "/src/platform/(DataFolderLock|OpenCcJianTi)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/src/platform/(NetworkHttp|headless/LoopbackHttp)\\.(cpp|h)$")
   list(FILTER sources EXCLUDE REGEX "/src/platform/web/compat/")
   # A file with a catch block is built with exceptions (loading the game data); emscripten's exceptions
   # cost code in every function built with them, so only those files pay. A throw elsewhere still reaches

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <utility>
 
 extern "C" {
 // jcyl-storage.lib.js
@@ -50,9 +51,8 @@ WebStorage& WebStorage::Instance() {
     return storage;
 }
 
-std::map<std::string, WebStorage::Image> WebStorage::ReadFolder() {
+std::map<std::string, WebStorage::Image> WebStorage::ReadFolder(const std::string& dir) {
     std::map<std::string, Image> files;
-    const std::string dir = DataDir().toStdString();
     DIR* d = opendir(dir.c_str());
     if (!d) return files;
     while (dirent* entry = readdir(d)) {
@@ -77,7 +77,7 @@ void WebStorage::Start() {
     if (started_) return;
     started_ = true;
     lastReadMs_ = static_cast<qint64>(jcyl_storage_now());
-    synced_ = ReadFolder();
+    synced_ = ReadFolder(DataDir().toStdString());
     unavailable_ = !jcyl_storage_available();
 }
 
@@ -107,7 +107,7 @@ bool WebStorage::Changed() const {
 }
 
 void WebStorage::FlushIfChanged() {
-    if (!started_ || unavailable_) return;
+    if (!started_ || unavailable_ || replaced_) return;
     // After a refused write, the next try waits a while: a full or refusing storage is not asked every frame.
     if (failing_ && jcyl_storage_now() - failedAtMs_ < kRetryMs) return;
     if (inFlight_) {
@@ -118,7 +118,7 @@ void WebStorage::FlushIfChanged() {
 }
 
 void WebStorage::FlushNow() {
-    if (!started_ || unavailable_) return;
+    if (!started_ || unavailable_ || replaced_) return;
     Flush(true);
 }
 
@@ -129,7 +129,12 @@ void WebStorage::Flush(bool strict) {
         return;
     }
     const qint64 readAt = static_cast<qint64>(jcyl_storage_now());
-    std::map<std::string, Image> folder = ReadFolder();
+    std::map<std::string, Image> folder = ReadFolder(DataDir().toStdString());
+    lastReadMs_ = readAt;
+    Write(std::move(folder), strict);
+}
+
+bool WebStorage::Write(std::map<std::string, Image> folder, bool strict) {
     int chunks = 0;
     bool anything = false;
     for (const auto& [name, image] : folder) {
@@ -154,15 +159,31 @@ void WebStorage::Flush(bool strict) {
         jcyl_storage_remove_file(name.c_str(), FileChunks::Count(image.bytes.size(), kChunkSize));
         anything = true;
     }
-    lastReadMs_ = readAt;
     if (!anything) {
         synced_ = std::move(folder);
-        return;
+        return false;
     }
     writing_ = std::move(folder);
     inFlight_ = true;
     chunksInFlight_ = chunks;
     jcyl_storage_commit(strict ? 1 : 0);
+    return true;
+}
+
+bool WebStorage::Replace(const QString& folder, std::function<void(bool ok)> done, QString* why) {
+    if (!started_ || unavailable_) {
+        *why = QStringLiteral("the browser keeps no storage");
+        return false;
+    }
+    if (inFlight_) {
+        *why = QStringLiteral("a flush is under way");
+        return false;
+    }
+    // From now on this page's folder is not what the next start loads: nothing of it is flushed again.
+    replaced_ = true;
+    replacedDone_ = std::move(done);
+    if (!Write(ReadFolder(folder.toStdString()), true) && replacedDone_) replacedDone_(true);
+    return true;
 }
 
 void WebStorage::Done(bool ok, double ms) {
@@ -182,6 +203,10 @@ void WebStorage::Done(bool ok, double ms) {
         failedAtMs_ = jcyl_storage_now();
     }
     writing_.clear();
+    if (replaced_) {
+        if (replacedDone_) std::exchange(replacedDone_, {})(ok);
+        return;
+    }
     if (flushAgain_ && !failing_) {
         flushAgain_ = false;
         const bool strict = strictAgain_;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,12 @@ class WebStorage {
     // Flushes now (or as soon as the one under way ends), with the browser asked to make it durable:
     // the page is being hidden or left.
     void FlushNow();
+
+    // Writes the files of folder to IndexedDB in place of the data folder's, as one flush, for tests that
+    // start from a folder written by the desktop's jcyl-fixture: the next start of the page loads them.
+    // This page flushes nothing after it. done(ok) runs when the write ended; false with the reason when
+    // there is no storage or a flush is under way.
+    bool Replace(const QString& folder, std::function<void(bool ok)> done, QString* why);
 
     // IndexedDB is missing or cannot be opened, or refuses writes (private mode, quota): the game plays on
     // in memory, and while it lasts nothing new lasts past the page. A refused write is tried again every
@@ -56,9 +63,14 @@ class WebStorage {
     };
     bool Changed() const;
     void Flush(bool strict);
-    static std::map<std::string, Image> ReadFolder();
+    // Writes what differs between folder and what IndexedDB holds in one transaction; false when nothing
+    // differs (folder is then what it holds).
+    bool Write(std::map<std::string, Image> folder, bool strict);
+    static std::map<std::string, Image> ReadFolder(const std::string& dir);
 
     bool started_ = false;
+    bool replaced_ = false;
+    std::function<void(bool ok)> replacedDone_;
     static constexpr double kRetryMs = 5000;
     bool unavailable_ = false;
     bool failing_ = false;
