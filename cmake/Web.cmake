@@ -6,7 +6,8 @@
 #   JCYL_SQLITE_DIR   the SQLite amalgamation (sqlite3.c, sqlite3.h) made from Debian's source package
 #   JCYL_FONT_DIR     the game's faces subset for the web (tools/web/subset_fonts.py)
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml QmlIntegration Quick Network)
+# No Qt Network: the browser's HTTP is the page's fetch (src/platform/web/WebHttp).
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml QmlIntegration Quick)
 
 if(NOT EXISTS "${JCYL_SQLITE_DIR}/sqlite3.c")
   message(FATAL_ERROR "JCYL_SQLITE_DIR must name the folder of sqlite3.c (tools/web.sh makes it)")
@@ -18,9 +19,13 @@ endif()
 # Resources uncompressed: the site serves the module compressed with brotli, which packs the SVG art and
 # the tables as a whole many times smaller than rcc's zlib does them file by file.
 set(JCYL_RCC_OPTIONS --no-compress)
-# -Oz for every file of ours; Qt itself is built for size.
+# -Oz for the window's files; Qt itself is built for size. The game's library and SQLite, where a day's work
+# runs, are -O2 (jcyl_web_core, below): a day's frame took a quarter longer at -Oz, which in emscripten also
+# turns inlining off (INLINING_LIMIT=1, left set by the -Oz before it on the command line, so it is reset);
+# the -O2 costs 0.75 MB of the module raw and 125 KB with brotli.
 set(CMAKE_C_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+set(JCYL_WEB_HOT_OPT -O2 -sINLINING_LIMIT=0)
 add_compile_definitions(JCYL_WEB)
 
 enable_language(C)
@@ -30,7 +35,7 @@ target_include_directories(jcyl_sqlite3 SYSTEM PUBLIC "${JCYL_SQLITE_DIR}")
 target_compile_definitions(jcyl_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION
   SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_OMIT_PROGRESS_CALLBACK
   SQLITE_OMIT_AUTHORIZATION SQLITE_OMIT_TRACE SQLITE_DQS=0)
-target_compile_options(jcyl_sqlite3 PRIVATE -w)
+target_compile_options(jcyl_sqlite3 PRIVATE -w ${JCYL_WEB_HOT_OPT})
 add_library(SQLite::SQLite3 ALIAS jcyl_sqlite3)
 
 # tsl::ordered_map is header-only: its headers are copied from the host's Debian package, so that the
@@ -42,10 +47,12 @@ set(TSL_ORDERED_MAP_INCLUDE "${CMAKE_BINARY_DIR}/host-headers")
 # Emscripten's libc++ lacks <coroutine>; the web layer's own stands in.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/web/compat")
 
-# The game's library for the browser: the web platform layer in, the desktop's lock and OpenCC out.
+# The game's library for the browser: the web platform layer in, the desktop's lock, OpenCC and HTTP on
+# sockets out.
 function(jcyl_web_core_sources var)
   set(sources ${${var}})
   list(FILTER sources EXCLUDE REGEX "/src/platform/(DataFolderLock|OpenCcJianTi)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/src/platform/(NetworkHttp|headless/LoopbackHttp)\\.(cpp|h)$")
   list(FILTER sources EXCLUDE REGEX "/src/platform/web/compat/")
   # A file with a catch block is built with exceptions (loading the game data); emscripten's exceptions
   # cost code in every function built with them, so only those files pay. A throw elsewhere still reaches
@@ -59,6 +66,12 @@ function(jcyl_web_core_sources var)
     endif()
   endforeach()
   set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The game's library in the browser: optimised for speed (above), with the resources below.
+function(jcyl_web_core target)
+  target_compile_options(${target} PRIVATE ${JCYL_WEB_HOT_OPT})
+  jcyl_web_resources(${target})
 endfunction()
 
 # What the browser's game carries beyond the desktop's resources: the faces (no system fonts in a page),

@@ -35,35 +35,32 @@
   }
 
   // Counts the module's bytes as they arrive, against its size as the site was assembled; only the
-  // module's own download is watched, and the game's fetches later go untouched.
+  // module's own download is watched, and the game's fetches later go untouched. The compiler gets the
+  // fetch's own answer, so that it compiles while the bytes stream and the browser keeps the compiled code
+  // with the answer it came from (a repeat visit's start then compiles little); the bar reads a copy.
+  // A page the service worker answers has the module at hand: nothing is counted.
   const pageFetch = window.fetch.bind(window);
-  window.fetch = function (input, init) {
-    const answer = pageFetch(input, init);
-    const url = typeof input === "string" ? input : input.url;
-    if (!wasmBytes || !/(^|\/)jcyl\.wasm$/.test(new URL(url, location.href).pathname)) return answer;
-    window.fetch = pageFetch;
-    return answer.then(counted);
-  };
+  if (wasmBytes && !(navigator.serviceWorker && navigator.serviceWorker.controller)) {
+    window.fetch = function (input, init) {
+      const answer = pageFetch(input, init);
+      const url = typeof input === "string" ? input : input.url;
+      if (!/(^|\/)jcyl\.wasm$/.test(new URL(url, location.href).pathname)) return answer;
+      window.fetch = pageFetch;
+      return answer.then((response) => {
+        if (response.ok && response.body) count(response.clone().body.getReader());
+        return response;
+      });
+    };
+  }
 
-  function counted(response) {
-    if (!response.ok || !response.body) return response;
-    const reader = response.body.getReader();
+  async function count(reader) {
     let received = 0;
-    const body = new ReadableStream({
-      async pull(controller) {
-        const { done, value } = await reader.read();
-        if (done) {
-          controller.close();
-          return;
-        }
-        received += value.byteLength;
-        showProgress(received / wasmBytes);
-        controller.enqueue(value);
-      },
-      cancel(reason) { return reader.cancel(reason); },
-    });
-    return new Response(body, { status: response.status, statusText: response.statusText,
-                                headers: response.headers });
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) return;
+      received += value.byteLength;
+      showProgress(received / wasmBytes);
+    }
   }
 
   // A version the service worker installed on an earlier visit takes over now, before this page loads

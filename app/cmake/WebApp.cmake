@@ -8,10 +8,9 @@ set_target_properties(jcyl_qml PROPERTIES QT_QMLCACHEGEN_ARGUMENTS "--only-bytec
 file(GLOB JCYL_WEB_APP_SOURCES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/web/*.cpp"
   "${CMAKE_CURRENT_SOURCE_DIR}/web/*.h")
 qt_add_executable(jcyl ${JCYL_WEB_APP_SOURCES})
-target_link_libraries(jcyl PRIVATE jcyl_qml jcyl_qmlplugin Qt6::Quick Qt6::Network)
-# Only what the game draws with: no image format plugins (PNG is Qt's own), no TLS backend (fetch does
-# TLS), no TUIO touch.
-qt_import_plugins(jcyl EXCLUDE_BY_TYPE imageformats tls generic)
+target_link_libraries(jcyl PRIVATE jcyl_qml jcyl_qmlplugin Qt6::Quick)
+# Only what the game draws with: no image format plugins (PNG is Qt's own), no TUIO touch.
+qt_import_plugins(jcyl EXCLUDE_BY_TYPE imageformats generic)
 qt_import_qml_plugins(jcyl)
 
 set(JCYL_WEB_JS_DIR "${PROJECT_SOURCE_DIR}/src/platform/web")

@@ -35,6 +35,7 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tests", "web"))
 
 import harness  # noqa: E402
+from player import Player  # noqa: E402
 
 MB = 1_000_000
 FIXTURE = os.path.join(HERE, "top-hospital.json")
@@ -170,30 +171,6 @@ PLAY_PROBE = """(() => {
   };
 })();"""
 
-# Writes the files of a data folder into the web layer's IndexedDB layout ("jcyl": files, chunks), as the
-# module's own flush would have left them.
-IMPORT = """(async (files) => {
-  const db = await new Promise((ok, no) => {
-    const r = indexedDB.open("jcyl", 1);
-    r.onupgradeneeded = () => { for (const n of ["files", "chunks", "aside"]) r.result.createObjectStore(n); };
-    r.onsuccess = () => ok(r.result);
-    r.onerror = () => no(r.error);
-  });
-  const tx = db.transaction(["files", "chunks"], "readwrite");
-  tx.objectStore("files").clear();
-  tx.objectStore("chunks").clear();
-  for (const [name, base64] of Object.entries(files)) {
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const size = 4096, count = Math.ceil(bytes.length / size);
-    tx.objectStore("files").put({ size: bytes.length, chunkSize: size, chunks: count }, name);
-    for (let i = 0; i < count; ++i) tx.objectStore("chunks").put(bytes.slice(i * size, (i + 1) * size), [name, i]);
-  }
-  await new Promise((ok, no) => { tx.oncomplete = ok; tx.onerror = () => no(tx.error); });
-  db.close();
-  return Object.keys(files).length;
-})"""
-
-
 def percentiles(values):
     values = sorted(values)
     if not values:
@@ -203,30 +180,20 @@ def percentiles(values):
 
 
 def top_hospital(desktop, folder):
-    """The top hospital's data folder, written by the desktop's jcyl-fixture through the game's own code,
-    its store in a rollback journal as the browser's store keeps it."""
-    import sqlite3
+    """The top hospital's data folder, written by the desktop's jcyl-fixture through the game's own code."""
     fixture = os.path.abspath(os.path.join(desktop, "fixture", "jcyl-fixture"))
     subprocess.run([fixture, FIXTURE, "--data", folder, "--today", TODAY], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for name in ("jcyl.db", "backup.db"):
-        path = os.path.join(folder, name)
-        if os.path.exists(path):
-            with sqlite3.connect(path) as db:
-                db.execute("PRAGMA journal_mode = DELETE")
-    import base64
-    return {name: base64.b64encode(open(os.path.join(folder, name), "rb").read()).decode()
-            for name in sorted(os.listdir(folder)) if not name.endswith(("-shm", "-wal", "-journal"))}
+    return folder
 
 
-def open_top_hospital(browser, server, files, dpr=3):
-    page = browser.new_page(phone=(390, 844, dpr))
-    page.navigate(server.url + "manifest.webmanifest")  # the site's origin, without the game
-    page.evaluate(f"{IMPORT}({json.dumps(files)})", await_promise=True)
-    page.session.call("Page.addScriptToEvaluateOnNewDocument", source=PLAY_PROBE)
+def open_top_hospital(browser, server, folder, dpr=3):
+    """The game's page with the top hospital as its saves (through the game's own storage, the test hook's
+    importFolder), its slot entered."""
+    page = browser.new_page(phone=(390, 844, dpr), scripts=[PLAY_PROBE])
     page.navigate(server.url)
     harness.wait_ready(page, timeout=120)
-    from player import Player
+    harness.import_folder(page, folder)
     player = Player(page)
     player.tap("CunDangPanel/PreCunDangItem0")
     player.tap("CunDangPanel/@进入医院")
@@ -245,8 +212,8 @@ def answer_decisions(player, seconds):
 def day(site, desktop, seconds, dpr):
     print(f"== day: {seconds} s of the top hospital at 加速 in the browser, 390 x 844 at device pixel ratio {dpr}")
     with tempfile.TemporaryDirectory() as work, harness.SiteServer(site) as server, harness.Browser() as browser:
-        files = top_hospital(desktop, os.path.join(work, "data"))
-        page, player = open_top_hospital(browser, server, files, dpr)
+        folder = top_hospital(desktop, os.path.join(work, "data"))
+        page, player = open_top_hospital(browser, server, folder, dpr)
         player.tap("MainPanel/@加速")
         first = player.day()
         page.evaluate("jcylProbe.on = true")
@@ -293,11 +260,11 @@ def kill(site, desktop, runs):
     print(f"== kill: the browser killed during play at 加速, {runs} times")
     lost, whole = [], 0
     with tempfile.TemporaryDirectory() as work, harness.SiteServer(site) as server:
-        files = top_hospital(desktop, os.path.join(work, "data"))
+        folder = top_hospital(desktop, os.path.join(work, "data"))
         profile = os.path.join(work, "profile")
         os.makedirs(profile)
         browser = harness.Browser(profile=profile)
-        _, player = open_top_hospital(browser, server, files)
+        _, player = open_top_hospital(browser, server, folder)
         player.tap("MainPanel/@加速")
         chance = random.Random(7)
         for _ in range(runs):
@@ -307,7 +274,6 @@ def kill(site, desktop, runs):
             browser = harness.Browser(profile=profile)
             page = browser.new_page(server.url)
             harness.wait_ready(page, timeout=120)
-            from player import Player
             player = Player(page)
             player.tap("CunDangPanel/PreCunDangItem0")
             player.tap("CunDangPanel/@进入医院")

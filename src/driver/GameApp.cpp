@@ -28,7 +28,11 @@
 #include "platform/StoreLogin.h"
 #include "platform/UsageStatistics.h"
 #include "platform/headless/HeadlessDevice.h"
+#ifdef JCYL_WEB
+#include "platform/web/WebHttp.h"
+#else
 #include "platform/headless/LoopbackHttp.h"
+#endif
 #include "platform/headless/SilentAudio.h"
 #include "screens/CunDangPanel.h"
 #include "screens/ScreenPanels.h"
@@ -212,10 +216,16 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     device->SetUniqueId(platform::DeviceId::LoadOrMake(dataDir, &problem));
     if (!problem.isEmpty())
         std::fprintf(stderr, "the device's identifier cannot be kept: %s\n", problem.toUtf8().constData());
+#ifdef JCYL_WEB
+    // The browser's own fetch, to the settings' servers: a page opens no sockets.
+    http = std::make_unique<platform::WebHttp>(*settings);
+    static_cast<void>(anyHost_);
+#else
     if (anyHost_)
         http = std::make_unique<platform::NetworkHttp>(*settings);
     else
         http = std::make_unique<platform::LoopbackHttp>(*settings);
+#endif
     storeLogin = std::make_unique<platform::StoreLogin>();
     antiAddiction = std::make_unique<platform::AntiAddiction>(scheduler, settings->AntiAddictionCodes());
     usageStatistics = std::make_unique<platform::UsageStatistics>();

@@ -27,7 +27,7 @@ class SqlitePrefsStore;
 class DataFolderLock;
 class HeadlessDevice;
 class Settings;
-class NetworkHttp;
+class Http;
 class StoreLogin;
 class AntiAddiction;
 class UsageStatistics;
@@ -86,7 +86,7 @@ class GameApp {
     std::unique_ptr<platform::SilentAudio> silentAudio;
     platform::Audio* audio = nullptr;
     std::unique_ptr<platform::Settings> settings;
-    std::unique_ptr<platform::NetworkHttp> http;
+    std::unique_ptr<platform::Http> http;
     std::unique_ptr<platform::StoreLogin> storeLogin;
     std::unique_ptr<platform::AntiAddiction> antiAddiction;
     std::unique_ptr<platform::UsageStatistics> usageStatistics;

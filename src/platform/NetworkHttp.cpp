@@ -1,8 +1,5 @@
 #include "platform/NetworkHttp.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
@@ -11,22 +8,6 @@ namespace jcyl::platform {
 
 namespace {
 
-// The paths the game asks for are its own fixed names and checked icon names: plain segments only, so
-// that no path can leave the server's folder or carry a query.
-bool SafePath(const QString& path) {
-    static const QRegularExpression segments(QStringLiteral("^[A-Za-z0-9._-]+(/[A-Za-z0-9._-]+)*$"));
-    if (!segments.match(path).hasMatch()) return false;
-    for (const QString& segment : path.split(u'/'))
-        if (segment == QLatin1String(".") || segment == QLatin1String("..")) return false;
-    return true;
-}
-
-QString TooLarge(qint64 limit) {
-    return QStringLiteral("the answer is larger than %1 bytes").arg(limit);
-}
-
-// Icons are small; a picture that claims more than this many pixels a side is refused before decoding.
-constexpr int kMaxImageSide = 4096;
 // The status line and headers of an answer, and what a chunked body may add to its limit in chunk lines.
 constexpr qsizetype kHeadLimit = 16 * 1024;
 constexpr qsizetype kChunkLines = 16 * 1024;
@@ -85,33 +66,10 @@ bool Dechunk(const QByteArray& chunked, QByteArray* body) {
 
 }  // namespace
 
-NetworkHttp::NetworkHttp(const Settings& settings, QObject* parent) : QObject(parent), settings_(settings) {}
+NetworkHttp::NetworkHttp(const Settings& settings, QObject* parent) : HttpClient(settings, parent) {}
 
 NetworkHttp::~NetworkHttp() {
     CancelAll();
-}
-
-QUrl NetworkHttp::Address(Settings::Server server, const QString& path, QString* why) const {
-    const QString base = settings_.ServerBase(server);
-    if (base.isEmpty()) {
-        *why = QStringLiteral("no server is set (") + Settings::ServerKey(server) + u')';
-        return QUrl();
-    }
-    QString relative = path;
-    while (relative.startsWith(u'/'))
-        relative.remove(0, 1);
-    if (!SafePath(relative)) {
-        *why = QStringLiteral("not a plain path: ") + path;
-        return QUrl();
-    }
-    const QUrl baseUrl(base, QUrl::StrictMode);
-    const QUrl url(base + u'/' + relative, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != baseUrl.scheme() || url.host() != baseUrl.host() ||
-        url.port() != baseUrl.port() || !url.userInfo().isEmpty()) {
-        *why = QStringLiteral("not an address on ") + base + QStringLiteral(": ") + path;
-        return QUrl();
-    }
-    return url;
 }
 
 QByteArray NetworkHttp::RequestBytes(const QUrl& url, const QByteArray* form) {
@@ -119,72 +77,31 @@ QByteArray NetworkHttp::RequestBytes(const QUrl& url, const QByteArray* form) {
                        " HTTP/1.0\r\nHost: " + url.authority(QUrl::FullyEncoded).toLatin1() +
                        "\r\nUser-Agent: jcyl/" JCYL_VERSION "\r\n";
     if (form)
-        bytes += "Content-Type: application/x-www-form-urlencoded; charset=utf-8\r\nContent-Length: " +
-                 QByteArray::number(form->size()) + "\r\n";
+        bytes +=
+            "Content-Type: " + kFormType + "\r\nContent-Length: " + QByteArray::number(form->size()) + "\r\n";
     bytes += "\r\n";
     if (form) bytes += *form;
     return bytes;
 }
 
-bool NetworkHttp::Admits(const QUrl&, QString*) const {
+bool NetworkHttp::Admits(const QUrl& url, QString* why) const {
+    if (url.scheme() == QLatin1String("https") && !QSslSocket::supportsSsl()) {
+        *why = QStringLiteral("no TLS library for ") + url.toString();
+        return false;
+    }
     return true;
 }
 
-void NetworkHttp::GetText(Settings::Server server, const QString& path, Done done) {
-    Send(Kind::Text, server, path, nullptr, std::move(done));
-}
-
-void NetworkHttp::GetImage(Settings::Server server, const QString& path, Done done) {
-    Send(Kind::Image, server, path, nullptr, std::move(done));
-}
-
-void NetworkHttp::PostForm(Settings::Server server, const QString& path, const Fields& fields, Done done) {
-    QByteArray form;
-    for (const auto& [name, value] : fields) {
-        if (!form.isEmpty()) form += '&';
-        form += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
-    }
-    Send(Kind::Text, server, path, &form, std::move(done));
-}
-
-void NetworkHttp::FailLater(const QString& error, Done done) {
-    ++pending_;
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation = generation_, error, done = std::move(done)] {
-            if (generation != generation_) return;
-            --pending_;
-            Reply reply;
-            reply.error = error;
-            if (done) done(reply);
-        },
-        Qt::QueuedConnection);
-}
-
-void NetworkHttp::Send(Kind kind, Settings::Server server, const QString& path, const QByteArray* form,
-                       Done done) {
-    QString why;
-    const QUrl url = Address(server, path, &why);
-    if (!url.isValid() || !Admits(url, &why)) {
-        FailLater(QStringLiteral("refused: ") + why, std::move(done));
-        return;
-    }
+void NetworkHttp::Send(Kind kind, const QUrl& url, const QByteArray* form, Done done) {
     const bool tls = url.scheme() == QLatin1String("https");
-    if (tls && !QSslSocket::supportsSsl()) {
-        FailLater(QStringLiteral("no TLS library for ") + url.toString(), std::move(done));
-        return;
-    }
     QAbstractSocket* socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
     socket->setProxy(proxy_);
     // What the socket holds unread stays bounded, whatever a server sends.
     socket->setReadBufferSize(64 * 1024);
-    ++pending_;
-    ++sent_;
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
     const int timeoutMs = settings_.HttpTimeoutMs();
-    requests_[socket] =
-        Request{kind, kind == Kind::Image ? kImageLimit : kTextLimit, std::move(done), {}, {}, timer};
+    requests_[socket] = Request{kind, Limit(kind), std::move(done), {}, {}, timer};
     connect(timer, &QTimer::timeout, this, [this, socket, timeoutMs] {
         Cut(socket, QStringLiteral("no answer within %1 ms").arg(timeoutMs));
     });
@@ -271,35 +188,18 @@ void NetworkHttp::Finish(QAbstractSocket* socket) {
         result.error = QStringLiteral("the answer was cut short");
     } else {
         if (!chunked) body = known ? answer.body.left(length) : answer.body;
-        if (body.size() > r.limit) {
-            result.error = TooLarge(r.limit);
-        } else if (r.kind == Kind::Text) {
-            result.ok = true;
-            result.text = QString::fromUtf8(body);
-        } else {
-            QBuffer buffer(&body);
-            QImageReader reader(&buffer);
-            const QSize size = reader.size();
-            if (size.isValid() && size.width() <= kMaxImageSide && size.height() <= kMaxImageSide)
-                result.image = reader.read();
-            result.ok = !result.image.isNull();
-            if (!result.ok)
-                result.error = QStringLiteral("the answer is not a picture of at most 4096 x 4096");
-        }
+        result = FromBody(r.kind, body);
     }
-    if (r.done) r.done(result);
-    --pending_;
+    Complete(r.done, result);
 }
 
-void NetworkHttp::CancelAll() {
-    ++generation_;
+void NetworkHttp::DropAll() {
     for (auto& [socket, request] : requests_) {
         disconnect(socket, nullptr, this, nullptr);
         socket->abort();
         delete socket;
     }
     requests_.clear();
-    pending_ = 0;
 }
 
 }  // namespace jcyl::platform

@@ -1,6 +1,7 @@
 """What the browser tests share: the site (the stand-in module's or the real web build's), its server on
 127.0.0.1, and a page of the game in headless Chromium at a phone's viewport."""
 
+import base64
 import json
 import os
 import random
@@ -52,12 +53,74 @@ def assemble(build, site):
     return assemble_site.assemble(os.path.abspath(build), os.path.abspath(site))
 
 
-class SiteServer:
-    """serve.py's server in a thread of the test, so that a test can take the site offline."""
+class Answer:
+    """What the site's server answers at a path of its own (Routes), beside the site's files."""
 
-    def __init__(self, site, port=0, codings=("br", "gzip")):
+    def __init__(self, body=b"", status=200, headers=(), stream=0, stall=0):
+        self.body, self.status, self.headers = body, status, list(headers)
+        self.stream = stream  # bytes sent in chunks, with no length announced, until the client goes
+        self.stall = stall  # seconds before the answer
+
+
+class Routes(dict):
+    """Answers by path for the site's server, and every request that reached one: (method, path, headers
+    with lower-case names, body)."""
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.requests = []
+
+    def handler(self):
+        routes = self
+
+        class Routed(serve.SiteHandler):
+            def do_GET(self):
+                self.routed() or super().do_GET()
+
+            def do_POST(self):
+                self.routed() or self.send_error(405)
+
+            def routed(self):
+                answer = routes.get(self.path.split("?")[0])
+                if answer is None:
+                    return False
+                length = int(self.headers.get("Content-Length") or 0)
+                routes.requests.append((self.command, self.path, {k.lower(): v for k, v in self.headers.items()},
+                                        self.rfile.read(length)))
+                time.sleep(answer.stall)
+                self.send_response(answer.status)
+                for name, value in answer.headers:
+                    self.send_header(name, value)
+                try:
+                    if answer.stream:
+                        # The client goes away in the middle; the connection is not read again.
+                        self.close_connection = True
+                        self.send_header("Connection", "close")
+                        self.send_header("Transfer-Encoding", "chunked")
+                        self.end_headers()
+                        piece = b"x" * 16384
+                        for _ in range(answer.stream // len(piece)):
+                            self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
+                        self.wfile.write(b"0\r\n\r\n")
+                    else:
+                        self.send_header("Content-Length", str(len(answer.body)))
+                        self.end_headers()
+                        self.wfile.write(answer.body)
+                except (BrokenPipeError, ConnectionResetError):
+                    self.close_connection = True
+                return True
+
+        return Routed
+
+
+class SiteServer:
+    """serve.py's server in a thread of the test, so that a test can take the site offline; ROUTES answer
+    paths of their own beside the site's files."""
+
+    def __init__(self, site, port=0, codings=("br", "gzip"), routes=None):
         self.site = site
-        self.server = serve.make_server(site, port, codings=codings)
+        self.server = serve.make_server(site, port, codings=codings,
+                                        handler=routes.handler() if routes is not None else serve.SiteHandler)
         self.port = self.server.server_address[1]
         self.url = f"http://127.0.0.1:{self.port}/"
         self._thread = threading.Thread(target=self.server.serve_forever, daemon=True)
@@ -135,6 +198,22 @@ def tap_item(page, path, timeout=10):
         time.sleep(0.05)
     page.tap(rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2)
     return rect
+
+
+def import_folder(page, folder):
+    """The files of a data folder (a jcyl-fixture's) become the page's saves through the game's own storage
+    (jcylTest.importFolder); the page then starts again on them."""
+    files = {}
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(("-shm", "-wal", "-journal", ".lock")):
+            with open(os.path.join(folder, name), "rb") as f:
+                files[name] = base64.b64encode(f.read()).decode()
+    page.wait_for("JSON.parse(jcylTest.command('get WebStorage.settled')).value", 30)
+    answer = page.evaluate(f"jcylTest.importFolder({json.dumps(files)})", await_promise=True)
+    if not answer.get("ok"):
+        raise AssertionError(f"the folder was not imported: {answer}")
+    page.reload()
+    wait_ready(page, timeout=120)
 
 
 def worker_state(page):

@@ -61,6 +61,9 @@ class Player:
 
     # Touches.
     def tap(self, path, timeout=20):
+        if path.startswith("SelectPanel/"):
+            # A question's buttons take taps only once it has shown a moment: a player sees it first.
+            self.wait_until(lambda: self.get("SelectPanel.tapsArmed"), "the question's buttons armed", timeout)
         return harness.tap_item(self.page, path, timeout)
 
     def type_text(self, text, reading=None):

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
 
 PAGE_TESTS = ["test_serve", "test_assemble", "test_page"]
-GAME_TESTS = ["test_game"]
+GAME_TESTS = ["test_game", "test_http"]
 
 
 def main():

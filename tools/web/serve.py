@@ -171,11 +171,12 @@ class Server(http.server.ThreadingHTTPServer):
     allow_reuse_address = True
 
 
-def make_server(root, port=0, quiet=True, codings=("br", "gzip")):
-    """A server of the site at ROOT on 127.0.0.1; CODINGS are the precompressed forms it may send."""
+def make_server(root, port=0, quiet=True, codings=("br", "gzip"), handler=SiteHandler):
+    """A server of the site at ROOT on 127.0.0.1; CODINGS are the precompressed forms it may send; HANDLER
+    a SiteHandler of the caller's (the tests' answers beside the site's files)."""
     attributes = {"root": os.path.realpath(root), "quiet": quiet, "codings": tuple(codings), "_etags": {},
                   "sent": Tally()}
-    server = Server(("127.0.0.1", port), type("Handler", (SiteHandler,), attributes))
+    server = Server(("127.0.0.1", port), type("Handler", (handler,), attributes))
     server.sent = attributes["sent"]
     return server
 

@@ -12,7 +12,7 @@ LoopbackHttp::LoopbackHttp(const Settings& settings, QObject* parent) : NetworkH
 
 bool LoopbackHttp::Admits(const QUrl& url, QString* why) const {
     const QHostAddress address(url.host());
-    if (!address.isNull() && address.isLoopback()) return true;
+    if (!address.isNull() && address.isLoopback()) return NetworkHttp::Admits(url, why);
     *why = QStringLiteral("only loopback addresses are reached without a window, not ") + url.host();
     return false;
 }

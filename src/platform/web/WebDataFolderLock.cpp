@@ -11,7 +11,11 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const QString& dbPath, QStr
         *error = WebPage::kOtherTabText;
         return nullptr;
     }
-    return std::make_unique<DataFolderLock>(dbPath + QStringLiteral(".lock"));
+    static_cast<void>(dbPath);
+    // No file is held: the page's lock is.
+    return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1));
 }
+
+DataFolderLock::~DataFolderLock() = default;
 
 }  // namespace jcyl::platform

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <utility>
 
 extern "C" {
 // jcyl-storage.lib.js
@@ -20,6 +21,9 @@ void jcyl_storage_commit(int strict);
 EMSCRIPTEN_KEEPALIVE void jcyl_storage_done(int ok, double ms) {
     jcyl::platform::WebStorage::Instance().Done(ok != 0, ms);
 }
+EMSCRIPTEN_KEEPALIVE void jcyl_storage_idle() {
+    jcyl::platform::WebStorage::Instance().Idle();
+}
 }
 
 namespace jcyl::platform {
@@ -27,16 +31,32 @@ namespace jcyl::platform {
 namespace {
 
 // clang-format off
-// The file's modification time in milliseconds as the file system keeps it: stat() gives whole seconds
-// only, and a commit in the same second as the last flush would go unseen.
-EM_JS(double, jcyl_storage_mtime, (const char* path), {
-    try { return FS.stat(UTF8ToString(path)).mtime.getTime(); } catch (e) { return -1; }
+// The data folder's latest change in milliseconds, as emscripten's memory file system keeps it: a write
+// moves its file's time, and creating, removing or renaming a file moves the folder's. Read straight from
+// the file system's nodes, without a system call per file, since every frame asks (stat() would also give
+// whole seconds only, and a commit in the same second as the last flush would go unseen).
+EM_JS(double, jcyl_storage_stamp, (const char* path), {
+    try {
+        var folder = FS.lookupPath(UTF8ToString(path)).node;
+        var stamp = folder.timestamp;
+        for (var name in folder.contents) {
+            var node = folder.contents[name];
+            if (FS.isFile(node.mode) && node.timestamp > stamp) stamp = node.timestamp;
+        }
+        return stamp;
+    } catch (e) { return -1; }
 });
 EM_JS(double, jcyl_storage_now, (), { return Date.now(); });
+// A flush's work (reading the folder, comparing its chunks, handing them to IndexedDB) waits for a moment the
+// page is idle, out of the frame that committed.
+EM_JS(void, jcyl_storage_when_idle, (), {
+    var run = function() { _jcyl_storage_idle(); };
+    if (window.requestIdleCallback) window.requestIdleCallback(run, {timeout: 250}); else setTimeout(run, 0);
+});
 // clang-format on
 
-qint64 MtimeMs(const std::string& path) {
-    return static_cast<qint64>(jcyl_storage_mtime(path.c_str()));
+double Stamp() {
+    return jcyl_storage_stamp(WebStorage::DataDir().toUtf8().constData());
 }
 
 emscripten::val Web() {
@@ -50,24 +70,20 @@ WebStorage& WebStorage::Instance() {
     return storage;
 }
 
-std::map<std::string, WebStorage::Image> WebStorage::ReadFolder() {
-    std::map<std::string, Image> files;
-    const std::string dir = DataDir().toStdString();
+WebStorage::Files WebStorage::ReadFolder(const std::string& dir) {
+    Files files;
     DIR* d = opendir(dir.c_str());
     if (!d) return files;
     while (dirent* entry = readdir(d)) {
         const std::string path = dir + "/" + entry->d_name;
         struct stat st {};
         if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        Image image;
-        image.mtimeMs = MtimeMs(path);
-        image.bytes.resize(static_cast<qsizetype>(st.st_size));
+        QByteArray bytes(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
         if (FILE* f = std::fopen(path.c_str(), "rb")) {
-            image.bytes.resize(
-                static_cast<qsizetype>(std::fread(image.bytes.data(), 1, image.bytes.size(), f)));
+            bytes.resize(static_cast<qsizetype>(std::fread(bytes.data(), 1, bytes.size(), f)));
             std::fclose(f);
         }
-        files.emplace(entry->d_name, std::move(image));
+        files.emplace(entry->d_name, std::move(bytes));
     }
     closedir(d);
     return files;
@@ -76,49 +92,44 @@ std::map<std::string, WebStorage::Image> WebStorage::ReadFolder() {
 void WebStorage::Start() {
     if (started_) return;
     started_ = true;
-    lastReadMs_ = static_cast<qint64>(jcyl_storage_now());
-    synced_ = ReadFolder();
+    synced_ = Read();
     unavailable_ = !jcyl_storage_available();
 }
 
+WebStorage::Files WebStorage::Read() {
+    lastReadMs_ = static_cast<qint64>(jcyl_storage_now());
+    readStamp_ = Stamp();
+    return ReadFolder(DataDir().toStdString());
+}
+
 bool WebStorage::Changed() const {
-    const std::map<std::string, Image>& latest = inFlight_ ? writing_ : synced_;
-    const std::string dir = DataDir().toStdString();
-    DIR* d = opendir(dir.c_str());
-    if (!d) return false;
-    size_t seen = 0;
-    bool changed = false;
-    while (dirent* entry = readdir(d)) {
-        const std::string path = dir + "/" + entry->d_name;
-        struct stat st {};
-        if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        ++seen;
-        const auto it = latest.find(entry->d_name);
-        const qint64 mtime = MtimeMs(path);
-        // A write in the very millisecond of the last reading may have come after it: read again.
-        if (it == latest.end() || it->second.bytes.size() != st.st_size || mtime != it->second.mtimeMs ||
-            mtime >= lastReadMs_) {
-            changed = true;
-            break;
-        }
-    }
-    closedir(d);
-    return changed || seen != latest.size();
+    const double stamp = Stamp();
+    // A write in the very millisecond of the last reading may have come after it: read again.
+    return stamp != readStamp_ || stamp >= double(lastReadMs_);
 }
 
 void WebStorage::FlushIfChanged() {
-    if (!started_ || unavailable_) return;
+    if (!started_ || unavailable_ || replaced_) return;
     // After a refused write, the next try waits a while: a full or refusing storage is not asked every frame.
     if (failing_ && jcyl_storage_now() - failedAtMs_ < kRetryMs) return;
     if (inFlight_) {
         if (!flushAgain_ && Changed()) flushAgain_ = true;
         return;
     }
+    if (!idleAsked_ && Changed()) {
+        idleAsked_ = true;
+        jcyl_storage_when_idle();
+    }
+}
+
+void WebStorage::Idle() {
+    idleAsked_ = false;
+    if (!started_ || unavailable_ || replaced_ || inFlight_) return;
     if (Changed()) Flush(false);
 }
 
 void WebStorage::FlushNow() {
-    if (!started_ || unavailable_) return;
+    if (!started_ || unavailable_ || replaced_) return;
     Flush(true);
 }
 
@@ -128,41 +139,59 @@ void WebStorage::Flush(bool strict) {
         strictAgain_ = strictAgain_ || strict;
         return;
     }
-    const qint64 readAt = static_cast<qint64>(jcyl_storage_now());
-    std::map<std::string, Image> folder = ReadFolder();
+    Write(Read(), strict);
+}
+
+bool WebStorage::Write(Files folder, bool strict) {
     int chunks = 0;
     bool anything = false;
     for (const auto& [name, image] : folder) {
         const auto old = synced_.find(name);
-        const QByteArray* before = old == synced_.end() ? nullptr : &old->second.bytes;
-        const QList<int> changed = FileChunks::Changed(before, image.bytes, kChunkSize);
+        const QByteArray* before = old == synced_.end() ? nullptr : &old->second;
+        const QList<int> changed = FileChunks::Changed(before, image, kChunkSize);
         for (int i : changed) {
             const qsizetype from = qsizetype(i) * kChunkSize;
-            const qsizetype length = std::min<qsizetype>(kChunkSize, image.bytes.size() - from);
-            jcyl_storage_put_chunk(name.c_str(), i, image.bytes.constData() + from, int(length));
+            const qsizetype length = std::min<qsizetype>(kChunkSize, image.size() - from);
+            jcyl_storage_put_chunk(name.c_str(), i, image.constData() + from, int(length));
         }
         chunks += int(changed.size());
-        if (!changed.isEmpty() || !before || before->size() != image.bytes.size()) {
-            jcyl_storage_put_file(name.c_str(), int(image.bytes.size()), kChunkSize,
-                                  FileChunks::Count(image.bytes.size(), kChunkSize),
+        if (!changed.isEmpty() || !before || before->size() != image.size()) {
+            jcyl_storage_put_file(name.c_str(), int(image.size()), kChunkSize,
+                                  FileChunks::Count(image.size(), kChunkSize),
                                   before ? FileChunks::Count(before->size(), kChunkSize) : 0);
             anything = true;
         }
     }
     for (const auto& [name, image] : synced_) {
         if (folder.count(name)) continue;
-        jcyl_storage_remove_file(name.c_str(), FileChunks::Count(image.bytes.size(), kChunkSize));
+        jcyl_storage_remove_file(name.c_str(), FileChunks::Count(image.size(), kChunkSize));
         anything = true;
     }
-    lastReadMs_ = readAt;
     if (!anything) {
         synced_ = std::move(folder);
-        return;
+        return false;
     }
     writing_ = std::move(folder);
     inFlight_ = true;
     chunksInFlight_ = chunks;
     jcyl_storage_commit(strict ? 1 : 0);
+    return true;
+}
+
+bool WebStorage::Replace(const QString& folder, std::function<void(bool ok)> done, QString* why) {
+    if (!started_ || unavailable_) {
+        *why = QStringLiteral("the browser keeps no storage");
+        return false;
+    }
+    if (inFlight_) {
+        *why = QStringLiteral("a flush is under way");
+        return false;
+    }
+    // From now on this page's folder is not what the next start loads: nothing of it is flushed again.
+    replaced_ = true;
+    replacedDone_ = std::move(done);
+    if (!Write(ReadFolder(folder.toStdString()), true) && replacedDone_) replacedDone_(true);
+    return true;
 }
 
 void WebStorage::Done(bool ok, double ms) {
@@ -180,13 +209,22 @@ void WebStorage::Done(bool ok, double ms) {
                          Problem().toUtf8().constData());
         failing_ = true;
         failedAtMs_ = jcyl_storage_now();
+        // The folder as read is not what IndexedDB holds: the next try reads it again.
+        readStamp_ = -1;
     }
     writing_.clear();
+    if (replaced_) {
+        if (replacedDone_) std::exchange(replacedDone_, {})(ok);
+        return;
+    }
     if (flushAgain_ && !failing_) {
         flushAgain_ = false;
-        const bool strict = strictAgain_;
-        strictAgain_ = false;
-        Flush(strict);
+        if (std::exchange(strictAgain_, false)) {
+            Flush(true);
+        } else if (!idleAsked_) {
+            idleAsked_ = true;
+            jcyl_storage_when_idle();
+        }
     }
 }
 

@@ -1,14 +1,34 @@
-// WebAudio's channels on the Web Audio API. The context starts suspended, as browsers want; the first
-// tap, click or key on the page resumes it, and the looping sounds asked for before then start with it.
+// WebAudio's channels on the Web Audio API. Nothing can sound before the first tap, click or key on the page
+// (browsers' autoplay rule), so the context and the decoding of the clips wait for that tap or for the
+// page's first idle moment, whichever comes first, and stay out of the start; the looping sounds asked for
+// before then start with the context.
 mergeInto(LibraryManager.library, {
   $jcylAudio: {
     context: null,
+    prepared: false,
+    // Clips asked for before the context exists: their bytes, decoded when it is made.
+    pending: {},
     buffers: {},
     gains: [null, null],
     volumes: [1, 1],
     // What each looping sound should be (the effects clip, the music) and what plays it now.
     loops: [{ clip: '', source: null }, { clip: '', source: null }],
     lastShot: {},
+    prepare: function () {
+      if (jcylAudio.prepared) return;
+      jcylAudio.prepared = true;
+      var resume = function () {
+        var context = jcylAudio.init();
+        if (context && context.state !== 'running') {
+          context.resume().then(jcylAudio.startLoops).catch(function () {});
+        }
+      };
+      ['pointerdown', 'touchend', 'keydown', 'mousedown'].forEach(function (type) {
+        window.addEventListener(type, resume, true);
+      });
+      if (window.requestIdleCallback) window.requestIdleCallback(jcylAudio.init, { timeout: 3000 });
+      else setTimeout(jcylAudio.init, 1000);
+    },
     init: function () {
       if (jcylAudio.context) return jcylAudio.context;
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -19,14 +39,20 @@ mergeInto(LibraryManager.library, {
         jcylAudio.gains[i].gain.value = jcylAudio.volumes[i];
         jcylAudio.gains[i].connect(context.destination);
       }
-      var resume = function () {
-        if (context.state !== 'running') context.resume().then(jcylAudio.startLoops).catch(function () {});
-      };
-      ['pointerdown', 'touchend', 'keydown', 'mousedown'].forEach(function (type) {
-        window.addEventListener(type, resume, true);
-      });
       context.onstatechange = jcylAudio.startLoops;
+      Object.keys(jcylAudio.pending).forEach(jcylAudio.decode);
       return context;
+    },
+    decode: function (name) {
+      var bytes = jcylAudio.pending[name];
+      delete jcylAudio.pending[name];
+      jcylAudio.buffers[name] = 'decoding';
+      jcylAudio.context.decodeAudioData(bytes.buffer, function (buffer) {
+        jcylAudio.buffers[name] = buffer;
+        jcylAudio.startLoops();
+      }, function () {
+        delete jcylAudio.buffers[name];
+      });
     },
     running: function () {
       return jcylAudio.context && jcylAudio.context.state === 'running';
@@ -60,16 +86,9 @@ mergeInto(LibraryManager.library, {
   jcyl_audio_load__deps: ['$jcylAudio'],
   jcyl_audio_load: function (clip, data, length) {
     var name = UTF8ToString(clip);
-    var context = jcylAudio.init();
-    if (!context) return;
-    var bytes = HEAPU8.slice(data, data + length);
-    jcylAudio.buffers[name] = 'decoding';
-    context.decodeAudioData(bytes.buffer, function (buffer) {
-      jcylAudio.buffers[name] = buffer;
-      jcylAudio.startLoops();
-    }, function () {
-      delete jcylAudio.buffers[name];
-    });
+    jcylAudio.pending[name] = HEAPU8.slice(data, data + length);
+    if (jcylAudio.context) jcylAudio.decode(name);
+    else jcylAudio.prepare();
   },
 
   jcyl_audio_one_shot__deps: ['$jcylAudio'],
@@ -90,13 +109,11 @@ mergeInto(LibraryManager.library, {
 
   jcyl_audio_effects_clip__deps: ['$jcylAudio'],
   jcyl_audio_effects_clip: function (clip) {
-    jcylAudio.init();
     jcylAudio.setLoop(0, UTF8ToString(clip));
   },
 
   jcyl_audio_music__deps: ['$jcylAudio'],
   jcyl_audio_music: function (clip) {
-    jcylAudio.init();
     jcylAudio.setLoop(1, UTF8ToString(clip));
   },
 
