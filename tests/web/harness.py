@@ -156,11 +156,13 @@ FLUSH_PROBE = """(() => {
 
 
 def wait_flushed(page, quiet=0.5, timeout=20):
-    """Until no IndexedDB write has been under way for QUIET seconds (FLUSH_PROBE in the page)."""
+    """Until the game's storage holds everything committed in IndexedDB (its own word: a flush may wait for
+    the page's idle moment) and no IndexedDB write has been under way for QUIET seconds (FLUSH_PROBE)."""
     deadline = time.monotonic() + timeout
     since = None
     while True:
-        idle = page.evaluate("window.jcylWritesUnderWay === 0")
+        idle = page.evaluate("window.jcylWritesUnderWay === 0 && "
+                             "JSON.parse(jcylTest.command('get WebStorage.settled')).value === true")
         now = time.monotonic()
         if not idle:
             since = None
@@ -176,6 +178,14 @@ def wait_flushed(page, quiet=0.5, timeout=20):
 def command(page, line):
     """The driver's answer to LINE (state, get, key, dialog) through the page's test hook."""
     return json.loads(page.evaluate(f"jcylTest.command({json.dumps(line)})"))
+
+
+def state_when_shown(page, path, timeout=60):
+    """The driver's state, read in the page on the first animation frame that shows the item at PATH: on a
+    hospital just opened, before its first day can pass, however slow the machine's round trips are."""
+    look = ("new Promise((resolve) => { const look = () => jcylTest.itemRect(%s) ? "
+            "resolve(jcylTest.command('state')) : requestAnimationFrame(look); look(); })" % json.dumps(path))
+    return json.loads(page.evaluate(look, await_promise=True, timeout=timeout))
 
 
 def item_rect(page, path):

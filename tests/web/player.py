@@ -123,11 +123,19 @@ class Player:
             self.tap("SelectPanel/buttonTextList0")
             time.sleep(0.2)
 
-    def hold_days(self):
-        """Opens the personnel screen, which holds the days, once no decision covers the main screen."""
-        self.wait_until(lambda: self.answer_dialogs() or self.shown("MainPanel/@门诊"), "the main screen free", 20)
-        self.tap("MainPanel/@门诊")
-        self.wait_shown("RenYuanPanel/@关闭")
+    def hold_days(self, timeout=40):
+        """Opens the personnel screen, which holds the days, once no decision covers the main screen; tapped
+        again when a decision that opened just then took the tap."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.answer_dialogs()
+            self.tap("MainPanel/@门诊")
+            try:
+                self.wait_shown("RenYuanPanel/@关闭", 3)
+                return
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise
 
     def day(self):
         return self.state()["yiYuanCunHuoDay"]

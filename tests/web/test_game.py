@@ -68,9 +68,10 @@ class GameTest(unittest.TestCase):
         return page, Player(page)
 
     def open_slot(self, player):
+        """Opens the first slot's hospital; its state as it opened, before a day can pass."""
         player.tap("CunDangPanel/PreCunDangItem0")
         player.tap("CunDangPanel/@进入医院")
-        player.wait_shown("MainPanel/@招聘")
+        return harness.state_when_shown(player.page, "MainPanel/@招聘")
 
     def play_to_running_hospital(self, browser):
         """Consent, 仁心医院 founded by touch, the whole guide, 加速 and twenty days."""
@@ -89,8 +90,7 @@ class GameTest(unittest.TestCase):
 
     def reopen(self, browser):
         page, player = self.open(browser)
-        self.open_slot(player)
-        return page, player
+        return page, player, self.open_slot(player)
 
     def assert_whole(self, state, last_day):
         self.assertEqual((state["yiYuanName"], state["currentZhiDao"], len(state["playerYiShengs"])),
@@ -108,7 +108,7 @@ class GameTest(unittest.TestCase):
         player.play_days(5)
         seen = player.day()
         browser.kill()
-        _, player = self.reopen(self.browser())
+        _, player, _ = self.reopen(self.browser())
         self.assert_whole(player.state(), seen)
         self.assertGreater(player.day(), 20)
 
@@ -121,16 +121,15 @@ class GameTest(unittest.TestCase):
         before = saved(player.state())
         page.reload()
         harness.wait_ready(page, timeout=120)
-        self.open_slot(player)
-        self.assertEqual(differences(saved(player.state()), before), [])
+        self.assertEqual(differences(saved(self.open_slot(player)), before), [])
         # Killed while a screen holds the days and the last flush has ended: nothing is lost.
         player.play_days(5)
         player.hold_days()
         harness.wait_flushed(page)
         before = saved(player.state())
         browser.kill()
-        _, player = self.reopen(self.browser())
-        self.assertEqual(differences(saved(player.state()), before), [])
+        _, _, reopened = self.reopen(self.browser())
+        self.assertEqual(differences(saved(reopened), before), [])
 
     def test_name_composed_by_an_input_method_arrives_whole(self):
         _, player = self.open(self.browser())
