@@ -21,6 +21,7 @@
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "driver/GameApp.h"
+#include "driver/GameDataLoad.h"
 #include "driver/GameOptions.h"
 #include "driver/TextDriver.h"
 #include "platform/TextMetrics.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     }
     // Answered before anything needs a display.
     if (jcyl::driver::AnswerHelpOrVersion(options, true)) return 0;
+    // The tables load while Qt starts.
+    jcyl::driver::GameDataLoad tables;
     if (options.offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Without a display there is no GPU to draw with; pictures come from the software renderer.
