@@ -21,7 +21,6 @@
 #include "core/SelectPanel.h"
 #include "data/GameDatas.h"
 #include "driver/GameApp.h"
-#include "driver/GameDataLoad.h"
 #include "driver/GameOptions.h"
 #include "driver/TextDriver.h"
 #include "platform/TextMetrics.h"
@@ -102,8 +101,6 @@ int main(int argc, char** argv) {
     }
     // Answered before anything needs a display.
     if (jcyl::driver::AnswerHelpOrVersion(options, true)) return 0;
-    // The tables load while Qt starts.
-    jcyl::driver::GameDataLoad tables;
     if (options.offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Without a display there is no GPU to draw with; pictures come from the software renderer.

@@ -4,13 +4,10 @@
 #include <cstdio>
 
 #include "driver/GameApp.h"
-#include "driver/GameDataLoad.h"
 #include "driver/GameOptions.h"
 #include "driver/TextDriver.h"
 
 int main(int argc, char** argv) {
-    // The tables load while Qt starts.
-    jcyl::driver::GameDataLoad tables;
     // Text is measured as in the window, without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qtApp(argc, argv);

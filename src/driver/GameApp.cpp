@@ -14,7 +14,6 @@
 #include "core/YiYuanShiJianManager.h"
 #include "data/GameDatas.h"
 #include "driver/DeviceObject.h"
-#include "driver/GameDataLoad.h"
 #include "events/EventHandlers.h"
 #include "operations/OperationPanels.h"
 #include "platform/AntiAddiction.h"
@@ -245,10 +244,6 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
     statisticsName_ = ObjectRegistry::Register(QStringLiteral("UsageStatistics"), usageStatistics.get(),
                                                [] { return false; });
 
-    // The tables before the screens, from the load that main started if there is one.
-    GameDataLoad* load = GameDataLoad::Pending();
-    if (!(load ? load->Wait(error) : LoadGameData(error))) return false;
-
     gameManager = std::make_unique<GameManager>();
     yiYuanShiJianManager = std::make_unique<YiYuanShiJianManager>();
     gameManager->yiYuanShiJianManager = yiYuanShiJianManager.get();
@@ -264,7 +259,8 @@ bool GameApp::Init(const GameOptions& options, QString* error) {
                                                      QFileInfo(backupKeptAs).fileName());
     gameManager->AdaptLayout(device->ScreenSize());
     device->SetKeepAwake(true);
-    return true;
+
+    return LoadGameData(error);
 }
 
 }  // namespace jcyl::driver
