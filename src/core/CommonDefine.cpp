@@ -122,12 +122,42 @@ int CommonDefine::GetTextLine(const ui::Text& text) {
 }
 
 QList<QStringList> CommonDefine::SplitResourcesText(const QString& text, const QString& split) {
+    const ResourceCells table = SplitResourcesCells(text, split);
     QList<QStringList> rows;
-    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts);
-    rows.reserve(lines.size());
-    for (const QString& line : lines)
-        rows.append(line.split(split, Qt::KeepEmptyParts));
+    rows.reserve(static_cast<qsizetype>(table.rowStarts.size()));
+    for (std::size_t r = 0; r < table.rowStarts.size(); ++r) {
+        const std::size_t end = r + 1 < table.rowStarts.size() ? table.rowStarts[r + 1] : table.cells.size();
+        QStringList& row = rows.emplace_back();
+        row.reserve(static_cast<qsizetype>(end - table.rowStarts[r]));
+        for (std::size_t c = table.rowStarts[r]; c < end; ++c)
+            row.append(table.cells[c].toString());
+    }
     return rows;
+}
+
+// One pass over the text: QString::split would make a list and a string for every line and every cell, which
+// was most of the start's loading of the game's tables.
+CommonDefine::ResourceCells CommonDefine::SplitResourcesCells(QStringView text, QStringView split) {
+    ResourceCells out;
+    const QStringView lineBreak = u"\r\n";
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype lineEnd = text.indexOf(lineBreak, start);
+        if (lineEnd < 0) lineEnd = text.size();
+        out.rowStarts.push_back(out.cells.size());
+        const QStringView line = text.sliced(start, lineEnd - start);
+        qsizetype cell = 0;
+        for (;;) {
+            qsizetype cellEnd = split.isEmpty() ? -1 : line.indexOf(split, cell);
+            if (cellEnd < 0) cellEnd = line.size();
+            out.cells.push_back(line.sliced(cell, cellEnd - cell));
+            if (cellEnd == line.size()) break;
+            cell = cellEnd + split.size();
+        }
+        if (lineEnd == text.size()) break;
+        start = lineEnd + lineBreak.size();
+    }
+    return out;
 }
 
 std::optional<QList<QStringList>> CommonDefine::ReadResourcesText(const QString& path, const QString& split) {

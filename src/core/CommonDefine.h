@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -84,6 +86,13 @@ class CommonDefine {
     static std::optional<QList<QStringList>> ReadResourcesText(const QString& path, const QString& split);
     // Splits a text the way ReadResourcesText does (rows at "\r\n", fields at split; empty pieces kept).
     static QList<QStringList> SplitResourcesText(const QString& text, const QString& split);
+    // The same split as views into the text, without a string made for each cell: row r is
+    // cells[rowStarts[r]] up to the next row's start (the last row runs to the end of cells).
+    struct ResourceCells {
+        std::vector<QStringView> cells;
+        std::vector<std::size_t> rowStarts;
+    };
+    static ResourceCells SplitResourcesCells(QStringView text, QStringView split);
 
     template <typename E>
     static QString GetEnumDescription(E e) {

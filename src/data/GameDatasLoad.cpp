@@ -66,6 +66,8 @@ void LoadKeYanChengGongLv() {
 void LoadYiShengDatas() {
     ResourceTable t(QStringLiteral("GameDatas/YiShengDatas"));
     GameDatas::caiDanYiShengIdList.clear();
+    // Hundreds of doctors: the map is sized once instead of rehashed as it grows.
+    GameDatas::yiShengs.reserve(GameDatas::yiShengs.size() + static_cast<std::size_t>(t.RowCount()));
     for (int i = 0; i < t.RowCount(); ++i) {
         int ysId = t.Int(i, 0);
         QString name = t.Text(i, 1);

@@ -3,14 +3,36 @@
 #include <cmath>
 #include <limits>
 
-#include "core/CommonDefine.h"
+#include "platform/Resources.h"
 
 namespace jcyl {
 
 ResourceTable::ResourceTable(const QString& name) : name_(name) {
-    std::optional<QList<QStringList>> rows = CommonDefine::ReadResourcesText(name, GameDatas::splitChar);
-    if (!rows) throw GameDataError((name + QStringLiteral(": resource is missing")).toStdString());
-    rows_ = std::move(*rows);
+    std::optional<QString> text = platform::Resources::ReadText(name);
+    if (!text) throw GameDataError((name + QStringLiteral(": resource is missing")).toStdString());
+    text_ = std::move(*text);
+    table_ = CommonDefine::SplitResourcesCells(text_, GameDatas::splitChar);
+}
+
+int ResourceTable::ColumnCount(int row) const {
+    const auto r = static_cast<std::size_t>(row);
+    const std::size_t end = r + 1 < table_.rowStarts.size() ? table_.rowStarts[r + 1] : table_.cells.size();
+    return static_cast<int>(end - table_.rowStarts[r]);
+}
+
+QStringList ResourceTable::Row(int row) const {
+    QStringList cells;
+    const int count = ColumnCount(row);
+    cells.reserve(count);
+    for (int c = 0; c < count; ++c)
+        cells.append(Cell(row, c).toString());
+    return cells;
+}
+
+QStringView ResourceTable::Cell(int row, int column) const {
+    const int count = ColumnCount(row);
+    if (column >= count) Fail(row, column, QStringLiteral("column is missing (the row has %1)").arg(count));
+    return table_.cells[table_.rowStarts[static_cast<std::size_t>(row)] + static_cast<std::size_t>(column)];
 }
 
 void ResourceTable::Fail(int row, int column, const QString& what) const {
@@ -34,10 +56,7 @@ void ResourceTable::RequireAtLeastRows(int count) const {
 }
 
 QString ResourceTable::Text(int row, int column) const {
-    const QStringList& cells = rows_[row];
-    if (column >= cells.size())
-        Fail(row, column, QStringLiteral("column is missing (the row has %1)").arg(cells.size()));
-    return cells[column];
+    return Cell(row, column).toString();
 }
 
 // A broken line break leaves many lines in one cell; the message shows the start of it on one line.
@@ -50,14 +69,14 @@ QString ResourceTable::Quote(int row, int column) const {
 
 int ResourceTable::Int(int row, int column) const {
     bool ok = false;
-    int value = Text(row, column).toInt(&ok);
+    int value = Cell(row, column).toInt(&ok);
     if (!ok) Fail(row, column, Quote(row, column) + QStringLiteral(" is not a whole number"));
     return value;
 }
 
 std::int64_t ResourceTable::Int64(int row, int column) const {
     bool ok = false;
-    qlonglong value = Text(row, column).toLongLong(&ok);
+    qlonglong value = Cell(row, column).toLongLong(&ok);
     if (!ok) Fail(row, column, Quote(row, column) + QStringLiteral(" is not a whole number"));
     return value;
 }
@@ -71,7 +90,7 @@ std::uint8_t ResourceTable::Byte(int row, int column) const {
 
 float ResourceTable::Float(int row, int column) const {
     bool ok = false;
-    float value = Text(row, column).toFloat(&ok);
+    float value = Cell(row, column).toFloat(&ok);
     if (!ok || !std::isfinite(value))
         Fail(row, column, Quote(row, column) + QStringLiteral(" is not a number"));
     return value;
@@ -79,7 +98,7 @@ float ResourceTable::Float(int row, int column) const {
 
 double ResourceTable::Double(int row, int column) const {
     bool ok = false;
-    double value = Text(row, column).toDouble(&ok);
+    double value = Cell(row, column).toDouble(&ok);
     if (!ok || !std::isfinite(value))
         Fail(row, column, Quote(row, column) + QStringLiteral(" is not a number"));
     return value;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "core/CommonDefine.h"
 #include "core/EnumUtil.h"
 #include "data/GameDatas.h"
 
@@ -16,10 +17,13 @@ class ResourceTable {
   public:
     // Reads the resource; throws GameDataError when the package has none by that name.
     explicit ResourceTable(const QString& name);
+    // The cells point into the text.
+    ResourceTable(const ResourceTable&) = delete;
+    ResourceTable& operator=(const ResourceTable&) = delete;
 
     const QString& Name() const { return name_; }
-    int RowCount() const { return static_cast<int>(rows_.size()); }
-    const QStringList& Row(int row) const { return rows_[row]; }
+    int RowCount() const { return static_cast<int>(table_.rowStarts.size()); }
+    QStringList Row(int row) const;
 
     // Tables whose keys come from the row number need exactly their rows (or at least some).
     void RequireRows(int count) const;
@@ -63,9 +67,13 @@ class ResourceTable {
 
   private:
     QString Quote(int row, int column) const;
+    // The cell as a view into text_; fails when the row has no such column.
+    QStringView Cell(int row, int column) const;
+    int ColumnCount(int row) const;
 
     QString name_;
-    QList<QStringList> rows_;
+    QString text_;
+    CommonDefine::ResourceCells table_;
 };
 
 }  // namespace jcyl

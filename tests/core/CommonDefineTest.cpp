@@ -108,6 +108,25 @@ TEST(CommonDefineTest, ResourceTextKeepsEmptyRowsAndFields) {
     EXPECT_FALSE(CommonDefine::ReadResourcesText(QStringLiteral("NoSuchResource"), QStringLiteral(",")));
 }
 
+// The one-pass split cuts where splitting the rows and then each row with QString::split does.
+TEST(CommonDefineTest, ResourceTextSplitsAsQStringSplitDoes) {
+    const struct {
+        const char* text;
+        const char* split;
+    } cases[] = {{"", ","},           {",", ","},        {"a,", ","},
+                 {",,a,,", ","},      {"\r\n", ","},     {"a\r\n\r\nb", ","},
+                 {"a\r\r\nb\r", ","}, {"a,\r\n,b", ","}, {"甲,乙\r\n丙", ","},
+                 {"a::b:::c", "::"},  {"a:\r\n:b", "::"}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString split = QString::fromUtf8(c.split);
+        QList<QStringList> expected;
+        for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::KeepEmptyParts))
+            expected.append(line.split(split, Qt::KeepEmptyParts));
+        EXPECT_EQ(CommonDefine::SplitResourcesText(text, split), expected) << c.text;
+    }
+}
+
 class JiaSuTest : public testing::GameFixture {};
 
 TEST_F(JiaSuTest, SpeedUpIsThePresenceOfItsKey) {
