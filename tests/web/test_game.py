@@ -137,10 +137,13 @@ class GameTest(unittest.TestCase):
         page, player = self.play_to_running_hospital(browser, scripts=[harness.FULL_STORAGE])
         player.hold_days()
         harness.wait_flushed(page)
-        before = saved(player.state())
-        # The site's storage full: every write from now on is refused for its quota. The days go on and
-        # their first flush fails; the message comes over the hospital, once, after the decisions of the day.
+        # The site's storage full: every write from now on is refused for its quota. What the game holds now,
+        # with the days held and everything committed in IndexedDB, is what was saved.
         page.evaluate("window.jcylStorageFull = true")
+        player.wait_until(lambda: player.get("WebStorage.settled"), "every commit in IndexedDB", 10)
+        before = saved(player.state())
+        # The days go on and their first flush fails; the message comes over the hospital, once, after the
+        # decisions of the day.
         player.tap("RenYuanPanel/@关闭")
         full = "浏览器禁止保存，存档将在关闭页面后丢失"
 
