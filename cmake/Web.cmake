@@ -30,11 +30,15 @@ add_compile_definitions(JCYL_WEB)
 
 enable_language(C)
 # The store without threads, extensions or the shared cache: one connection on the page's thread.
+# Each file has one connection for the page's life (the one-tab lock keeps other pages out), so it keeps
+# its lock between transactions (the exclusive locking mode): otherwise every transaction begins by asking
+# the file system whether a hot journal exists, a missing file that emscripten's file system answers with
+# a thrown JavaScript error, a quarter of a day's commit; and the page cache stays valid across commits.
 add_library(jcyl_sqlite3 STATIC "${JCYL_SQLITE_DIR}/sqlite3.c")
 target_include_directories(jcyl_sqlite3 SYSTEM PUBLIC "${JCYL_SQLITE_DIR}")
 target_compile_definitions(jcyl_sqlite3 PRIVATE SQLITE_THREADSAFE=0 SQLITE_OMIT_LOAD_EXTENSION
   SQLITE_DEFAULT_MEMSTATUS=0 SQLITE_OMIT_DEPRECATED SQLITE_OMIT_SHARED_CACHE SQLITE_OMIT_PROGRESS_CALLBACK
-  SQLITE_OMIT_AUTHORIZATION SQLITE_OMIT_TRACE SQLITE_DQS=0)
+  SQLITE_OMIT_AUTHORIZATION SQLITE_OMIT_TRACE SQLITE_DQS=0 SQLITE_DEFAULT_LOCKING_MODE=1)
 target_compile_options(jcyl_sqlite3 PRIVATE -w ${JCYL_WEB_HOT_OPT})
 add_library(SQLite::SQLite3 ALIAS jcyl_sqlite3)
 

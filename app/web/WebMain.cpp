@@ -29,6 +29,7 @@
 #include "platform/web/WebStorage.h"
 #include "screens/CunDangPanel.h"
 #include "screens/MainPanel.h"
+#include "screens/ZhiDaoPanel.h"
 
 Q_IMPORT_QML_PLUGIN(JcylPlugin)
 
@@ -52,6 +53,7 @@ void DrawSvgInBrowser(QQmlEngine* engine) {
 
 // What the page says instead of the game: another tab plays, or the game cannot start.
 void ShowMessage(const QString& message) {
+    jcyl::platform::WebPage::Say(message);
     auto* view = new QQuickView;
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     DrawSvgInBrowser(view->engine());
@@ -60,17 +62,18 @@ void ShowMessage(const QString& message) {
     view->showFullScreen();
 }
 
-// The storage's trouble, each told once on the save slot screen with the game's dialog: the browser
-// refuses to keep anything (at the start or at a later write), or some file's records were damaged.
+// The storage's trouble, each told once with the game's dialog: the browser refuses to keep anything (at
+// the start, on the save slot screen; or at a later write, wherever the player is, since the days played
+// from then on last only as long as the page), or some file's records were damaged (on the slot screen).
 class StorageNotices {
   public:
-    QString Next() {
+    QString Next(bool onSlotScreen) {
         WebStorage& storage = WebStorage::Instance();
         if (!toldRefused_ && storage.Refused()) {
             toldRefused_ = true;
             return QStringLiteral("浏览器禁止保存，存档将在关闭页面后丢失");
         }
-        if (!toldDamaged_) {
+        if (!toldDamaged_ && onSlotScreen) {
             toldDamaged_ = true;
             QStringList damaged;
             for (const QString& file : storage.DamagedFiles())
@@ -160,10 +163,15 @@ int main(int argc, char** argv) {
     static jcyl::platform::WebFrameLoop frames(game.scheduler);
     static StorageNotices notices;
     frames.afterFrame = [] {
-        jcyl::CunDangPanel* slotScreen = game.gameManager->cunDangPanel;
-        jcyl::SelectPanel* dialog = game.gameManager->selectPanel;
-        if (!slotScreen || !slotScreen->visible() || !dialog || dialog->IsOpen()) return;
-        if (const QString notice = notices.Next(); !notice.isEmpty())
+        jcyl::GameManager& manager = *game.gameManager;
+        jcyl::SelectPanel* dialog = manager.selectPanel;
+        if (!dialog || dialog->IsOpen()) return;
+        const bool onSlotScreen = manager.cunDangPanel && manager.cunDangPanel->visible();
+        // In the hospital the guide's steps are not interrupted: the notice waits for the guide to end.
+        const bool playing = manager.mainPanelView && manager.mainPanelView->IsActive() &&
+                             !(manager.zhiDaoPanel && manager.zhiDaoPanel->IsOpen());
+        if (!onSlotScreen && !playing) return;
+        if (const QString notice = notices.Next(onSlotScreen); !notice.isEmpty())
             dialog->ShowPanel({QStringLiteral("确  定")},
                               QStringLiteral("<color=#ff0000>") + notice + QStringLiteral("</color>"));
     };

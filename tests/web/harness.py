@@ -155,6 +155,19 @@ FLUSH_PROBE = """(() => {
 })();"""
 
 
+# A browser whose storage is full once window.jcylStorageFull is set: every IndexedDB put then fails with
+# the QuotaExceededError a full storage gives (DevTools' quota override does not reach IndexedDB's writes
+# in headless Chromium).
+FULL_STORAGE = """(() => {
+  window.jcylStorageFull = false;
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (window.jcylStorageFull) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    return put.apply(this, args);
+  };
+})();"""
+
+
 def wait_flushed(page, quiet=0.5, timeout=20):
     """Until the game's storage holds everything committed in IndexedDB (its own word: a flush may wait for
     the page's idle moment) and no IndexedDB write has been under way for QUIET seconds (FLUSH_PROBE)."""

@@ -1,7 +1,7 @@
 """The game's web build played in headless Chromium at a phone's viewport, by touch: consent, a hospital
 founded with its name typed through the input method, the beginner's guide, days at 加速; the same
 hospital after a reload and after the browser was killed; one tab at a time; an offline second start;
-storage refused. run.py --site SITE runs it."""
+storage refused or full. run.py --site SITE runs it."""
 
 import json
 import os
@@ -59,8 +59,8 @@ class GameTest(unittest.TestCase):
         self.addCleanup(browser.close)
         return browser
 
-    def open(self, browser, phone=(390, 844, 3)):
-        page = browser.new_page(self.server.url, phone=phone, scripts=[harness.FLUSH_PROBE])
+    def open(self, browser, phone=(390, 844, 3), scripts=()):
+        page = browser.new_page(self.server.url, phone=phone, scripts=[harness.FLUSH_PROBE, *scripts])
         try:
             harness.wait_ready(page, timeout=120)
         except harness.CdpError:
@@ -73,9 +73,9 @@ class GameTest(unittest.TestCase):
         player.tap("CunDangPanel/@进入医院")
         return harness.state_when_shown(player.page, "MainPanel/@招聘")
 
-    def play_to_running_hospital(self, browser):
+    def play_to_running_hospital(self, browser, scripts=()):
         """Consent, 仁心医院 founded by touch, the whole guide, 加速 and twenty days."""
-        page, player = self.open(browser)
+        page, player = self.open(browser, scripts=scripts)
         canvas = page.evaluate("(() => { const c = document.getElementById('screen');"
                                " return [c.width, c.height, c.clientWidth, c.clientHeight]; })()")
         self.assertEqual(canvas, [1170, 2532, 390, 844], "the canvas at device pixels")
@@ -131,6 +131,36 @@ class GameTest(unittest.TestCase):
         _, _, reopened = self.reopen(self.browser())
         self.assertEqual(differences(saved(reopened), before), [])
 
+    def test_full_storage_is_said_and_keeps_every_saved_day(self):
+        browser = self.browser()
+        page, player = self.play_to_running_hospital(browser, scripts=[harness.FULL_STORAGE])
+        player.hold_days()
+        harness.wait_flushed(page)
+        # The site's storage full: every write from now on is refused for its quota. What the game holds now,
+        # with the days held and everything committed in IndexedDB, is what was saved.
+        page.evaluate("window.jcylStorageFull = true")
+        player.wait_until(lambda: player.get("WebStorage.settled"), "every commit in IndexedDB", 10)
+        before = saved(player.state())
+        # The days go on and their first flush fails; the message comes over the hospital, once, after the
+        # decisions of the day.
+        player.tap("RenYuanPanel/@关闭")
+        full = "浏览器禁止保存，存档将在关闭页面后丢失"
+
+        def told():
+            dialog = player.dialog()
+            if dialog.get("open") and full not in dialog["text"]:
+                player.tap("SelectPanel/buttonTextList0")
+            return full in dialog.get("text", "")
+
+        player.wait_until(told, "the message in the hospital once a write was refused", 30)
+        self.assertTrue(player.get("WebStorage.refused"))
+        # The game plays on in memory; what IndexedDB held before the refusal is what the next start opens.
+        player.play_days(3)
+        self.assertGreater(player.day(), before["yiYuanCunHuoDay"])
+        browser.kill()
+        _, player = self.reopen(self.browser())
+        self.assertEqual(differences(saved(player.state()), before), [])
+
     def test_name_composed_by_an_input_method_arrives_whole(self):
         _, player = self.open(self.browser())
         player.agree()
@@ -143,6 +173,8 @@ class GameTest(unittest.TestCase):
         second = browser.new_page(self.server.url)
         # The second tab's module shows the notice in place of the game: no game, no test hook.
         second.wait_for("document.getElementById('loading').hidden", 60)
+        self.assertEqual(second.evaluate("document.getElementById('notice').textContent"),
+                         "游戏已在另一个标签页中打开")
         time.sleep(1)
         self.assertFalse(second.evaluate("!!(window.jcylTest && jcylTest.ready)"))
         second.screenshot(os.path.join(self.tmp.name, "second-tab.png"))

@@ -64,6 +64,12 @@ void WebPage::Open(const QString& url) {
                                                             std::string("noopener"));
 }
 
+void WebPage::Say(const QString& text) {
+    emscripten::val notice =
+        emscripten::val::global("document").call<emscripten::val>("getElementById", std::string("notice"));
+    if (!notice.isNull()) notice.set("textContent", text.toStdString());
+}
+
 void WebPage::Listen(Handlers handlers) {
     handlers_ = std::move(handlers);
     jcyl_page_listen();

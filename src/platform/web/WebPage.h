@@ -20,6 +20,9 @@ class WebPage {
     static QString Origin();
     // Opens an address in a new tab of the browser, which gets no hold on this page.
     static void Open(const QString& url);
+    // What the page says in place of the game (another tab plays, the game cannot start): the canvas draws
+    // it, and the page's live region #notice carries its text for screen readers, which cannot read a canvas.
+    static void Say(const QString& text);
 
     // The page's lifecycle: hidden (visibilitychange to hidden, pagehide), shown again, and the browser's
     // back button or gesture, which never leaves the page: an entry of the game's own is pushed onto the

@@ -37,7 +37,11 @@ namespace {
 // whole seconds only, and a commit in the same second as the last flush would go unseen).
 EM_JS(double, jcyl_storage_stamp, (const char* path), {
     try {
-        var folder = FS.lookupPath(UTF8ToString(path)).node;
+        // The folder's node is looked up once (the lookup was most of this call's time): the data folder is
+        // made before main and never replaced.
+        var at = UTF8ToString(path);
+        var folders = Module.jcylFolders || (Module.jcylFolders = {});
+        var folder = folders[at] || (folders[at] = FS.lookupPath(at).node);
         var stamp = folder.timestamp;
         for (var name in folder.contents) {
             var node = folder.contents[name];
