@@ -158,8 +158,8 @@ class GameTest(unittest.TestCase):
         player.play_days(3)
         self.assertGreater(player.day(), before["yiYuanCunHuoDay"])
         browser.kill()
-        _, player = self.reopen(self.browser())
-        self.assertEqual(differences(saved(player.state()), before), [])
+        _, _, reopened = self.reopen(self.browser())
+        self.assertEqual(differences(saved(reopened), before), [])
 
     def test_name_composed_by_an_input_method_arrives_whole(self):
         _, player = self.open(self.browser())
