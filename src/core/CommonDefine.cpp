@@ -125,14 +125,18 @@ QList<QStringList> CommonDefine::SplitResourcesText(const QString& text, const Q
     const ResourceCells table = SplitResourcesCells(text, split);
     QList<QStringList> rows;
     rows.reserve(static_cast<qsizetype>(table.rowStarts.size()));
-    for (std::size_t r = 0; r < table.rowStarts.size(); ++r) {
-        const std::size_t end = r + 1 < table.rowStarts.size() ? table.rowStarts[r + 1] : table.cells.size();
-        QStringList& row = rows.emplace_back();
-        row.reserve(static_cast<qsizetype>(end - table.rowStarts[r]));
-        for (std::size_t c = table.rowStarts[r]; c < end; ++c)
-            row.append(table.cells[c].toString());
-    }
+    for (std::size_t r = 0; r < table.rowStarts.size(); ++r)
+        rows.append(table.Row(r));
     return rows;
+}
+
+QStringList CommonDefine::ResourceCells::Row(std::size_t r) const {
+    QStringList row;
+    const std::size_t end = RowEnd(r);
+    row.reserve(static_cast<qsizetype>(end - rowStarts[r]));
+    for (std::size_t c = rowStarts[r]; c < end; ++c)
+        row.append(cells[c].toString());
+    return row;
 }
 
 // One pass over the text: QString::split would make a list and a string for every line and every cell, which

@@ -91,6 +91,12 @@ class CommonDefine {
     struct ResourceCells {
         std::vector<QStringView> cells;
         std::vector<std::size_t> rowStarts;
+        // Where row r's cells end in cells.
+        std::size_t RowEnd(std::size_t r) const {
+            return r + 1 < rowStarts.size() ? rowStarts[r + 1] : cells.size();
+        }
+        // Row r's cells as strings.
+        QStringList Row(std::size_t r) const;
     };
     static ResourceCells SplitResourcesCells(QStringView text, QStringView split);
 

@@ -16,17 +16,11 @@ ResourceTable::ResourceTable(const QString& name) : name_(name) {
 
 int ResourceTable::ColumnCount(int row) const {
     const auto r = static_cast<std::size_t>(row);
-    const std::size_t end = r + 1 < table_.rowStarts.size() ? table_.rowStarts[r + 1] : table_.cells.size();
-    return static_cast<int>(end - table_.rowStarts[r]);
+    return static_cast<int>(table_.RowEnd(r) - table_.rowStarts[r]);
 }
 
 QStringList ResourceTable::Row(int row) const {
-    QStringList cells;
-    const int count = ColumnCount(row);
-    cells.reserve(count);
-    for (int c = 0; c < count; ++c)
-        cells.append(Cell(row, c).toString());
-    return cells;
+    return table_.Row(static_cast<std::size_t>(row));
 }
 
 QStringView ResourceTable::Cell(int row, int column) const {

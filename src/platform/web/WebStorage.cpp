@@ -60,7 +60,9 @@ EM_JS(void, jcyl_storage_when_idle, (), {
 // clang-format on
 
 double Stamp() {
-    return jcyl_storage_stamp(WebStorage::DataDir().toUtf8().constData());
+    // Asked every frame: the folder's name is encoded once.
+    static const QByteArray folder = WebStorage::DataDir().toUtf8();
+    return jcyl_storage_stamp(folder.constData());
 }
 
 emscripten::val Web() {
